@@ -1,0 +1,15 @@
+#include "core/game.h"
+
+#include "core/kinds.h"
+#include "core/scenes.h"
+
+namespace bonbonia {
+
+Game::Game(const GameConfig& config, Audio& audio_out)
+    : World(kind_count, config.seed), audio(audio_out), config_(config) {
+  launch(*this);
+}
+
+void Game::build_scene(const std::string& name) { build_named_scene(*this, name); }
+
+}  // namespace bonbonia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/audio.h"
+#include "engine/world.h"
+
+namespace bonbonia {
+
+// How one run of the game is set up.
+struct GameConfig {
+  uint32_t seed = 1;                   // random seed (the app seeds from the clock unless told)
+  std::string asset_dir;               // shipped data folder, read-only
+  std::string data_dir;                // writable folder whose copies shadow the shipped files
+  std::string first_scene = "level1_room";  // where the run begins
+};
+
+// One game: the world of entities plus everything the entities share. Nothing is global, so
+// two games in one process never meet.
+class Game : public World {
+ public:
+  Game(const GameConfig& config, Audio& audio);
+
+  GameState state;      // the game_state record
+  Audio& audio;         // sound and music
+  Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
+
+  const GameConfig& config() const { return config_; }
+
+ protected:
+  void build_scene(const std::string& name) override;
+  Colour background() const override { return Colour{250, 214, 230, 255}; }
+
+ private:
+  GameConfig config_;
+};
+
+// The Game an entity of the game belongs to.
+inline Game& game_of(const Entity& e) { return static_cast<Game&>(e.world()); }
+
+}  // namespace bonbonia

@@ -1,0 +1,57 @@
+#include "engine/entity.h"
+
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace bonbonia {
+
+void Entity::on_draw(Canvas& canvas) {
+  if (!sprite_) return;
+  SpriteDraw how{x, y, xscale, yscale, angle, tint, alpha, Blend::normal};
+  canvas.sprite(*sprite_, static_cast<int>(frame), how);
+}
+
+void Entity::set_sprite(const SpriteSheet* sheet) {
+  sprite_ = sheet;
+  if (sheet) set_box(sheet->width, sheet->height, sheet->origin_x, sheet->origin_y);
+}
+
+void Entity::set_box(double width, double height, double origin_x, double origin_y) {
+  box_w_ = width;
+  box_h_ = height;
+  box_ox_ = origin_x;
+  box_oy_ = origin_y;
+}
+
+Box Entity::box() const {
+  return Box{x - box_ox_, y - box_oy_, x - box_ox_ + box_w_, y - box_oy_ + box_h_};
+}
+
+void Entity::set_timer(int n, int frames) {
+  timer_at_[n] = frames > 0 ? world_->frame() + frames : -1;
+}
+
+int Entity::timer_left(int n) const {
+  return timer_at_[n] < 0 ? -1 : static_cast<int>(timer_at_[n] - world_->frame());
+}
+
+void Entity::start_path(double to_x, double to_y, double speed) {
+  path_ = PathState{true, x, y, to_x, to_y, speed, std::hypot(to_x - x, to_y - y), 0};
+}
+
+void Entity::advance_path() {
+  path_.travelled += path_.speed;
+  if (path_.travelled >= path_.length) {
+    x = path_.x1;
+    y = path_.y1;
+    path_.active = false;
+    on_path_end();
+    return;
+  }
+  const double t = path_.travelled / path_.length;
+  x = path_.x0 + (path_.x1 - path_.x0) * t;
+  y = path_.y0 + (path_.y1 - path_.y0) * t;
+}
+
+}  // namespace bonbonia

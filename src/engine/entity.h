@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/box.h"
+#include "engine/canvas.h"
+#include "engine/colour.h"
+#include "engine/input_event.h"
+#include "engine/sprite_sheet.h"
+
+namespace bonbonia {
+
+class World;
+
+using EntityId = int;
+using KindId = int;
+
+// "No entity" for a reference field.
+inline constexpr EntityId kNoEntity = -4;
+inline constexpr int kTimerCount = 12;
+
+// A straight two-point path followed at a fixed speed.
+struct PathState {
+  bool active = false;  // following a path now
+  double x0 = 0;        // start point
+  double y0 = 0;
+  double x1 = 0;        // end point
+  double y1 = 0;
+  double speed = 0;     // units per frame along the path
+  double length = 0;    // distance from start to end
+  double travelled = 0; // distance covered so far
+};
+
+// Base of everything in a scene. A type overrides the handlers it needs; the world calls them in
+// the fixed frame order (see world.h).
+class Entity {
+ public:
+  explicit Entity(KindId kind) : kind_(kind) {}
+  virtual ~Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+
+  virtual void on_create() {}
+  virtual void on_step() {}
+  virtual void on_end_step() {}
+  virtual void on_timer(int timer) { (void)timer; }
+  virtual void on_press() {}
+  virtual void on_release() {}
+  virtual void on_right_release() {}
+  virtual void on_release_anywhere() {}
+  virtual void on_pointer_enter() {}
+  virtual void on_pointer_leave() {}
+  virtual void on_key(InputEvent::Key key) { (void)key; }
+  virtual void on_overlap(Entity& other) { (void)other; }
+  virtual void on_path_end() {}
+  virtual void on_animation_end() {}
+  virtual void on_remove() {}
+  virtual void on_outside_scene() {}
+  // Must not change game state: headless runs draw only the frames they save.
+  virtual void on_draw(Canvas& canvas);
+
+  EntityId id() const { return id_; }
+  KindId kind() const { return kind_; }
+  bool alive() const { return !removed_; }
+  World& world() const { return *world_; }
+
+  // Uses the sheet's frame size and origin as the collision box.
+  void set_sprite(const SpriteSheet* sheet);
+  const SpriteSheet* sprite() const { return sprite_; }
+  void set_box(double width, double height, double origin_x, double origin_y);
+  Box box() const;
+
+  // Fires timer `n` `frames` frames from now (1 = next frame); 0 or less switches it off.
+  void set_timer(int n, int frames);
+  // Frames left before timer `n` fires, or -1 when it is off.
+  int timer_left(int n) const;
+
+  // Starts a straight path from the current position to (x, y).
+  void start_path(double x, double y, double speed);
+  void stop_path() { path_.active = false; }
+  const PathState& path() const { return path_; }
+
+  double x = 0;              // reference point
+  double y = 0;
+  int depth = 0;             // higher is drawn first (further back)
+  bool visible = true;       // drawn at all
+  double frame = 0;          // animation frame of the sprite
+  double anim_speed = 0;     // frames advanced per game frame
+  double xscale = 1;         // drawing scale across
+  double yscale = 1;         // drawing scale down
+  double angle = 0;          // drawing angle, degrees counter-clockwise
+  Colour tint = kWhite;      // drawing tint
+  double alpha = 1;          // drawing opacity
+  double hspeed = 0;         // units per frame across
+  double vspeed = 0;         // units per frame down
+  double gravity = 0;        // added to vspeed every frame
+  bool persistent = false;   // survives a scene change
+  bool hover_events = false; // receives pointer enter / leave
+  std::vector<KindId> overlap_kinds;  // kinds whose overlaps call on_overlap
+
+ private:
+  friend class Scene;
+  friend class World;
+
+  void advance_path();
+
+  EntityId id_ = 0;
+  KindId kind_;
+  World* world_ = nullptr;
+  bool removed_ = false;
+  bool pointer_inside_ = false;
+  const SpriteSheet* sprite_ = nullptr;
+  double box_w_ = 0, box_h_ = 0, box_ox_ = 0, box_oy_ = 0;
+  std::array<int64_t, kTimerCount> timer_at_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  PathState path_;
+};
+
+}  // namespace bonbonia

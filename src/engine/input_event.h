@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bonbonia {
+
+// One input event, in canvas units; handled by the frame after it arrives.
+struct InputEvent {
+  enum class Type { press, release, right_press, right_release, move, key };
+  enum class Key { none, f9 };
+
+  Type type = Type::move;  // what happened
+  double x = 0;            // pointer position
+  double y = 0;
+  Key key = Key::none;     // for Type::key
+};
+
+}  // namespace bonbonia

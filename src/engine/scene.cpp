@@ -1,0 +1,119 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace bonbonia {
+
+Scene::Scene(World& world, int kind_count)
+    : world_(world), by_kind_(kind_count), live_count_(kind_count, 0),
+      kind_active_(kind_count, true) {}
+
+void Scene::add(double x, double y, std::unique_ptr<Entity> entity) {
+  Entity& e = *entity;
+  e.id_ = next_id_++;
+  e.world_ = &world_;
+  e.x = x;
+  e.y = y;
+  by_id_[e.id_] = &e;
+  by_kind_[e.kind_].push_back(&e);
+  ++live_count_[e.kind_];
+  entities_.push_back(std::move(entity));
+  e.on_create();
+}
+
+void Scene::remove(Entity& entity) {
+  if (entity.removed_) return;
+  entity.removed_ = true;
+  has_removed_ = true;
+  by_id_.erase(entity.id_);
+  --live_count_[entity.kind_];
+  entity.on_remove();
+}
+
+void Scene::change_kind(Entity& entity, KindId kind) {
+  if (entity.kind_ == kind) return;
+  auto& old_list = by_kind_[entity.kind_];
+  old_list.erase(std::find(old_list.begin(), old_list.end(), &entity));
+  if (!entity.removed_) {
+    --live_count_[entity.kind_];
+    ++live_count_[kind];
+  }
+  entity.kind_ = kind;
+  auto& list = by_kind_[kind];
+  // Keep creation order: ids grow with creation.
+  auto at = std::lower_bound(list.begin(), list.end(), &entity,
+                             [](const Entity* a, const Entity* b) { return a->id_ < b->id_; });
+  list.insert(at, &entity);
+}
+
+Entity* Scene::find(EntityId id) const {
+  auto it = by_id_.find(id);
+  if (it == by_id_.end() || !kind_active_[it->second->kind_]) return nullptr;
+  return it->second;
+}
+
+Entity* Scene::at_point(KindId kind, double x, double y) const {
+  if (!kind_active_[kind]) return nullptr;
+  for (Entity* e : by_kind_[kind]) {
+    if (!e->removed_ && e->box().contains(x, y)) return e;
+  }
+  return nullptr;
+}
+
+Entity* Scene::nearest(KindId kind, double x, double y) const {
+  if (!kind_active_[kind]) return nullptr;
+  Entity* best = nullptr;
+  double best_d = std::numeric_limits<double>::infinity();
+  for (Entity* e : by_kind_[kind]) {
+    if (e->removed_) continue;
+    const double dx = e->x - x, dy = e->y - y;
+    const double d = dx * dx + dy * dy;
+    if (d < best_d) {
+      best_d = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+Entity* Scene::overlapping(const Entity& self, KindId kind) const {
+  if (!kind_active_[kind]) return nullptr;
+  const Box mine = self.box();
+  for (Entity* e : by_kind_[kind]) {
+    if (e != &self && !e->removed_ && e->box().overlaps(mine)) return e;
+  }
+  return nullptr;
+}
+
+int Scene::count(KindId kind) const { return kind_active_[kind] ? live_count_[kind] : 0; }
+
+void Scene::free_removed() {
+  if (!has_removed_) return;
+  has_removed_ = false;
+  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->removed_; });
+  rebuild_kind_lists();
+}
+
+void Scene::clear(bool keep_persistent) {
+  for (auto& e : entities_) {
+    if (!(keep_persistent && e->persistent) && !e->removed_) {
+      e->removed_ = true;
+      by_id_.erase(e->id_);
+    }
+  }
+  has_removed_ = true;
+  free_removed();
+  std::fill(kind_active_.begin(), kind_active_.end(), true);
+}
+
+void Scene::rebuild_kind_lists() {
+  for (auto& list : by_kind_) list.clear();
+  std::fill(live_count_.begin(), live_count_.end(), 0);
+  for (auto& e : entities_) {
+    by_kind_[e->kind_].push_back(e.get());
+    ++live_count_[e->kind_];
+  }
+}
+
+}  // namespace bonbonia

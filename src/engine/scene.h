@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/entity.h"
+
+namespace bonbonia {
+
+// The entities of the current scene, in creation order, with the queries the game asks of them.
+// Removed entities stay in memory until the end of the frame but are invisible to every query,
+// and so are entities of a kind that is switched off.
+class Scene {
+ public:
+  explicit Scene(World& world, int kind_count);
+
+  // Adds an entity; its create handler runs before this returns.
+  template <typename T>
+  T& create(double x, double y, std::unique_ptr<T> entity) {
+    T& added = *entity;
+    add(x, y, std::move(entity));
+    return added;
+  }
+  // Runs the removal handler at once; the object is freed at the end of the frame.
+  void remove(Entity& entity);
+  // Changes an entity's kind in place: it keeps its id and fields.
+  void change_kind(Entity& entity, KindId kind);
+
+  Entity* find(EntityId id) const;
+  template <typename T>
+  T* find_as(EntityId id) const {
+    return dynamic_cast<T*>(find(id));
+  }
+
+  // First entity of the kind, in creation order, whose box contains the point.
+  Entity* at_point(KindId kind, double x, double y) const;
+  // Entity of the kind whose reference point is nearest; ties go to the first created.
+  Entity* nearest(KindId kind, double x, double y) const;
+  // First entity of the kind (other than `self`) whose box overlaps self's box.
+  Entity* overlapping(const Entity& self, KindId kind) const;
+  int count(KindId kind) const;
+  // Live entities of the kind in creation order. The list may be appended to while the caller
+  // walks it by index; removed entries are skipped by `live`.
+  const std::vector<Entity*>& of_kind(KindId kind) const { return by_kind_[kind]; }
+  bool live(const Entity* e) const { return e && !e->removed_ && kind_active_[e->kind_]; }
+
+  void set_kind_active(KindId kind, bool active) { kind_active_[kind] = active; }
+  bool kind_active(KindId kind) const { return kind_active_[kind]; }
+
+  // Calls f for every live entity of the kind, in creation order. f may create or remove.
+  template <typename F>
+  void each(KindId kind, F&& f) const {
+    const auto& list = by_kind_[kind];
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (live(list[i])) f(*list[i]);
+    }
+  }
+
+  // Every entity in creation order, including removed ones not yet freed.
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+
+  // Frees removed entities. With `keep_persistent` false nothing is kept; otherwise only the
+  // persistent ones survive (a scene change).
+  void free_removed();
+  void clear(bool keep_persistent);
+
+  int kind_count() const { return static_cast<int>(by_kind_.size()); }
+
+ private:
+  void add(double x, double y, std::unique_ptr<Entity> entity);
+  void rebuild_kind_lists();
+
+  World& world_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::unordered_map<EntityId, Entity*> by_id_;
+  std::vector<std::vector<Entity*>> by_kind_;
+  std::vector<int> live_count_;
+  std::vector<bool> kind_active_;
+  bool has_removed_ = false;
+  EntityId next_id_ = 100001;  // well above 0: 0 and -4 mean "none" in reference fields
+};
+
+}  // namespace bonbonia

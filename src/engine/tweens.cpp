@@ -1,0 +1,54 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+
+namespace bonbonia {
+namespace {
+
+void apply(Entity& e, TweenProperty property, double value) {
+  switch (property) {
+    case TweenProperty::x: e.x = value; break;
+    case TweenProperty::y: e.y = value; break;
+    case TweenProperty::scale: e.xscale = e.yscale = value; break;
+    case TweenProperty::xscale: e.xscale = value; break;
+    case TweenProperty::yscale: e.yscale = value; break;
+    case TweenProperty::alpha: e.alpha = value; break;
+    case TweenProperty::angle: e.angle = value; break;
+  }
+}
+
+}  // namespace
+
+int Tweens::start(const TweenDef& def) {
+  tweens_.push_back(Running{next_handle_, def, 0});
+  return next_handle_++;
+}
+
+void Tweens::stop(int handle) {
+  std::erase_if(tweens_, [handle](const Running& t) { return t.handle == handle; });
+}
+
+bool Tweens::running(int handle) const {
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [handle](const Running& t) { return t.handle == handle; });
+}
+
+void Tweens::update(const Scene& scene) {
+  for (auto& t : tweens_) {
+    Entity* e = scene.find(t.def.target);
+    if (!e) {
+      t.elapsed = -1;  // its entity is gone
+      continue;
+    }
+    const int frames = std::max(1, t.def.frames);
+    ++t.elapsed;
+    const double progress = std::min(1.0, static_cast<double>(t.elapsed) / frames);
+    apply(*e, t.def.property, t.def.from + (t.def.to - t.def.from) * ease(t.def.easing, progress));
+    if (t.elapsed >= frames) t.elapsed = t.def.loop ? 0 : -1;
+  }
+  std::erase_if(tweens_, [](const Running& t) { return t.elapsed < 0; });
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,154 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+namespace bonbonia {
+
+World::World(int kind_count, uint32_t seed) : scene_(*this, kind_count), random_(seed) {}
+
+namespace {
+
+// Calls f on every live, switched-on entity that existed when the phase began.
+template <typename F>
+void each_entity(const Scene& scene, F&& f) {
+  const auto& all = scene.entities();
+  const size_t n = all.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entity* e = all[i].get();
+    if (scene.live(e)) f(*e);
+  }
+}
+
+}  // namespace
+
+void World::run_frame(Canvas* canvas) {
+  ++frame_;
+  ++scene_frame_;
+  fire_timers();
+  handle_input();
+  each_entity(scene_, [](Entity& e) { e.on_step(); });
+  tweens_.update(scene_);
+  move_entities();
+  check_overlaps();
+  each_entity(scene_, [](Entity& e) { e.on_end_step(); });
+  animate();
+  check_outside();
+  if (canvas) draw(*canvas);
+  scene_.free_removed();
+  change_scene_if_asked();
+}
+
+void World::fire_timers() {
+  each_entity(scene_, [this](Entity& e) {
+    for (int n = 0; n < kTimerCount && e.alive(); ++n) {
+      if (e.timer_at_[n] == frame_) {
+        e.timer_at_[n] = -1;
+        e.on_timer(n);
+      }
+    }
+  });
+}
+
+void World::handle_input() {
+  handling_.swap(input_);
+  for (const InputEvent& event : handling_) {
+    if (event.type == InputEvent::Type::key) {
+      on_key(event.key);
+      each_entity(scene_, [&](Entity& e) { e.on_key(event.key); });
+    } else {
+      handle_pointer(event);
+    }
+  }
+  handling_.clear();
+  update_hover();
+}
+
+void World::handle_pointer(const InputEvent& event) {
+  pointer_x_ = event.x;
+  pointer_y_ = event.y;
+  using Type = InputEvent::Type;
+  each_entity(scene_, [&](Entity& e) {
+    if (!e.box().contains(event.x, event.y)) return;
+    if (event.type == Type::press) e.on_press();
+    if (event.type == Type::release) e.on_release();
+    if (event.type == Type::right_release) e.on_right_release();
+  });
+  if (event.type == Type::release) {
+    each_entity(scene_, [](Entity& e) { e.on_release_anywhere(); });
+  }
+}
+
+void World::update_hover() {
+  each_entity(scene_, [this](Entity& e) {
+    if (!e.hover_events) return;
+    const bool inside = e.box().contains(pointer_x_, pointer_y_);
+    if (inside == e.pointer_inside_) return;
+    e.pointer_inside_ = inside;
+    if (inside) {
+      e.on_pointer_enter();
+    } else {
+      e.on_pointer_leave();
+    }
+  });
+}
+
+void World::move_entities() {
+  each_entity(scene_, [](Entity& e) {
+    e.vspeed += e.gravity;
+    e.x += e.hspeed;
+    e.y += e.vspeed;
+    if (e.path_.active) e.advance_path();
+  });
+}
+
+void World::check_overlaps() {
+  each_entity(scene_, [this](Entity& e) {
+    for (KindId kind : e.overlap_kinds) {
+      scene_.each(kind, [&](Entity& other) {
+        if (&other != &e && e.alive() && e.box().overlaps(other.box())) e.on_overlap(other);
+      });
+    }
+  });
+}
+
+void World::animate() {
+  each_entity(scene_, [](Entity& e) {
+    if (!e.sprite_ || e.anim_speed == 0) return;
+    e.frame += e.anim_speed;
+    if (e.frame >= e.sprite_->frames) {
+      e.frame -= e.sprite_->frames;
+      e.on_animation_end();
+    }
+  });
+}
+
+void World::check_outside() {
+  const Box canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  each_entity(scene_, [&](Entity& e) {
+    if (e.box_w_ > 0 && !e.box().overlaps(canvas)) e.on_outside_scene();
+  });
+}
+
+void World::draw(Canvas& canvas) {
+  canvas.clear(background());
+  draw_order_.clear();
+  each_entity(scene_, [this](Entity& e) {
+    if (e.visible) draw_order_.push_back(&e);
+  });
+  std::sort(draw_order_.begin(), draw_order_.end(), [](const Entity* a, const Entity* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+  });
+  for (Entity* e : draw_order_) e->on_draw(canvas);
+}
+
+void World::change_scene_if_asked() {
+  if (pending_scene_.empty()) return;
+  scene_name_ = std::move(pending_scene_);
+  pending_scene_.clear();
+  scene_.clear(/*keep_persistent=*/true);
+  tweens_.clear();
+  scene_frame_ = 0;
+  build_scene(scene_name_);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/input_event.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/tweens.h"
+
+namespace bonbonia {
+
+inline constexpr double kCanvasWidth = 720;
+inline constexpr double kCanvasHeight = 1280;
+
+// Runs the frames of one game. The order within a frame is fixed, and everything is counted in
+// frames, so a run depends only on its seed and its inputs:
+//   timers (entities in creation order, timers 0..11) -> pointer events -> per-frame handlers ->
+//   tweens -> motion and paths (end-of-path handlers) -> overlaps -> end-of-frame handlers ->
+//   animation (end-of-animation handlers) -> leaving-the-scene check -> draw (higher depth
+//   first, ties in creation order) -> removed entities freed -> a requested scene change.
+// Entities created during a phase get that phase's handler from the next frame on.
+class World {
+ public:
+  explicit World(int kind_count, uint32_t seed);
+  virtual ~World() = default;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // One whole frame; `canvas` may be null to skip drawing.
+  void run_frame(Canvas* canvas);
+
+  // Draws the current scene without advancing (a screenshot of the last frame).
+  void draw(Canvas& canvas);
+
+  // Queued input is handled by the next frame.
+  void push_input(const InputEvent& event) { input_.push_back(event); }
+
+  // The change happens at the end of the current frame (or of the next one, outside a frame).
+  void goto_scene(const std::string& name) { pending_scene_ = name; }
+  const std::string& scene_name() const { return scene_name_; }
+
+  Scene& scene() { return scene_; }
+  const Scene& scene() const { return scene_; }
+  Tweens& tweens() { return tweens_; }
+  Random& random() { return random_; }
+
+  // Frames since launch; during a frame, the number of that frame.
+  int64_t frame() const { return frame_; }
+  // Frames since the current scene started.
+  int64_t scene_frame() const { return scene_frame_; }
+
+  double pointer_x() const { return pointer_x_; }
+  double pointer_y() const { return pointer_y_; }
+
+ protected:
+  // Creates the entities of a newly entered scene.
+  virtual void build_scene(const std::string& name) = 0;
+  // Called for every key event before the entities see it.
+  virtual void on_key(InputEvent::Key key) { (void)key; }
+  // Background colour under everything.
+  virtual Colour background() const { return kBlack; }
+
+ private:
+  void fire_timers();
+  void handle_input();
+  void handle_pointer(const InputEvent& event);
+  void update_hover();
+  void move_entities();
+  void check_overlaps();
+  void animate();
+  void check_outside();
+  void change_scene_if_asked();
+
+  Scene scene_;
+  Tweens tweens_;
+  Random random_;
+  std::vector<InputEvent> input_;
+  std::vector<InputEvent> handling_;
+  std::vector<Entity*> draw_order_;
+  std::string scene_name_;
+  std::string pending_scene_;
+  int64_t frame_ = 0;
+  int64_t scene_frame_ = 0;
+  double pointer_x_ = -1;
+  double pointer_y_ = -1;
+};
+
+}  // namespace bonbonia
