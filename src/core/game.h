@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "engine/audio.h"
+#include "engine/debug_log.h"
 #include "engine/world.h"
 
 namespace bonbonia {
@@ -26,6 +27,7 @@ class Game : public World {
   GameState state;      // the game_state record
   Audio& audio;         // sound and music
   Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
+  DebugLog log;         // the developer's debug log
 
   const GameConfig& config() const { return config_; }
 
