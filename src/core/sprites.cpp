@@ -10,6 +10,27 @@ const SpriteSheet backg{"backg", "backg.png", 5, 90, 90, 45, 45};
 const SpriteSheet item_border{"item_border", "item_border.png", 3, 90, 90, 45, 45};
 const SpriteSheet room_background{"room_background", "room_background.png", 1, 720, 1280, 0, 0};
 const SpriteSheet BombExplode{"BombExplode", "BombExplode.png", 8, 180, 180, 90, 90};
+const SpriteSheet selected{"selected", "selected.png", 8, 120, 120, 60, 60};
+
+const SpriteSheet StartLevel{"StartLevel", "StartLevel.png", 1, 680, 660, 340, 330};
+const SpriteSheet messageendlevel_header{
+    "messageendlevel_header", "messageendlevel_header.png", 1, 520, 130, 260, 62};
+const SpriteSheet levelinfo{"levelinfo", "levelinfo.png", 1, 220, 80, 110, 40};
+const SpriteSheet score{"score", "score.png", 1, 380, 70, 190, 35};
+const SpriteSheet moves{"moves", "moves.png", 1, 200, 70, 200, 35};
+const SpriteSheet time{"time", "time.png", 1, 170, 70, 170, 35};
+const SpriteSheet seconds{"seconds", "seconds.png", 1, 120, 56, 0, 0};
+const SpriteSheet three_stars{"three_stars", "three_stars.png", 6, 150, 64, 75, 32};
+const SpriteSheet start_button{"start_button", "start_button.png", 1, 320, 120, 160, 58};
+
+const SpriteSheet scorebar{"scorebar", "scorebar.png", 1, 240, 112, 120, 60};
+const SpriteSheet star_score{"star_score", "star_score.png", 12, 48, 48, 24, 24};
+const SpriteSheet niceone{"niceone", "niceone.png", 1, 560, 150, 280, 75};
+const SpriteSheet sweetscore{"sweetscore", "sweetscore.png", 1, 680, 150, 340, 75};
+const SpriteSheet scrumpy{"scrumpy", "scrumpy.png", 1, 560, 160, 280, 80};
+const SpriteSheet linetastic{"linetastic", "linetastic.png", 1, 680, 160, 340, 80};
+const SpriteSheet plusplus{"plusplus", "plusplus.png", 1, 260, 70, 0, 0};
+const SpriteSheet coin_scored{"coin_scored", "coin_scored.png", 1, 64, 64, 32, 32};
 
 }  // namespace bonbonia::sprites
 
@@ -17,8 +38,13 @@ namespace bonbonia {
 
 std::span<const SpriteSheet* const> all_sprite_sheets() {
   using namespace sprites;
-  static constexpr std::array<const SpriteSheet*, 5> kAll{
-      &match_items, &backg, &item_border, &room_background, &BombExplode,
+  static constexpr std::array kAll{
+      &match_items, &backg,       &item_border,  &room_background,
+      &BombExplode, &selected,    &StartLevel,   &messageendlevel_header,
+      &levelinfo,   &score,       &moves,        &time,
+      &seconds,     &three_stars, &start_button, &scorebar,
+      &star_score,  &niceone,     &sweetscore,   &scrumpy,
+      &linetastic,  &plusplus,    &coin_scored,
   };
   return kAll;
 }

@@ -14,7 +14,29 @@ extern const SpriteSheet match_items;  // 28 block pictures (kinds as the board 
 extern const SpriteSheet backg;        // cell background: plain, then the four rounded corners
 extern const SpriteSheet item_border;  // cell tile: two checkerboard shades, then lit gold
 extern const SpriteSheet room_background;
-extern const SpriteSheet BombExplode;
+extern const SpriteSheet BombExplode;  // 8 frames, played at 0.2 frames per game frame
+extern const SpriteSheet selected;     // swap and clearing sparkle, 8 frames
+
+// Level start panel
+extern const SpriteSheet StartLevel;
+extern const SpriteSheet messageendlevel_header;  // ribbon behind the level number
+extern const SpriteSheet levelinfo;               // "Level"
+extern const SpriteSheet score;                   // "Target score"
+extern const SpriteSheet moves;                   // "Moves", origin at its right edge
+extern const SpriteSheet time;                    // "Time", origin at its right edge
+extern const SpriteSheet seconds;                 // "secs", origin at its top left
+extern const SpriteSheet three_stars;             // frames 3, 4, 5: one, two, three lit
+extern const SpriteSheet start_button;            // plain pill, the game draws the caption
+
+// Score bar, pop-ups and coins
+extern const SpriteSheet scorebar;    // its fill lies at (-88,-6)..(90,30) from the origin
+extern const SpriteSheet star_score;  // frame 0 unlit, 11 lit, 1..10 lighting up
+extern const SpriteSheet niceone;
+extern const SpriteSheet sweetscore;
+extern const SpriteSheet scrumpy;
+extern const SpriteSheet linetastic;
+extern const SpriteSheet plusplus;  // badge behind a score pop-up's number, origin top left
+extern const SpriteSheet coin_scored;
 
 }  // namespace bonbonia::sprites
 
