@@ -1,0 +1,24 @@
+# Installs the Debian packages the build needs, if any is missing. Sourced by tools/play and
+# tools/test.
+BONBONIA_PACKAGES=(
+  cmake g++ make pkg-config       # the build
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev  # window, pictures, text, sound
+  librsvg2-bin                    # bakes the SVG art into PNG sheets
+  fonts-dejavu-core               # the game's fonts
+  nlohmann-json3-dev              # scenario dumps
+  libcli11-dev                    # the command line
+  libgtest-dev libbenchmark-dev   # tests and benchmarks
+)
+
+install_missing_packages() {
+  local missing=()
+  for p in "${BONBONIA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
