@@ -32,6 +32,17 @@ const SpriteSheet linetastic{"linetastic", "linetastic.png", 1, 680, 160, 340, 8
 const SpriteSheet plusplus{"plusplus", "plusplus.png", 1, 260, 70, 0, 0};
 const SpriteSheet coin_scored{"coin_scored", "coin_scored.png", 1, 64, 64, 32, 32};
 
+const SpriteSheet slider{"slider", "slider.png", 2, 120, 120, 60, 60};
+const SpriteSheet multiball_shot{"multiball_shot", "multiball_shot.png", 28, 90, 90, 45, 45};
+const SpriteSheet hint_flash{"hint_flash", "hint_flash.png", 28, 90, 90, 45, 45};
+const SpriteSheet nomatches{"nomatches", "nomatches.png", 1, 640, 230, 320, 115};
+const SpriteSheet sfx1{"sfx1", "sfx1.png", 1, 40, 40, 20, 20};
+const SpriteSheet sfx2{"sfx2", "sfx2.png", 1, 48, 48, 24, 24};
+const SpriteSheet sfx5{"sfx5", "sfx5.png", 2, 64, 64, 32, 32};
+const SpriteSheet sfx7{"sfx7", "sfx7.png", 6, 32, 32, 16, 16};
+const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
+const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
@@ -39,12 +50,15 @@ namespace bonbonia {
 std::span<const SpriteSheet* const> all_sprite_sheets() {
   using namespace sprites;
   static constexpr std::array kAll{
-      &match_items, &backg,       &item_border,  &room_background,
-      &BombExplode, &selected,    &StartLevel,   &messageendlevel_header,
-      &levelinfo,   &score,       &moves,        &time,
-      &seconds,     &three_stars, &start_button, &scorebar,
-      &star_score,  &niceone,     &sweetscore,   &scrumpy,
-      &linetastic,  &plusplus,    &coin_scored,
+      &match_items,    &backg,       &item_border,  &room_background,
+      &BombExplode,    &selected,    &StartLevel,   &messageendlevel_header,
+      &levelinfo,      &score,       &moves,        &time,
+      &seconds,        &three_stars, &start_button, &scorebar,
+      &star_score,     &niceone,     &sweetscore,   &scrumpy,
+      &linetastic,     &plusplus,    &coin_scored,  &slider,
+      &multiball_shot, &hint_flash,  &nomatches,    &sfx1,
+      &sfx2,           &sfx5,        &sfx7,         &sfx8,
+      &sfx8_blue,
   };
   return kAll;
 }

@@ -38,6 +38,18 @@ extern const SpriteSheet linetastic;
 extern const SpriteSheet plusplus;  // badge behind a score pop-up's number, origin top left
 extern const SpriteSheet coin_scored;
 
+// Specials, hints and particles
+extern const SpriteSheet slider;          // beam head: 0 horizontal sweep, 1 vertical
+extern const SpriteSheet multiball_shot;  // charged copies of the blocks, numbered as match_items
+extern const SpriteSheet hint_flash;      // glowing copies of the blocks, numbered as match_items
+extern const SpriteSheet nomatches;       // no-moves banner
+extern const SpriteSheet sfx1;            // sparkle, white for tinting (also the star sprinkles)
+extern const SpriteSheet sfx2;            // bubble, white for tinting
+extern const SpriteSheet sfx5;            // growing picture: 0 sweet, 1 cherry
+extern const SpriteSheet sfx7;            // twinkle, 6 frames, white for tinting
+extern const SpriteSheet sfx8;            // soft white flare
+extern const SpriteSheet sfx8_blue;       // soft blue flare
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
