@@ -6,7 +6,10 @@
 namespace bonbonia {
 
 Game::Game(const GameConfig& config, Audio& audio_out)
-    : World(kind_count, config.seed), audio(audio_out), config_(config) {
+    : World(kind_count, config.seed),
+      audio(audio_out),
+      storage(config.asset_dir, config.data_dir),
+      config_(config) {
   launch(*this);
 }
 

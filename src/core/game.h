@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "engine/audio.h"
 #include "engine/debug_log.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 
 namespace bonbonia {
@@ -28,6 +29,7 @@ class Game : public World {
   Audio& audio;         // sound and music
   Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
   DebugLog log;         // the developer's debug log
+  Storage storage;      // shipped and writable files
 
   const GameConfig& config() const { return config_; }
 

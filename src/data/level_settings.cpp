@@ -1,0 +1,119 @@
+#include "data/level_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/game.h"
+#include "data/ini_codec.h"
+#include "data/split.h"
+#include "engine/ini_file.h"
+#include "engine/number_text.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr std::string_view kMarkerSection = "9999";
+constexpr std::string_view kMarkerKey = "codec";
+constexpr std::string_view kPlainMarker = "visible";
+constexpr int kColours = 6;
+constexpr std::string_view kDefaultGrid = "7x8";
+constexpr int kLargestBoard = 11;
+
+bool is_plain(const IniText& text) {
+  return text.value(kMarkerSection, kMarkerKey).value_or("invalid") == kPlainMarker;
+}
+
+// The level file in plain form, decoding it in place first when it is encoded. nullopt when it
+// is missing or damaged (not Base64, or without the plain marker once decoded): every key then
+// takes its default.
+std::optional<IniText> plain_level_file(Game& game) {
+  IniText text(game.storage.read(kLevelFile).value_or(""));
+  if (is_plain(text)) {
+    game.log.line("already decrypted");
+    return text;
+  }
+  if (!decrypt_ini(game.storage, game.log, kLevelFile)) return std::nullopt;
+  game.log.line("decrypted");
+  text = IniText(game.storage.read(kLevelFile).value_or(""));
+  if (!is_plain(text)) return std::nullopt;
+  return text;
+}
+
+int read_int(const IniText& text, const std::string& section, std::string_view key, int fallback) {
+  const auto value = text.value(section, key);
+  if (!value) return fallback;
+  return to_int(parse_number(*value).value_or(fallback));
+}
+
+// Each count of the list goes to the colour at its position in a shuffled list of the colours.
+void set_colour_goals(Game& game, const std::string& list) {
+  GameState& s = game.state;
+  s.level_blocks_to_match.fill(-1);
+  s.level_blocks_match_it = list != "-1" ? 1 : 0;
+  if (s.level_blocks_match_it == 0) return;
+  std::array<int, kColours> colours{1, 2, 3, 4, 5, 6};
+  game.random().shuffle(std::span<int>(colours));
+  const int fields = std::min<int>(kColours, static_cast<int>(std::ranges::count(list, ',')) + 1);
+  for (int k = 0; k < fields; ++k) {
+    const auto count = parse_number(split(list, ',', k));
+    s.level_blocks_to_match[colours[k]] = count ? to_int(*count) : -1;
+  }
+}
+
+int grid_count(std::string_view grid, int field) {
+  return to_int(parse_number(split(grid, 'x', field)).value_or(0));
+}
+
+// A board of 1 to 11 cells each way; anything else (a damaged file) gets the default board.
+std::string usable_grid(const std::string& grid) {
+  const auto fits = [](int n) { return n >= 1 && n <= kLargestBoard; };
+  return fits(grid_count(grid, 0)) && fits(grid_count(grid, 1)) ? grid : std::string(kDefaultGrid);
+}
+
+void read_level(Game& game, const IniText& text) {
+  GameState& s = game.state;
+  const std::string section = std::to_string(s.current_level);
+  s.level_grid = usable_grid(text.value(section, "level_grid").value_or(std::string(kDefaultGrid)));
+  s.level_time = read_int(text, section, "level_time", -1);
+  s.level_moves = read_int(text, section, "level_moves", -1);
+  s.level_target_score = read_int(text, section, "level_target_score", 999);
+  s.level_special_shape = read_int(text, section, "level_special_shape", -99);
+  s.level_max_bomb_blocks = read_int(text, section, "level_max_bomb_blocks", -1);
+  s.level_max_crates = read_int(text, section, "level_max_crates", -1);
+  s.level_magic_blocks = read_int(text, section, "level_magic_blocks", -1);
+  set_colour_goals(game, text.value(section, "level_block_matches").value_or("-1"));
+}
+
+int offset_for(int size, const std::array<int, 7>& by_size) {
+  return size >= 5 && size <= 11 ? by_size[size - 5] : 0;
+}
+
+}  // namespace
+
+BoardOffset board_offset(int across, int down) {
+  static constexpr std::array<int, 7> kX{256, 192, 0, 0, 0, 64, 64};
+  static constexpr std::array<int, 7> kY{128, 64, 0, 0, 0, -64, -64};
+  return {offset_for(across, kX), offset_for(down, kY)};
+}
+
+void load_level_settings(Game& game) {
+  const std::optional<IniText> text = plain_level_file(game);
+  read_level(game, text.value_or(IniText()));
+  game.state.level_score = 0;
+  if (text || !game.storage.exists(kLevelFile)) crypt_ini(game.storage, game.log, kLevelFile);
+}
+
+BoardOffset select_level_setup(Game& game) {
+  load_level_settings(game);
+  GameState& s = game.state;
+  s.across = grid_count(s.level_grid, 0);
+  s.down = grid_count(s.level_grid, 1);
+  return board_offset(s.across, s.down);
+}
+
+void remove_level_file_copy(const Storage& storage) {
+  storage.remove_writable_copy(kLevelFile);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,105 @@
+#include "engine/storage.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace bonbonia {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string path_in(const std::string& root, const std::string& name) {
+  if (root.empty()) return {};
+  return (fs::path(root) / name).string();
+}
+
+bool is_file(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool sync_to_disk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+#ifdef _WIN32
+  return _commit(_fileno(file)) == 0;
+#else
+  return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool write_whole_file(const std::string& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = ok && sync_to_disk(file);
+  return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+Storage::Storage(std::string shipped_folder, std::string writable_folder)
+    : shipped_(std::move(shipped_folder)), writable_(std::move(writable_folder)) {}
+
+std::string Storage::writable_path(const std::string& name) const {
+  return path_in(writable_, name);
+}
+
+bool Storage::exists(const std::string& name) const {
+  return has_writable_copy(name) || is_file(path_in(shipped_, name));
+}
+
+bool Storage::has_writable_copy(const std::string& name) const {
+  return is_file(writable_path(name));
+}
+
+void Storage::remove_writable_copy(const std::string& name) const {
+  std::error_code ec;
+  if (!writable_.empty()) fs::remove(writable_path(name), ec);
+}
+
+std::optional<std::string> Storage::read(const std::string& name) const {
+  const std::string path = has_writable_copy(name) ? writable_path(name) : path_in(shipped_, name);
+  if (!is_file(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+std::vector<std::string> Storage::read_lines(const std::string& name) const {
+  std::vector<std::string> lines;
+  std::istringstream in(read(name).value_or(""));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+bool Storage::write(const std::string& name, std::string_view bytes) const {
+  if (writable_.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(writable_, ec);
+  const std::string target = writable_path(name);
+  const std::string temp = target + ".tmp";
+  if (!write_whole_file(temp, bytes)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  fs::rename(temp, target, ec);
+  if (!ec) return true;
+  fs::remove(temp, ec);
+  return false;
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bonbonia {
+
+// The game's files under two roots: the shipped data folder (read-only) and the writable folder,
+// whose copies shadow the shipped files. Files are named relative to the roots ("levels.ini").
+// An empty root means there is no such folder: nothing is read from or written to it.
+class Storage {
+ public:
+  Storage(std::string shipped_folder, std::string writable_folder);
+
+  // The writable copy's path ("" without a writable folder).
+  std::string writable_path(const std::string& name) const;
+
+  // True when either root holds the file.
+  bool exists(const std::string& name) const;
+  bool has_writable_copy(const std::string& name) const;
+
+  // Deletes the writable copy, so later reads see the shipped file again.
+  void remove_writable_copy(const std::string& name) const;
+
+  // The whole file as bytes, from the writable copy if there is one; nullopt when neither root
+  // holds it or it cannot be read.
+  std::optional<std::string> read(const std::string& name) const;
+
+  // The file's lines without their line breaks ("\n" or "\r\n"); empty when it is missing.
+  std::vector<std::string> read_lines(const std::string& name) const;
+
+  // Replaces the writable copy with `bytes`: a temporary file in the same folder is written,
+  // flushed to the disk and renamed over the old one, so a failure or a kill at any moment
+  // leaves either the old file or the new one, never a mix. False when it failed.
+  bool write(const std::string& name, std::string_view bytes) const;
+
+ private:
+  std::string shipped_;
+  std::string writable_;
+};
+
+}  // namespace bonbonia
