@@ -1,8 +1,126 @@
-#include "core/game.h"
+// Command line: picks the headless or the windowed platform and runs the frame loop.
+#include <SDL.h>
 
-int main() {
-  bonbonia::SilentAudio audio;
-  bonbonia::Game game({}, audio);
-  for (int i = 0; i < 10; ++i) game.run_frame(nullptr);
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/fonts.h"
+#include "core/game.h"
+#include "devtools/scenario.h"
+#include "platform/headless_display.h"
+#include "platform/sdl_system.h"
+
+namespace {
+
+using namespace bonbonia;
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<uint32_t> seed;
+  std::string screenshot;
+  std::string data_dir;
+  std::string script;
+};
+
+std::string shipped_folder() {
+  char* base = SDL_GetBasePath();
+  std::string folder = base ? std::string(base) + "assets" : "assets";
+  SDL_free(base);
+  return folder;
+}
+
+// A fresh folder for a run that must not touch the player's progress.
+std::string temporary_folder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bonbonia-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+  return pattern;
+}
+
+uint32_t clock_seed() {
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+GameConfig config_for(const Options& o, uint32_t default_seed) {
+  GameConfig config;
+  config.seed = o.seed.value_or(default_seed);
+  config.asset_dir = shipped_folder();
+  config.data_dir = o.data_dir.empty() ? temporary_folder() : o.data_dir;
+  return config;
+}
+
+int run_script(const Options& o) {
+  std::ifstream in(o.script);
+  if (!in) {
+    std::fprintf(stderr, "%s:0: cannot read the script\n", o.script.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  SilentAudio audio;
+  Game game(config_for(o, 1), audio);
+  HeadlessDisplay display(game.config().asset_dir, font_table());
+  game.screen = &display.canvas();
+  Scenario scenario(game, &display.canvas());
+  return scenario.run_script(text.str(), o.script, std::cerr);
+}
+
+int run_headless(const Options& o) {
+  SilentAudio audio;
+  Game game(config_for(o, clock_seed()), audio);
+  HeadlessDisplay display(game.config().asset_dir, font_table());
+  game.screen = &display.canvas();
+  const int frames = o.frames.value_or(600);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) game.run_frame(nullptr);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::fprintf(stderr, "%d frames in %.3f s (%.0f frames per second)\n", frames, took.count(),
+               took.count() > 0 ? frames / took.count() : 0.0);
+  if (o.screenshot.empty()) return 0;
+  game.draw(display.canvas());
+  if (!display.canvas().save_png(o.screenshot)) {
+    std::fprintf(stderr, "bonbonia: cannot write %s\n", o.screenshot.c_str());
+    return 1;
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"Bonbonia, a match-three puzzle game."};
+  app.add_flag("--headless", o.headless, "Run with no window and no sound, as fast as possible");
+  app.add_option("--frames", o.frames, "Stop after this many frames")
+      ->check(CLI::Range(0, 1000000000));
+  app.add_option("--seed", o.seed, "Seed the random generator (repeatable runs)");
+  app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG");
+  app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings");
+  app.add_option("--script", o.script, "Headless: play a scenario script");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "bonbonia: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (!o.screenshot.empty() && !o.headless) {
+    std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
+    return 2;
+  }
+  SdlSystem sdl(o.headless || !o.script.empty());
+  if (!sdl.ok()) return 1;
+  if (!o.script.empty()) return run_script(o);
+  if (o.headless) return run_headless(o);
+  std::cerr << "bonbonia: the window is not ready yet; use --headless\n";
+  return 1;
 }

@@ -13,6 +13,9 @@ Game::Game(const GameConfig& config, Audio& audio_out)
   launch(*this);
 }
 
-void Game::build_scene(const std::string& name) { build_named_scene(*this, name); }
+void Game::build_scene(const std::string& name) {
+  judgement = 0;
+  build_named_scene(*this, name);
+}
 
 }  // namespace bonbonia

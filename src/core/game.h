@@ -13,9 +13,9 @@ namespace bonbonia {
 
 // How one run of the game is set up.
 struct GameConfig {
-  uint32_t seed = 1;                   // random seed (the app seeds from the clock unless told)
-  std::string asset_dir;               // shipped data folder, read-only
-  std::string data_dir;                // writable folder whose copies shadow the shipped files
+  uint32_t seed = 1;      // random seed (the app seeds from the clock unless told)
+  std::string asset_dir;  // shipped data folder, read-only
+  std::string data_dir;   // writable folder whose copies shadow the shipped files
   std::string first_scene = "level1_room";  // where the run begins
 };
 
@@ -25,11 +25,12 @@ class Game : public World {
  public:
   Game(const GameConfig& config, Audio& audio);
 
-  GameState state;      // the game_state record
-  Audio& audio;         // sound and music
+  GameState state;           // the game_state record
+  Audio& audio;              // sound and music
   Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
-  DebugLog log;         // the developer's debug log
-  Storage storage;      // shipped and writable files
+  DebugLog log;              // the developer's debug log
+  Storage storage;           // shipped and writable files
+  int judgement = 0;         // last complete (1) or failed (9) verdict in this scene, else 0
 
   const GameConfig& config() const { return config_; }
 
@@ -42,6 +43,8 @@ class Game : public World {
 };
 
 // The Game an entity of the game belongs to.
-inline Game& game_of(const Entity& e) { return static_cast<Game&>(e.world()); }
+inline Game& game_of(const Entity& e) {
+  return static_cast<Game&>(e.world());
+}
 
 }  // namespace bonbonia

@@ -1,7 +1,11 @@
 #include "core/scenes.h"
 
+#include "board/level_control.h"
+#include "core/backdrop.h"
 #include "core/game.h"
+#include "core/game_entity.h"
 #include "core/kinds.h"
+#include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
 
@@ -24,8 +28,12 @@ void launch(Game& game) {
 }
 
 void build_named_scene(Game& game, const std::string& name) {
-  (void)game;
-  (void)name;
+  if (name == "level1_room") {
+    spawn<backdrop>(game, 0, 0);
+    spawn<room1controller>(game, 0, 0);
+    // The board sits in the middle band of the canvas, with room for the HUD above and below.
+    spawn<level_control>(game, 90, 270);
+  }
 }
 
 void start_new_game(Game& game) {
@@ -33,6 +41,8 @@ void start_new_game(Game& game) {
   load_game_settings(game);
 }
 
-void intralevel_initialise(Game& game) { game.state.reset_for_level_start(); }
+void intralevel_initialise(Game& game) {
+  game.state.reset_for_level_start();
+}
 
 }  // namespace bonbonia

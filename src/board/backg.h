@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The background tile of one cell: plain, or rounded on an outer corner of the board.
+class backg : public GameEntity {
+ public:
+  enum Picture { plain = 0, top_left = 1, top_right = 2, bottom_left = 3, bottom_right = 4 };
+
+  backg() : GameEntity(kind_backg) {}
+  void on_create() override;
+};
+
+}  // namespace bonbonia

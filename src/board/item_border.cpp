@@ -1,0 +1,23 @@
+#include "board/item_border.h"
+
+#include "core/sprites.h"
+
+namespace bonbonia {
+
+void item_border::on_create() {
+  set_sprite(&sprites::item_border);
+  frame = picture_;
+  depth = 50;
+  set_timer(5, 60);
+}
+
+void item_border::on_timer(int timer) {
+  if (timer == 5) old_image = static_cast<int>(frame);
+}
+
+void item_border::restore_old_image() {
+  // A block removed in the first second, before the tile knows its picture, leaves it as is.
+  if (old_image >= 0) frame = old_image;
+}
+
+}  // namespace bonbonia

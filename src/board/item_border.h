@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The border tile of one cell; a nine-block blast lights it for a while.
+class item_border : public GameEntity {
+ public:
+  explicit item_border(int picture) : GameEntity(kind_item_border), picture_(picture) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  // Back to the picture it had before it was lit.
+  void restore_old_image();
+
+  int old_image = -1;  // picture to return to; -1 until 60 frames after creation
+
+ private:
+  int picture_;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,200 @@
+#include "board/level_control.h"
+
+#include "board/backg.h"
+#include "board/block_bottom.h"
+#include "board/block_top.h"
+#include "board/item_border.h"
+#include "board/items.h"
+#include "core/sprites.h"
+#include "data/level_settings.h"
+
+namespace bonbonia {
+namespace {
+
+struct CutShape {
+  std::vector<std::array<int, 2>> cells;     // (c, r) removed
+  std::vector<std::array<int, 2>> spawners;  // (column, rows moved down)
+  std::vector<std::array<int, 2>> floors;    // (column, rows moved up)
+};
+
+const CutShape* shape_table(int shape) {
+  static const CutShape kShapes[3] = {
+      {{{0, 0}, {6, 0}, {6, 7}, {0, 7}}, {{0, 1}, {6, 1}}, {{0, 1}, {6, 1}}},
+      {{{0, 0},
+        {1, 0},
+        {0, 1},
+        {6, 0},
+        {5, 0},
+        {6, 1},
+        {6, 7},
+        {6, 6},
+        {5, 7},
+        {0, 7},
+        {0, 6},
+        {1, 7}},
+       {{0, 2}, {6, 2}, {1, 1}, {5, 1}},
+       {{0, 2}, {6, 2}, {1, 1}, {5, 1}}},
+      {{{0, 0}, {1, 0}, {0, 1}, {6, 7}, {6, 6}, {5, 7}}, {{0, 2}, {1, 1}}, {{6, 2}, {5, 1}}},
+  };
+  return shape >= 1 && shape <= 3 ? &kShapes[shape - 1] : nullptr;
+}
+
+// Moves the entity of the kind standing over column c by `rows` cells down (negative: up).
+void move_column_marker(Scene& scene, KindId kind, double column_x, int rows) {
+  scene.each(kind, [&](Entity& e) {
+    if (e.x == column_x) e.y += kCellSize * rows;
+  });
+}
+
+}  // namespace
+
+int is_even(int n) {
+  return n % 2 == 0 ? 1 : 0;
+}
+
+void level_control::on_create() {
+  set_sprite(&sprites::match_items);
+  anim_speed = 0;
+  x = snap_to_cell(x);
+  y = snap_to_cell(y);
+  const BoardOffset offset = select_level_setup(game());
+  x += offset.x;
+  y += offset.y;
+  across = gs().across;
+  down = gs().down;
+  gs().reset_for_board();
+  place_markers_and_spawners();
+  // The start panel joins here once it exists.
+  set_timer(2, 30);
+  create_background_blocks();
+  set_timer(10, 60);
+  set_timer(7, 60);
+}
+
+void level_control::place_markers_and_spawners() {
+  for (int c = 0; c < across; ++c) spawn<block_bottom>(game(), cell_x(c), cell_y(down));
+  for (int c = 0; c < across; ++c) spawn<block_top>(game(), cell_x(c), cell_y(-1));
+}
+
+void level_control::create_background_blocks() {
+  for (auto& column : has_cell_) column.fill(true);
+  for (int r = 0; r < kLayerRows; ++r) {
+    for (int c = 0; c < kLayerColumns; ++c) spawn<backg>(game(), cell_x(c), cell_y(r));
+  }
+  cut_shape(gs().level_special_shape);
+  lay_cells();
+  set_timer(11, 10);
+}
+
+void level_control::cut_shape(int shape) {
+  const CutShape* cut = shape_table(shape);
+  if (!cut) return;
+  for (auto [c, r] : cut->cells) {
+    has_cell_[c][r] = false;
+    if (Entity* tile = scene().at_point(kind_backg, cell_x(c), cell_y(r))) scene().remove(*tile);
+  }
+  for (auto [c, rows] : cut->spawners) move_column_marker(scene(), kind_block_top, cell_x(c), rows);
+  for (auto [c, rows] : cut->floors)
+    move_column_marker(scene(), kind_block_bottom, cell_x(c), -rows);
+}
+
+void level_control::lay_cells() {
+  auto cell = [this](int c, int r) {
+    return c >= 0 && r >= 0 && c < kLayerColumns && r < kLayerRows && has_cell_[c][r];
+  };
+  for (int r = 0; r < kLayerRows; ++r) {
+    for (int c = 0; c < kLayerColumns; ++c) {
+      if (!cell(c, r)) continue;
+      spawn<item_border>(game(), cell_x(c), cell_y(r), is_even(r) == is_even(c) ? 0 : 1);
+      const bool above = cell(c, r - 1), below = cell(c, r + 1);
+      const bool left = cell(c - 1, r), right = cell(c + 1, r);
+      int picture = backg::plain;
+      if (!above && !right) picture = backg::top_right;
+      if (!left && !above) picture = backg::top_left;
+      if (!below && !left) picture = backg::bottom_left;
+      if (!below && !right) picture = backg::bottom_right;
+      scene().at_point(kind_backg, cell_x(c), cell_y(r))->frame = picture;
+      spawn<items>(game(), cell_x(c), cell_y(r), /*start_block=*/true);
+    }
+  }
+}
+
+void level_control::on_timer(int timer) {
+  if (timer == 11) fill_test();
+}
+
+void level_control::fill_test() {
+  if (check_gamestart_empty_blocks_for_match(across, down, size) > 0) {
+    scene().each(kind_block_gamestart_empty, [this](Entity& e) {
+      auto& block = static_cast<items&>(e);
+      if (block.matched < 3) return;
+      block.block_image = game().random().range(1, 6);
+      block.set_picture(block.block_image);
+      block.matched = 0;
+    });
+    set_timer(11, 10);
+    return;
+  }
+  flip_start_blocks();
+}
+
+void level_control::flip_start_blocks() {
+  scene().each(kind_block_gamestart_empty, [this](Entity& e) {
+    auto& block = static_cast<items&>(e);
+    block.visible = true;
+    block.hidden = 0;
+    scene().change_kind(block, kind_items);
+  });
+  gs().block_gamestart_drawn_and_ready_to_flip = 1;
+  set_timer(0, 5);
+}
+
+items* level_control::start_block_at(int c, int r) const {
+  return start_grid_[static_cast<size_t>(c) * grid_down_ + r];
+}
+
+int level_control::check_gamestart_empty_blocks_for_match(int across_, int down_, int size_) {
+  // Start blocks never move, so one pass over them places each in its cell.
+  grid_down_ = down_;
+  start_grid_.assign(static_cast<size_t>(across_) * down_, nullptr);
+  scene().each(kind_block_gamestart_empty, [&](Entity& e) {
+    const int c = static_cast<int>(std::lround((e.x - x) / size_));
+    const int r = static_cast<int>(std::lround((e.y - y) / size_));
+    if (c >= 0 && r >= 0 && c < across_ && r < down_) {
+      start_grid_[static_cast<size_t>(c) * down_ + r] = static_cast<items*>(&e);
+    }
+  });
+  return mark_runs(true, across_, down_) + mark_runs(false, across_, down_);
+}
+
+int level_control::mark_runs(bool along_rows, int across_, int down_) {
+  const int lines = along_rows ? down_ : across_;
+  const int length = along_rows ? across_ : down_;
+  auto at = [&](int line, int i) {
+    return along_rows ? start_block_at(i, line) : start_block_at(line, i);
+  };
+  int runs = 0;
+  for (int line = 0; line < lines; ++line) {
+    int i = 0;
+    while (i < length) {
+      items* first = at(line, i);
+      if (!first) {
+        ++i;
+        continue;
+      }
+      int run = 1;
+      while (i + run < length && at(line, i + run) &&
+             at(line, i + run)->block_image == first->block_image) {
+        ++run;
+      }
+      if (run >= 3) {
+        ++runs;
+        for (int k = 0; k < run; ++k) at(line, i + k)->matched = run;
+      }
+      i += run;
+    }
+  }
+  return runs;
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "board/board_geometry.h"
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+class items;
+
+// The board's owner, one per level scene. Its position is the centre of the top-left cell.
+class level_control : public GameEntity {
+ public:
+  level_control() : GameEntity(kind_level_control) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas&) override {}
+
+  // Centre of cell (c, r).
+  double cell_x(int c) const { return x + kCellSize * c; }
+  double cell_y(int r) const { return y + kCellSize * r; }
+
+  // Builds the cell layer and arms the fill test.
+  void create_background_blocks();
+  // Marks runs of three or more start blocks; returns how many runs there are.
+  int check_gamestart_empty_blocks_for_match(int across, int down, int size);
+
+  int size = 90;    // cell size
+  int across = 7;   // board columns
+  int down = 8;     // board rows
+  int matches = 0;  // result of the last line search
+
+ private:
+  void place_markers_and_spawners();
+  void cut_shape(int shape);
+  void lay_cells();
+  void fill_test();
+  void flip_start_blocks();
+  int mark_runs(bool across_rows, int across, int down);
+  items* start_block_at(int c, int r) const;
+
+  std::array<std::array<bool, kLayerRows>, kLayerColumns> has_cell_{};
+  std::vector<items*> start_grid_;  // [c * down + r], refreshed by each fill test
+  int grid_down_ = 0;
+};
+
+// 1 when n is even, else 0.
+int is_even(int n);
+
+}  // namespace bonbonia

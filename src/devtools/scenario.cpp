@@ -1,0 +1,469 @@
+#include "devtools/scenario.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "board/board_geometry.h"
+#include "board/items.h"
+#include "board/level_control.h"
+#include "core/game.h"
+#include "core/kinds.h"
+#include "core/scenes.h"
+
+namespace bonbonia {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kStartButtonWait = 1200;
+constexpr double kSwipeReach = 40;
+
+KindId kind_by_name(std::string_view name) {
+  for (KindId k = 0; k < kind_count; ++k) {
+    if (kind_name(k) == name) return k;
+  }
+  return -1;
+}
+
+template <typename T>
+bool parse_number(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+const level_control* board_owner(const Game& game) {
+  return static_cast<const level_control*>(game.scene().nearest(kind_level_control, 0, 0));
+}
+
+json block_json(const items& b, const level_control* board) {
+  const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
+  json timers = json::array();
+  for (int n = 0; n < kTimerCount; ++n) timers.push_back(b.timer_left(n));
+  return json{
+      {"id", b.id()},
+      {"kind", std::string(kind_name(b.kind()))},
+      {"c", static_cast<int>(std::floor((b.x - x0 + kCellSize / 2) / kCellSize))},
+      {"r", static_cast<int>(std::floor((b.y - y0 + kCellSize / 2) / kCellSize))},
+      {"x", b.x},
+      {"y", b.y},
+      {"picture", b.picture()},
+      {"block_image", b.block_image},
+      {"block_special", b.block_special},
+      {"bomb_block", b.bomb_block},
+      {"boxtag", b.boxtag},
+      {"unswappable_block", b.unswappable_block},
+      {"dropper_block", b.dropper_block},
+      {"hidden", b.hidden},
+      {"visible", b.visible ? 1 : 0},
+      {"matched", b.matched},
+      {"matched_tracker", b.matched_tracker},
+      {"have_i_already_been_triggered", b.have_i_already_been_triggered},
+      {"vspeed", b.vspeed},
+      {"timers", timers},
+  };
+}
+
+json state_json(const GameState& state) {
+  json out = json::object();
+  for_each_field(state, [&](const char* name, const auto& value) { out[name] = value; });
+  return out;
+}
+
+// Numbers compare as numbers; anything else as JSON, or as text when VALUE is not JSON.
+bool same_value(const json& actual, std::string_view expected) {
+  if (actual.is_number()) {
+    double want;
+    return parse_number(expected, want) && std::abs(actual.get<double>() - want) < 1e-9;
+  }
+  if (actual.is_string()) return actual.get<std::string>() == expected;
+  const json want = json::parse(expected, nullptr, /*allow_exceptions=*/false);
+  return !want.is_discarded() && want == actual;
+}
+
+Outcome compare(const std::string& what, const json& actual, std::string_view expected) {
+  if (same_value(actual, expected)) return Outcome::ok();
+  return Outcome::failed(what + " is " + actual.dump() + ", expected " + std::string(expected));
+}
+
+// A board token's kind: picture, block_image, block_special and the flags that go with it.
+struct Paint {
+  int picture = 0;
+  int block_image = 0;
+  int block_special = 0;
+  int bomb_block = -1;
+  int boxtag = 0;
+  int dropper_block = 0;
+  int unswappable_block = 0;
+};
+
+bool paint_for(std::string_view token, Paint& paint) {
+  auto colour = [&](std::string_view digits, int& out) {
+    return parse_number(digits, out) && out >= 1 && out <= 6;
+  };
+  int k = 0;
+  if (token == "m") return paint = {24, 24, 3}, true;
+  if (token == "n") return paint = {25, 25, 4}, true;
+  if (token == "c") return paint = {23, 23, 0, -1, 0, 1, 0}, true;
+  if (colour(token, k)) return paint = {k, k}, true;
+  if (token.size() < 2 || !colour(token.substr(1), k)) return false;
+  switch (token[0]) {
+    case 'h':
+      return paint = {6 + k, k, 1}, true;
+    case 'v':
+      return paint = {12 + k, k, 2}, true;
+    case 'x':
+      return paint = {k, k, 0, -1, 1}, true;
+    case 'b': {
+      const int picture = k == 1 ? 19 : k == 5 ? 26 : k == 2 ? 27 : 0;
+      if (picture == 0) return false;
+      return paint = {picture, k, 0, 10, 0, 0, 1}, true;
+    }
+    default:
+      return false;
+  }
+}
+
+void apply(items& b, const Paint& p) {
+  b.set_picture(p.picture);
+  b.block_image = p.block_image;
+  b.block_special = p.block_special;
+  b.bomb_block = p.bomb_block;
+  b.boxtag = p.boxtag;
+  b.dropper_block = p.dropper_block;
+  b.unswappable_block = p.unswappable_block;
+}
+
+std::vector<std::string> words_of(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line.substr(0, line.find('#')))};
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
+
+Outcome Scenario::level(int n) {
+  start_new_game(game_);
+  game_.state.current_level = n;
+  game_.goto_scene("level1_room");
+  game_.run_frame(nullptr);
+  return Outcome::ok();
+}
+
+Outcome Scenario::start() {
+  const KindId button = kind_by_name("start_button");
+  if (button < 0) return Outcome::error("this build has no start button");
+  for (int i = 0; i <= kStartButtonWait; ++i) {
+    const Entity* b = game_.scene().nearest(button, 0, 0);
+    if (b && b->visible) {
+      const double bx = b->x, by = b->y;
+      press(bx, by);
+      return release(bx, by);
+    }
+    game_.run_frame(nullptr);
+  }
+  return Outcome::failed("no visible start button within 1200 frames");
+}
+
+Outcome Scenario::frames(int n) {
+  if (n < 0) return Outcome::error("frames takes a count of 0 or more");
+  for (int i = 0; i < n; ++i) game_.run_frame(nullptr);
+  return Outcome::ok();
+}
+
+bool Scenario::holds(std::string_view condition) const {
+  const GameState& s = game_.state;
+  const KindId panel = kind_by_name("StartLevel");
+  const bool no_panel = panel < 0 || game_.scene().count(panel) == 0;
+  if (condition == "settled") {
+    return s.setup == 1 && s.moving == 0 && s.block_user_input == 0 &&
+           s.ready_to_clear_blocks.empty() && no_panel &&
+           s.in_processes_of_tiles_moving_or_swapping == 0;
+  }
+  if (condition == "playing") return s.game_started == 1 && no_panel;
+  if (condition == "judged") return s.level_complete == 1;
+  const size_t eq = condition.find('=');
+  const json state = state_json(s);
+  const std::string field(condition.substr(0, eq));
+  return state.contains(field) && same_value(state[field], condition.substr(eq + 1));
+}
+
+Outcome Scenario::until(std::string_view condition, int max_frames) {
+  const bool known = condition == "settled" || condition == "playing" || condition == "judged" ||
+                     condition.find('=') != std::string_view::npos;
+  if (!known) return Outcome::error("unknown condition " + std::string(condition));
+  if (condition.find('=') != std::string_view::npos &&
+      !state_json(game_.state).contains(std::string(condition.substr(0, condition.find('='))))) {
+    return Outcome::error("no game-state field in " + std::string(condition));
+  }
+  for (int i = 0; i < max_frames; ++i) {
+    if (holds(condition)) return Outcome::ok();
+    game_.run_frame(nullptr);
+  }
+  if (holds(condition)) return Outcome::ok();
+  return Outcome::failed(std::string(condition) + " did not hold within " +
+                         std::to_string(max_frames) + " frames");
+}
+
+Outcome Scenario::board(const std::vector<std::string>& rows) {
+  const level_control* owner = board_owner(game_);
+  if (!owner) return Outcome::error("board needs the level scene");
+  const GameState& s = game_.state;
+  if (static_cast<int>(rows.size()) != s.down) {
+    return Outcome::error("board needs " + std::to_string(s.down) + " rows");
+  }
+  for (int r = 0; r < s.down; ++r) {
+    const std::vector<std::string> tokens = words_of(rows[r]);
+    if (static_cast<int>(tokens.size()) != s.across) {
+      return Outcome::error("board row " + std::to_string(r) + " needs " +
+                            std::to_string(s.across) + " tokens");
+    }
+    for (int c = 0; c < s.across; ++c) {
+      if (tokens[c] == ".") continue;
+      Paint paint;
+      if (!paint_for(tokens[c], paint)) return Outcome::error("bad board token " + tokens[c]);
+      Entity* e = game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
+      if (!e)
+        return Outcome::error("no block in cell " + std::to_string(c) + " " + std::to_string(r));
+      apply(static_cast<items&>(*e), paint);
+    }
+  }
+  return Outcome::ok();
+}
+
+Outcome Scenario::set(std::string_view field, double value) {
+  bool found = false, numeric = false;
+  for_each_field(game_.state, [&](const char* name, auto& v) {
+    if (name != field) return;
+    found = true;
+    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
+      v = static_cast<std::decay_t<decltype(v)>>(value);
+      numeric = true;
+    }
+  });
+  if (!found) return Outcome::error("no game-state field " + std::string(field));
+  if (!numeric) return Outcome::error(std::string(field) + " is not a number field");
+  return Outcome::ok();
+}
+
+Outcome Scenario::pointer(int type, double x, double y) {
+  game_.push_input(InputEvent{static_cast<InputEvent::Type>(type), x, y});
+  game_.run_frame(nullptr);
+  return Outcome::ok();
+}
+
+Outcome Scenario::press(double x, double y) {
+  return pointer(static_cast<int>(InputEvent::Type::press), x, y);
+}
+Outcome Scenario::release(double x, double y) {
+  return pointer(static_cast<int>(InputEvent::Type::release), x, y);
+}
+Outcome Scenario::right_press(double x, double y) {
+  return pointer(static_cast<int>(InputEvent::Type::right_press), x, y);
+}
+Outcome Scenario::right_release(double x, double y) {
+  return pointer(static_cast<int>(InputEvent::Type::right_release), x, y);
+}
+
+Outcome Scenario::swipe(int c, int r, std::string_view direction) {
+  const level_control* owner = board_owner(game_);
+  if (!owner) return Outcome::error("swipe needs the level scene");
+  double dx = 0, dy = 0;
+  if (direction == "up")
+    dy = -kSwipeReach;
+  else if (direction == "down")
+    dy = kSwipeReach;
+  else if (direction == "left")
+    dx = -kSwipeReach;
+  else if (direction == "right")
+    dx = kSwipeReach;
+  else
+    return Outcome::error("swipe direction must be up, down, left or right");
+  const double x = owner->cell_x(c), y = owner->cell_y(r);
+  press(x, y);
+  return release(x + dx, y + dy);
+}
+
+Outcome Scenario::key(std::string_view name) {
+  if (name != "F9") return Outcome::error("unknown key " + std::string(name));
+  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, InputEvent::Key::f9});
+  game_.run_frame(nullptr);
+  return Outcome::ok();
+}
+
+json Scenario::dump_json() const {
+  const level_control* owner = board_owner(game_);
+  json blocks = json::array();
+  for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
+    game_.scene().each(kind, [&](const Entity& e) {
+      blocks.push_back(block_json(static_cast<const items&>(e), owner));
+    });
+  }
+  json counts = json::object();
+  for (KindId k = 0; k < kind_count; ++k) {
+    if (const int n = game_.scene().count(k); n > 0) counts[std::string(kind_name(k))] = n;
+  }
+  return json{{"frame", game_.frame()},
+              {"scene_frame", game_.scene_frame()},
+              {"scene", game_.scene_name()},
+              {"judgement", game_.judgement},
+              {"state", state_json(game_.state)},
+              {"blocks", blocks},
+              {"entities", counts}};
+}
+
+Outcome Scenario::dump(const std::string& path) const {
+  std::ofstream out(path);
+  out << dump_json().dump(2) << '\n';
+  if (!out) return Outcome::error("cannot write " + path);
+  return Outcome::ok();
+}
+
+Outcome Scenario::expect(std::string_view field, std::string_view value) const {
+  const json state = state_json(game_.state);
+  const std::string name(field);
+  if (!state.contains(name)) return Outcome::error("no game-state field " + name);
+  return compare(name, state[name], value);
+}
+
+Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_view value) const {
+  const level_control* owner = board_owner(game_);
+  if (!owner) return Outcome::error("expect cell needs the level scene");
+  const std::string where = "cell " + std::to_string(c) + " " + std::to_string(r);
+  const Entity* e = game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
+  if (!e) return Outcome::failed("no block in " + where);
+  const json block = block_json(static_cast<const items&>(*e), owner);
+  const std::string name(field);
+  if (!block.contains(name)) return Outcome::error("no block field " + name);
+  return compare(where + " " + name, block[name], value);
+}
+
+Outcome Scenario::expect_count(std::string_view kind, int value) const {
+  const KindId k = kind_by_name(kind);
+  const int n = k < 0 ? 0 : game_.scene().count(k);
+  if (n == value) return Outcome::ok();
+  return Outcome::failed("count " + std::string(kind) + " is " + std::to_string(n) + ", expected " +
+                         std::to_string(value));
+}
+
+Outcome Scenario::screenshot(const std::string& path) {
+  if (!screen_) return Outcome::error("screenshots need a display");
+  game_.draw(*screen_);
+  if (!screen_->save_png(path)) return Outcome::error("cannot write " + path);
+  return Outcome::ok();
+}
+
+namespace {
+
+Outcome needs(size_t count, const std::vector<std::string>& words) {
+  if (words.size() == count + 1) return Outcome::ok();
+  return Outcome::error(words[0] + " takes " + std::to_string(count) + " argument" +
+                        (count == 1 ? "" : "s"));
+}
+
+template <typename T>
+Outcome number_arg(const std::string& word, T& out) {
+  if (parse_number(std::string_view(word), out)) return Outcome::ok();
+  return Outcome::error("not a number: " + word);
+}
+
+}  // namespace
+
+Outcome Scenario::run_line(const std::vector<std::string>& w, std::vector<std::string>& rows) {
+  const std::string& cmd = w[0];
+  auto point = [&](Outcome (Scenario::*call)(double, double)) {
+    double x = 0, y = 0;
+    Outcome o = needs(2, w);
+    if (o) o = number_arg(w[1], x);
+    if (o) o = number_arg(w[2], y);
+    return o ? (this->*call)(x, y) : o;
+  };
+  if (cmd == "level" || cmd == "frames") {
+    int n = 0;
+    Outcome o = needs(1, w);
+    if (o) o = number_arg(w[1], n);
+    if (!o) return o;
+    return cmd == "level" ? level(n) : frames(n);
+  }
+  if (cmd == "start") return w.size() == 1 ? start() : needs(0, w);
+  if (cmd == "until") {
+    int max = 3000;
+    if (w.size() < 2 || w.size() > 3) return Outcome::error("until takes COND [MAX]");
+    if (w.size() == 3) {
+      if (Outcome o = number_arg(w[2], max); !o) return o;
+    }
+    return until(w[1], max);
+  }
+  if (cmd == "board") return w.size() == 1 ? board(rows) : needs(0, w);
+  if (cmd == "set") {
+    double v = 0;
+    Outcome o = needs(2, w);
+    if (o) o = number_arg(w[2], v);
+    return o ? set(w[1], v) : o;
+  }
+  if (cmd == "press") return point(&Scenario::press);
+  if (cmd == "release") return point(&Scenario::release);
+  if (cmd == "rpress") return point(&Scenario::right_press);
+  if (cmd == "rrelease") return point(&Scenario::right_release);
+  if (cmd == "swipe") {
+    int c = 0, r = 0;
+    Outcome o = needs(3, w);
+    if (o) o = number_arg(w[1], c);
+    if (o) o = number_arg(w[2], r);
+    return o ? swipe(c, r, w[3]) : o;
+  }
+  if (cmd == "key") return w.size() == 2 ? key(w[1]) : needs(1, w);
+  if (cmd == "dump") return w.size() == 2 ? dump(w[1]) : needs(1, w);
+  if (cmd == "screenshot") return w.size() == 2 ? screenshot(w[1]) : needs(1, w);
+  if (cmd == "expect") {
+    if (w.size() == 3) return expect(w[1], w[2]);
+    if (w.size() == 4 && w[1] == "count") {
+      int n = 0;
+      Outcome o = number_arg(w[3], n);
+      return o ? expect_count(w[2], n) : o;
+    }
+    if (w.size() == 6 && w[1] == "cell") {
+      int c = 0, r = 0;
+      Outcome o = number_arg(w[2], c);
+      if (o) o = number_arg(w[3], r);
+      return o ? expect_cell(c, r, w[4], w[5]) : o;
+    }
+    return Outcome::error("expect takes FIELD VALUE, cell C R FIELD VALUE or count KIND VALUE");
+  }
+  return Outcome::error("unknown command " + cmd);
+}
+
+int Scenario::run_script(std::string_view text, const std::string& file_name,
+                         std::ostream& errors) {
+  std::vector<std::string> lines;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  int status = 0;
+  std::vector<std::string> rows;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> words = words_of(lines[i]);
+    if (words.empty()) continue;
+    const size_t command_line = i;
+    rows.clear();
+    if (words[0] == "board") {
+      // The rows follow, one line each; comments and blank lines between them are skipped.
+      while (static_cast<int>(rows.size()) < game_.state.down && ++i < lines.size()) {
+        if (!words_of(lines[i]).empty()) rows.push_back(lines[i]);
+      }
+    }
+    const Outcome outcome = run_line(words, rows);
+    if (outcome) continue;
+    errors << file_name << ':' << command_line + 1 << ": " << outcome.message << '\n';
+    if (outcome.status == Outcome::Status::error) return 2;
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace bonbonia {
+
+class Canvas;
+class Game;
+
+// What one scenario command came to.
+struct Outcome {
+  enum class Status { ok = 0, failed = 1, error = 2 };  // same numbers as the exit status
+  Status status = Status::ok;
+  std::string message;  // why it failed, for the "FILE:LINE: ..." report
+
+  static Outcome ok() { return {}; }
+  static Outcome failed(std::string why) { return {Status::failed, std::move(why)}; }
+  static Outcome error(std::string why) { return {Status::error, std::move(why)}; }
+  explicit operator bool() const { return status == Status::ok; }
+};
+
+// Drives a game like a player and reads it like a test: one call per script command. The same
+// calls run a script file from the command line.
+class Scenario {
+ public:
+  // `screen` is where screenshots are drawn; null makes `screenshot` an error.
+  explicit Scenario(Game& game, Canvas* screen = nullptr);
+
+  Outcome level(int n);
+  Outcome start();
+  Outcome frames(int n);
+  Outcome until(std::string_view condition, int max_frames = 3000);
+  // Rows of tokens, top row first; see the script reference for the tokens.
+  Outcome board(const std::vector<std::string>& rows);
+  Outcome set(std::string_view field, double value);
+  Outcome press(double x, double y);
+  Outcome release(double x, double y);
+  Outcome right_press(double x, double y);
+  Outcome right_release(double x, double y);
+  Outcome swipe(int c, int r, std::string_view direction);
+  Outcome key(std::string_view name);
+  Outcome dump(const std::string& path) const;
+  Outcome expect(std::string_view field, std::string_view value) const;
+  Outcome expect_cell(int c, int r, std::string_view field, std::string_view value) const;
+  Outcome expect_count(std::string_view kind, int value) const;
+  Outcome screenshot(const std::string& path);
+
+  // The state dump of the script reference.
+  nlohmann::json dump_json() const;
+
+  // Runs a whole script; returns the exit status and reports failures as "FILE:LINE: why".
+  int run_script(std::string_view text, const std::string& file_name, std::ostream& errors);
+
+ private:
+  Outcome run_line(const std::vector<std::string>& words, std::vector<std::string>& board_rows);
+  Outcome pointer(int type, double x, double y);
+  bool holds(std::string_view condition) const;
+
+  Game& game_;
+  Canvas* screen_;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,118 @@
+// The block: falling, landing, cherries, removal steps and bombs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/test_game.h"
+
+namespace bonbonia {
+namespace {
+
+using testing::TestGame;
+
+bool on_grid(double v) {
+  return std::fmod(v, kCellSize) == 0;
+}
+
+TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
+  TestGame t(2);
+  t.enter_level(1);
+  t.scenario().frames(10);
+  items* above = t.block(2, 6);
+  const EntityId falling = above->id();
+  EXPECT_EQ(above->gravity, 0);
+  t.scene().remove(*t.block(2, 7));
+  t.scenario().frames(1);
+  EXPECT_GT(t.scene().find_as<items>(falling)->vspeed, 0);  // starts at its next update
+  t.scenario().frames(60);
+  items* landed = t.block(2, 7);
+  ASSERT_NE(landed, nullptr);
+  EXPECT_EQ(landed->id(), falling);
+  t.scene().each(kind_items, [&](Entity& e) {
+    auto& b = static_cast<items&>(e);
+    EXPECT_TRUE(on_grid(b.x) && on_grid(b.y)) << b.x << "," << b.y;
+    EXPECT_EQ(b.vspeed, 0);
+  });
+  EXPECT_EQ(t.block(2, 6)->y, landed->y - kCellSize);
+}
+
+TEST(Block, CherryIsCollectedOnlyInTheLowestCellAndRemoved25FramesLater) {
+  TestGame t(4);
+  t.enter_level(1);
+  ASSERT_TRUE(
+      t.scenario().board({". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+                          ". . . . . . .", ". . . . . . .", ". . . c . . .", ". . . . . . ."}));
+  t.scenario().frames(30);
+  EXPECT_EQ(t.state().level_collected_magic_blocks, 0);
+  const EntityId cherry = t.block(3, 6)->id();
+  t.scene().remove(*t.block(3, 7));
+  int frames_to_removal = 0;
+  while (t.scene().find(cherry) && frames_to_removal < 200) {
+    t.scenario().frames(1);
+    ++frames_to_removal;
+    if (t.state().level_collected_magic_blocks == 1 && t.block(3, 7)->id() == cherry) {
+      EXPECT_EQ(t.block(3, 7)->dropper_block, 0);
+      EXPECT_EQ(t.block(3, 7)->timer_left(7), 25);
+      break;
+    }
+  }
+  t.scenario().frames(25);
+  EXPECT_EQ(t.scene().find(cherry), nullptr);
+  EXPECT_EQ(t.state().level_collected_magic_blocks, 1);  // counted once
+}
+
+TEST(Block, RemovalCommitsThePendingMoveAndReleasesTheSwapFlags) {
+  TestGame t(1);
+  t.enter_level(1);
+  t.state().pre_moves = 3;
+  t.state().ready_to_swap_back = 1;
+  t.state().in_processes_of_tiles_moving_or_swapping = 1;
+  // A waiting block is hidden: its removal still commits the move.
+  Entity* waiting = t.scene().at_point(kind_items, t.board().cell_x(0), t.board().cell_y(-1));
+  ASSERT_NE(waiting, nullptr);
+  t.scene().remove(*waiting);
+  EXPECT_EQ(t.state().moves, 3);
+  EXPECT_EQ(t.state().ready_to_swap_back, 0);
+  EXPECT_EQ(t.state().in_processes_of_tiles_moving_or_swapping, 0);
+}
+
+TEST(Block, ASpawnedBombPulsesOnlyOnceItsCountIsThreeOrLess) {
+  TestGame t(1);
+  t.enter_level(1);
+  auto waiting = [&](int c) {
+    return static_cast<items*>(
+        t.scene().at_point(kind_items, t.board().cell_x(c), t.board().cell_y(-1)));
+  };
+  items* near = waiting(0);
+  items* far = waiting(1);
+  near->bomb_block = 3;
+  far->bomb_block = 5;
+  const int first_check = near->timer_left(2);
+  t.scenario().frames(first_check + 5);
+  EXPECT_NE(near->xscale, 1);  // pulsing
+  EXPECT_EQ(far->xscale, 1);
+  EXPECT_EQ(far->timer_left(2), 180 - 5);  // re-armed
+  EXPECT_EQ(near->timer_left(2), -1);      // not re-armed once pulsing
+}
+
+TEST(Block, ABombAtZeroExplodesOnceAndTheExplosionEndsTheLevel) {
+  TestGame t(1);
+  t.enter_level(1);
+  items* bomb = t.block(3, 3);
+  bomb->bomb_block = 0;
+  bomb->set_timer(8, 1);
+  t.block(4, 3)->set_timer(8, 1);  // two bombs going off together
+  t.scenario().frames(1);
+  EXPECT_EQ(t.scene().count(kind_BombExplode), 2);
+  EXPECT_EQ(t.state().bomb_exploded, 0);
+  t.scenario().frames(40);
+  EXPECT_EQ(t.state().bomb_exploded, 1);
+  EXPECT_EQ(t.scene().count(kind_BombExplode), 0);
+  EXPECT_NE(t.block(3, 3), nullptr);  // the bomb itself stays
+  bomb->set_timer(8, 1);
+  t.scenario().frames(1);
+  EXPECT_EQ(t.scene().count(kind_BombExplode), 0);
+}
+
+}  // namespace
+}  // namespace bonbonia

@@ -1,0 +1,51 @@
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace bonbonia::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bonbonia-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+  std::ofstream(std::filesystem::path(path_) / name, std::ios::binary) << text;
+}
+
+TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
+  GameConfig config;
+  config.seed = seed;
+  config.asset_dir = BONBONIA_ASSET_DIR;
+  config.data_dir = dir_.path();
+  game_ = std::make_unique<Game>(config, audio_);
+  // Written after the launch, which deletes a writable copy of the level file.
+  if (!levels_ini.empty()) dir_.write("levels.ini", levels_ini);
+  scenario_ = std::make_unique<Scenario>(*game_);
+}
+
+level_control& TestGame::board() const {
+  auto* owner = static_cast<level_control*>(game_->scene().nearest(kind_level_control, 0, 0));
+  if (!owner) throw std::runtime_error("no level scene");
+  return *owner;
+}
+
+items* TestGame::block(int c, int r) const {
+  level_control& owner = board();
+  return static_cast<items*>(game_->scene().at_point(kind_items, owner.cell_x(c), owner.cell_y(r)));
+}
+
+void TestGame::enter_level(int n) {
+  ASSERT_TRUE(scenario_->level(n));
+  ASSERT_TRUE(scenario_->until("block_gamestart_drawn_and_ready_to_flip=1", 2000));
+}
+
+}  // namespace bonbonia::testing

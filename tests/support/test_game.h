@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "board/items.h"
+#include "board/level_control.h"
+#include "core/game.h"
+#include "devtools/scenario.h"
+#include "engine/audio.h"
+
+namespace bonbonia::testing {
+
+// A fresh writable folder, removed again when the test ends.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Writes a file below the folder.
+  void write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::string path_;
+};
+
+// A whole game with the shipped assets and a writable folder of its own, driven by the
+// scenario API. No display: nothing is drawn.
+class TestGame {
+ public:
+  explicit TestGame(uint32_t seed = 1, const std::string& levels_ini = "");
+
+  Game& game() { return *game_; }
+  GameState& state() { return game_->state; }
+  Scenario& scenario() { return *scenario_; }
+  Scene& scene() { return game_->scene(); }
+  const TempDir& dir() const { return dir_; }
+
+  level_control& board() const;
+  // The block in cell (c, r), or null.
+  items* block(int c, int r) const;
+  // Enters level n and runs until its start blocks have flipped into blocks.
+  void enter_level(int n);
+
+ private:
+  TempDir dir_;
+  SilentAudio audio_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Scenario> scenario_;
+};
+
+}  // namespace bonbonia::testing
