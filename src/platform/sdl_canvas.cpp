@@ -1,0 +1,495 @@
+#include "platform/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace bonbonia {
+namespace {
+
+constexpr int kCanvasWidth = 720;
+constexpr int kCanvasHeight = 1280;
+// Enough for every text on a screen plus the ones of the previous screen.
+constexpr size_t kTextCacheSize = 256;
+constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
+constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
+
+double anchor(HAlign a) {
+  return a == HAlign::left ? 0 : a == HAlign::centre ? 0.5 : 1;
+}
+double anchor(VAlign a) {
+  return a == VAlign::top ? 0 : a == VAlign::middle ? 0.5 : 1;
+}
+
+// A bitmap glyph from the strip: a plain ASCII character listed in it.
+int strip_index(const std::array<int16_t, 128>& glyph, char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < glyph.size() ? glyph[u] : -1;
+}
+
+// Quarter circles of the rounded rectangles: one disc (or 1 px ring) of the radius, with the
+// edge coverage sampled 4 x 4 per pixel so corners are smooth.
+SDL_Surface* make_corner_disc(int radius, bool outline) {
+  const int size = radius * 2;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  const double outer = radius * radius;
+  const double inner = outline ? (radius - 1.0) * (radius - 1.0) : -1;
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < size; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          const double dx = x + (sx + 0.5) / 4 - radius;
+          const double dy = y + (sy + 0.5) / 4 - radius;
+          const double d = dx * dx + dy * dy;
+          hits += d <= outer && d >= inner;
+        }
+      }
+      row[x] = (static_cast<uint32_t>(hits * 255 / 16) << 24) | 0xFFFFFF;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
+  const size_t h = std::hash<std::string_view>{}(k.text);
+  return h ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull) ^
+         (static_cast<size_t>(k.wrap) << 20);
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
+    : renderer_(renderer), asset_dir_(std::move(asset_dir)), fonts_(fonts.size()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (size_t i = 0; i < fonts.size(); ++i) load_font(fonts[i], fonts_[i]);
+  for (LoadedFont& f : fonts_) {
+    if (f.def->bitmap) build_strip(f);
+  }
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [sheet, t] : sheets_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+  for (auto& [key, t] : corners_) {
+    if (t) SDL_DestroyTexture(t);
+  }
+  for (auto& [key, block] : texts_) {
+    for (TextLine& line : block.lines) {
+      if (line.texture) SDL_DestroyTexture(line.texture);
+    }
+  }
+  for (LoadedFont& f : fonts_) {
+    if (f.strip) SDL_DestroyTexture(f.strip);
+    if (f.ttf) TTF_CloseFont(f.ttf);
+  }
+}
+
+void SdlCanvas::clear(Colour colour) {
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderClear(renderer_);
+}
+
+const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet) {
+  auto it = sheets_.find(&sheet);
+  if (it != sheets_.end()) return it->second;
+  SheetTexture t;
+  const std::string path = asset_dir_ + "/art/" + sheet.file;
+  t.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (t.texture) {
+    int w = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &t.height);
+    t.frame_width = w / std::max(1, sheet.frames);
+  } else {
+    // Logged once: the sheet stays in the cache as "nothing to draw".
+    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path.c_str(), IMG_GetError());
+  }
+  return sheets_.emplace(&sheet, t).first->second;
+}
+
+void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) {
+  const double alpha = std::clamp(how.alpha, 0.0, 1.0) * how.tint.a;
+  if (alpha < 0.5 || how.xscale == 0 || how.yscale == 0) return;
+  const SheetTexture& t = sheet_texture(sheet);
+  if (!t.texture) return;
+  const int frames = std::max(1, sheet.frames);
+  frame = (frame % frames + frames) % frames;
+  const SDL_Rect src{frame * t.frame_width, 0, t.frame_width, t.height};
+
+  // A negative scale mirrors the picture about its origin.
+  const double sx = std::abs(how.xscale), sy = std::abs(how.yscale);
+  const double ox = (how.xscale < 0 ? sheet.width - sheet.origin_x : sheet.origin_x) * sx;
+  const double oy = (how.yscale < 0 ? sheet.height - sheet.origin_y : sheet.origin_y) * sy;
+  const SDL_FRect dst{static_cast<float>(how.x - ox), static_cast<float>(how.y - oy),
+                      static_cast<float>(sheet.width * sx), static_cast<float>(sheet.height * sy)};
+  const int flip =
+      (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+
+  SDL_SetTextureColorMod(t.texture, how.tint.r, how.tint.g, how.tint.b);
+  SDL_SetTextureAlphaMod(t.texture, static_cast<uint8_t>(alpha + 0.5));
+  SDL_SetTextureBlendMode(t.texture,
+                          how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  if (how.angle == 0 && flip == 0) {
+    // The plain copy is much cheaper than the rotating one on the software renderer.
+    SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+  } else {
+    const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+    // The canvas turns counter-clockwise, SDL clockwise.
+    SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -how.angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const SDL_FRect r{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                    static_cast<float>(y2 - y1)};
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  if (outline) {
+    SDL_RenderDrawRectF(renderer_, &r);
+  } else {
+    SDL_RenderFillRectF(renderer_, &r);
+  }
+}
+
+SDL_Texture* SdlCanvas::corner_texture(int radius, bool outline) {
+  const int key = radius * 2 + (outline ? 1 : 0);
+  auto it = corners_.find(key);
+  if (it != corners_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* disc = make_corner_disc(radius, outline)) {
+    texture = SDL_CreateTextureFromSurface(renderer_, disc);
+    SDL_FreeSurface(disc);
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  corners_.emplace(key, texture);
+  return texture;
+}
+
+void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                           bool outline) {
+  // Whole pixels, so the corner pieces and the straight parts meet without seams or overlaps.
+  int l = static_cast<int>(std::lround(std::min(x1, x2)));
+  int t = static_cast<int>(std::lround(std::min(y1, y2)));
+  int r = static_cast<int>(std::lround(std::max(x1, x2)));
+  int b = static_cast<int>(std::lround(std::max(y1, y2)));
+  const int rad = std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(r - l, b - t) / 2);
+  SDL_Texture* corner = rad > 0 ? corner_texture(rad, outline) : nullptr;
+  if (!corner) {
+    rect(l, t, r, b, colour, outline);
+    return;
+  }
+  SDL_SetTextureColorMod(corner, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(corner, colour.a);
+  const SDL_Rect corners[4][2] = {
+      {{0, 0, rad, rad}, {l, t, rad, rad}},
+      {{rad, 0, rad, rad}, {r - rad, t, rad, rad}},
+      {{0, rad, rad, rad}, {l, b - rad, rad, rad}},
+      {{rad, rad, rad, rad}, {r - rad, b - rad, rad, rad}},
+  };
+  for (const auto& [src, dst] : corners) SDL_RenderCopy(renderer_, corner, &src, &dst);
+
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  const int w = r - l, h = b - t;
+  if (outline) {
+    const SDL_Rect edges[4] = {{l + rad, t, w - 2 * rad, 1},
+                               {l + rad, b - 1, w - 2 * rad, 1},
+                               {l, t + rad, 1, h - 2 * rad},
+                               {r - 1, t + rad, 1, h - 2 * rad}};
+    SDL_RenderFillRects(renderer_, edges, 4);
+  } else {
+    const SDL_Rect body[3] = {{l + rad, t, w - 2 * rad, h},
+                              {l, t + rad, rad, h - 2 * rad},
+                              {r - rad, t + rad, rad, h - 2 * rad}};
+    SDL_RenderFillRects(renderer_, body, 3);
+  }
+}
+
+void SdlCanvas::load_font(const FontDef& def, LoadedFont& font) {
+  font.def = &def;
+  font.glyph.fill(-1);
+  const std::string path = asset_dir_ + "/fonts/" + def.file;
+  font.ttf = TTF_OpenFont(path.c_str(), def.size);
+  if (!font.ttf) {
+    std::fprintf(stderr, "bonbonia: cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+    return;
+  }
+  font.height = TTF_FontHeight(font.ttf);
+  font.line_skip = TTF_FontLineSkip(font.ttf);
+}
+
+void SdlCanvas::build_strip(LoadedFont& font) {
+  const FontDef& def = *font.def;
+  if (!font.ttf || !def.glyphs) return;
+  const int outline = std::max(2, def.size / 14);
+  std::vector<SDL_Surface*> glyphs;
+  int strip_width = 0, strip_height = 0;
+  for (const char* c = def.glyphs; *c; ++c) {
+    const auto code = static_cast<unsigned char>(*c);
+    if (code >= font.glyph.size()) continue;
+    const char one[2] = {*c, 0};
+    // Dark outline first, the white fill on top of it.
+    TTF_SetFontOutline(font.ttf, outline);
+    SDL_Surface* g = TTF_RenderUTF8_Blended(font.ttf, one, kGlyphOutline);
+    TTF_SetFontOutline(font.ttf, 0);
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(font.ttf, one, kWhiteText);
+    if (!g || !fill) {
+      SDL_FreeSurface(g);
+      SDL_FreeSurface(fill);
+      continue;
+    }
+    SDL_Rect at{outline, outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill, nullptr, g, &at);
+    SDL_FreeSurface(fill);
+    font.glyph[code] = static_cast<int16_t>(glyphs.size());
+    font.glyph_x.push_back(strip_width);
+    font.glyph_width.push_back(g->w);
+    strip_width += g->w;
+    strip_height = std::max(strip_height, g->h);
+    glyphs.push_back(g);
+  }
+  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(1, strip_width), std::max(1, strip_height), 32, SDL_PIXELFORMAT_ARGB8888);
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    if (strip) {
+      SDL_Rect at{font.glyph_x[i], 0, glyphs[i]->w, glyphs[i]->h};
+      SDL_SetSurfaceBlendMode(glyphs[i], SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(glyphs[i], nullptr, strip, &at);
+    }
+    SDL_FreeSurface(glyphs[i]);
+  }
+  if (strip) {
+    font.strip = SDL_CreateTextureFromSurface(renderer_, strip);
+    SDL_FreeSurface(strip);
+  }
+  if (!font.strip) {
+    font.glyph.fill(-1);
+    return;
+  }
+  SDL_SetTextureBlendMode(font.strip, SDL_BLENDMODE_BLEND);
+  font.height = strip_height;
+  font.line_skip = strip_height;
+  if (const LoadedFont* fb = font_at(def.fallback); fb && fb->ttf) {
+    font.fallback_dy = outline + TTF_FontAscent(font.ttf) - TTF_FontAscent(fb->ttf);
+  }
+}
+
+const SdlCanvas::LoadedFont* SdlCanvas::font_at(int font) const {
+  if (font < 0 || static_cast<size_t>(font) >= fonts_.size() || !fonts_[font].ttf) return nullptr;
+  return &fonts_[font];
+}
+
+double SdlCanvas::line_width(const LoadedFont& font, std::string_view line) {
+  if (line.empty()) return 0;
+  if (!font.strip) {
+    c_text_.assign(line);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font.ttf, c_text_.c_str(), &w, &h);
+    return w;
+  }
+  const LoadedFont* fallback = font_at(font.def->fallback);
+  double width = 0;
+  size_t i = 0;
+  while (i < line.size()) {
+    const int g = strip_index(font.glyph, line[i]);
+    if (g >= 0) {
+      width += font.glyph_width[g];
+      ++i;
+      continue;
+    }
+    // A run of characters the strip lacks, measured as one text of the fallback font.
+    size_t end = i + 1;
+    while (end < line.size() && strip_index(font.glyph, line[end]) < 0) ++end;
+    if (fallback) width += line_width(*fallback, line.substr(i, end - i));
+    i = end;
+  }
+  return width;
+}
+
+void SdlCanvas::break_lines(const LoadedFont& font, std::string_view text, double wrap,
+                            std::vector<std::string_view>& out) {
+  out.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t hash = text.find('#', start);
+    std::string_view paragraph = text.substr(start, hash == text.npos ? text.npos : hash - start);
+    if (wrap > 0) {
+      // Greedy: take words while the line still fits; a single word too wide stays whole.
+      while (line_width(font, paragraph) > wrap) {
+        size_t cut = paragraph.npos, space = paragraph.find(' ');
+        while (space != paragraph.npos && line_width(font, paragraph.substr(0, space)) <= wrap) {
+          cut = space;
+          space = paragraph.find(' ', space + 1);
+        }
+        if (cut == paragraph.npos) cut = space;
+        if (cut == paragraph.npos) break;
+        out.push_back(paragraph.substr(0, cut));
+        paragraph.remove_prefix(cut + 1);
+      }
+    }
+    out.push_back(paragraph);
+    if (hash == text.npos) break;
+    start = hash + 1;
+  }
+}
+
+const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view text, int wrap) {
+  ++text_clock_;
+  auto it = texts_.find(TextKeyView{font, wrap, text});
+  if (it != texts_.end()) {
+    it->second.last_used = text_clock_;
+    return it->second;
+  }
+  if (texts_.size() >= kTextCacheSize) {
+    auto oldest = std::min_element(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) {
+      return a.second.last_used < b.second.last_used;
+    });
+    for (TextLine& line : oldest->second.lines) {
+      if (line.texture) SDL_DestroyTexture(line.texture);
+    }
+    texts_.erase(oldest);
+  }
+  const LoadedFont& f = fonts_[font];
+  TextBlock block;
+  block.last_used = text_clock_;
+  std::vector<std::string_view> lines;
+  break_lines(f, text, wrap, lines);
+  for (std::string_view line : lines) {
+    TextLine out{nullptr, 0, f.height};
+    if (!line.empty()) {
+      c_text_.assign(line);
+      // White, so one texture serves every colour through the colour modulation.
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f.ttf, c_text_.c_str(), kWhiteText)) {
+        out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        out.width = s->w;
+        out.height = s->h;
+        SDL_FreeSurface(s);
+      }
+      if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    }
+    block.lines.push_back(out);
+  }
+  return texts_.emplace(TextKey{font, wrap, std::string(text)}, std::move(block)).first->second;
+}
+
+void SdlCanvas::draw_texture(SDL_Texture* texture, double x, double y, int w, int h,
+                             Colour colour) {
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                      static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
+                                 Colour colour) {
+  SDL_SetTextureColorMod(font.strip, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(font.strip, colour.a);
+  const int fallback = font.def->fallback;
+  const bool has_fallback = font_at(fallback) != nullptr;
+  size_t i = 0;
+  while (i < line.size()) {
+    const int g = strip_index(font.glyph, line[i]);
+    if (g >= 0) {
+      const int w = font.glyph_width[g];
+      const SDL_Rect src{font.glyph_x[g], 0, w, font.height};
+      const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                          static_cast<float>(font.height)};
+      SDL_RenderCopyF(renderer_, font.strip, &src, &dst);
+      x += w;
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < line.size() && strip_index(font.glyph, line[end]) < 0) ++end;
+    if (has_fallback) {
+      const TextLine& run = text_block(fallback, line.substr(i, end - i), -1).lines.front();
+      draw_texture(run.texture, x, y + font.fallback_dy, run.width, run.height, colour);
+      x += run.width;
+    }
+    i = end;
+  }
+}
+
+void SdlCanvas::text(std::string_view text, double x, double y, const TextStyle& style) {
+  const LoadedFont* f = font_at(style.font);
+  if (!f || text.empty() || style.colour.a == 0) return;
+  const double spacing = style.line_spacing > 0 ? style.line_spacing : f->line_skip;
+  const double across = anchor(style.halign);
+  const int wrap = style.wrap_width > 0 ? static_cast<int>(std::lround(style.wrap_width)) : -1;
+
+  if (f->strip) {
+    break_lines(*f, text, wrap, lines_);
+    const double top = y - ((lines_.size() - 1) * spacing + f->height) * anchor(style.valign);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      const double w = line_width(*f, lines_[i]);
+      draw_bitmap_line(*f, lines_[i], x - w * across, top + i * spacing, style.colour);
+    }
+    return;
+  }
+  const TextBlock& block = text_block(style.font, text, wrap);
+  const double top = y - ((block.lines.size() - 1) * spacing + f->height) * anchor(style.valign);
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    const TextLine& line = block.lines[i];
+    draw_texture(line.texture, x - line.width * across, top + i * spacing, line.width, line.height,
+                 style.colour);
+  }
+}
+
+double SdlCanvas::text_width(int font, std::string_view text) {
+  const LoadedFont* f = font_at(font);
+  if (!f) return 0;
+  break_lines(*f, text, -1, lines_);
+  double widest = 0;
+  for (std::string_view line : lines_) widest = std::max(widest, line_width(*f, line));
+  return widest;
+}
+
+double SdlCanvas::text_height(int font, std::string_view text) {
+  const LoadedFont* f = font_at(font);
+  if (!f) return 0;
+  const auto breaks = std::count(text.begin(), text.end(), '#');
+  return breaks * f->line_skip + f->height;
+}
+
+bool SdlCanvas::save_png(const std::string& path) {
+  // The drawing area in output pixels: the whole target headless, the letterboxed part of a
+  // window; scaled back to the canvas size when they differ.
+  SDL_Rect view;
+  float scale_x = 1, scale_y = 1;
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  const int w = static_cast<int>(view.w * scale_x), h = static_cast<int>(view.h * scale_y);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0;
+  if (ok && (w != kCanvasWidth || h != kCanvasHeight)) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    ok = sized != nullptr;
+    if (ok) {
+      SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+      ok = SDL_BlitScaled(shot, nullptr, sized, nullptr) == 0;
+    }
+    SDL_FreeSurface(shot);
+    shot = sized;
+  }
+  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/font_def.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace bonbonia {
+
+// Canvas on an SDL renderer whose drawing area is the 720 x 1280 canvas (directly, or through
+// a logical size). Pictures load on first use; texts are kept as textures so drawing the same
+// text again costs one copy.
+class SdlCanvas final : public Canvas {
+ public:
+  // Art is read from <asset_dir>/art, fonts from <asset_dir>/fonts. Fonts and the glyph strips
+  // of bitmap fonts are made here.
+  SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  void clear(Colour colour) override;
+  void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
+  void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                  bool outline) override;
+  void text(std::string_view text, double x, double y, const TextStyle& style) override;
+  double text_width(int font, std::string_view text) override;
+  double text_height(int font, std::string_view text) override;
+  bool save_png(const std::string& path) override;
+
+ private:
+  struct SheetTexture {
+    SDL_Texture* texture = nullptr;  // null: the PNG could not be loaded
+    int frame_width = 0;             // one frame in texture pixels
+    int height = 0;
+  };
+
+  struct LoadedFont {
+    const FontDef* def = nullptr;
+    TTF_Font* ttf = nullptr;  // null: the file could not be opened
+    int height = 0;           // one line
+    int line_skip = 0;        // default distance between lines
+    // Bitmap fonts only.
+    SDL_Texture* strip = nullptr;
+    std::array<int16_t, 128> glyph{};  // strip index per ASCII character, -1 not in the strip
+    std::vector<int> glyph_x;          // left edge of each glyph in the strip
+    std::vector<int> glyph_width;
+    int fallback_dy = 0;  // moves fallback text onto the strip's baseline
+  };
+
+  struct TextLine {
+    SDL_Texture* texture = nullptr;  // null for an empty line
+    int width = 0;
+    int height = 0;
+  };
+
+  struct TextBlock {
+    std::vector<TextLine> lines;
+    uint64_t last_used = 0;
+  };
+
+  struct TextKey {
+    int font;
+    int wrap;
+    std::string text;
+  };
+  struct TextKeyView {
+    int font;
+    int wrap;
+    std::string_view text;
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextKeyView& k) const;
+    size_t operator()(const TextKey& k) const {
+      return (*this)(TextKeyView{k.font, k.wrap, k.text});
+    }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView view(const TextKey& k) { return {k.font, k.wrap, k.text}; }
+    static TextKeyView view(const TextKeyView& k) { return k; }
+    bool operator()(const auto& a, const auto& b) const {
+      const TextKeyView va = view(a), vb = view(b);
+      return va.font == vb.font && va.wrap == vb.wrap && va.text == vb.text;
+    }
+  };
+
+  const SheetTexture& sheet_texture(const SpriteSheet& sheet);
+  SDL_Texture* corner_texture(int radius, bool outline);
+  void load_font(const FontDef& def, LoadedFont& font);
+  void build_strip(LoadedFont& font);
+  const LoadedFont* font_at(int font) const;
+
+  // Width of one line (no "#") in the font.
+  double line_width(const LoadedFont& font, std::string_view line);
+  // Splits at "#" and, when wrap > 0, between words so that no line is wider than wrap.
+  void break_lines(const LoadedFont& font, std::string_view text, double wrap,
+                   std::vector<std::string_view>& out);
+  const TextBlock& text_block(int font, std::string_view text, int wrap);
+  void draw_texture(SDL_Texture* texture, double x, double y, int w, int h, Colour colour);
+  void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
+                        Colour colour);
+
+  SDL_Renderer* renderer_;
+  std::string asset_dir_;
+  std::vector<LoadedFont> fonts_;
+  std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
+  std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
+  std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
+  uint64_t text_clock_ = 0;              // stamps cache use, to find the least recently used text
+  std::vector<std::string_view> lines_;  // scratch, kept to spare allocations
+  std::string c_text_;                   // scratch: a line as a C string for SDL_ttf
+};
+
+}  // namespace bonbonia

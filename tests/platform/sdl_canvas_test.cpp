@@ -1,0 +1,188 @@
+// The SDL canvas, headless: where sprites land and how they look, rectangles, screenshots.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/headless_display.h"
+#include "platform/platform_test_pictures.h"
+#include "platform/sdl_system.h"
+
+namespace bonbonia::testing {
+namespace {
+
+// Two 10 x 10 frames: 0 all white, 1 blue with a red left column, so mirroring and turning show.
+const SpriteSheet kProbe{"probe", "probe.png", 2, 10, 10, 2, 3};
+// The same picture shown at twice its pixel size, as art drawn for a smaller canvas would be.
+const SpriteSheet kProbeLarge{"probe_large", "probe.png", 2, 20, 20, 4, 6};
+const SpriteSheet kMissing{"missing", "missing.png", 1, 10, 10, 5, 5};
+
+class PlatformCanvas : public ::testing::Test {
+ protected:
+  PlatformCanvas() {
+    std::filesystem::create_directories(dir.path / "art");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect white{0, 0, 10, 10}, blue{10, 0, 10, 10}, red{10, 0, 1, 10};
+    SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    SDL_FillRect(s, &blue, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &red, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    IMG_SavePNG(s, (dir.path / "art/probe.png").c_str());
+    SDL_FreeSurface(s);
+  }
+
+  Canvas& canvas() { return display.canvas(); }
+  SDL_Surface* picture() { return display.surface(); }
+
+  SdlSystem system{true};
+  TempDir dir;
+  HeadlessDisplay display{dir.path.string(), {}};
+};
+
+bool is_red(Colour c) {
+  return c.r > 128 && c.g < 100 && c.b < 128;
+}
+bool is_lit(Colour c) {
+  return c.r > 60 || c.g > 60 || c.b > 60;
+}
+bool is_white(Colour c) {
+  return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+TEST_F(PlatformCanvas, SpriteFrameLandsWhereItsOriginSays) {
+  struct Case {
+    const char* what;
+    const SpriteSheet* sheet;
+    SpriteDraw how;
+    PixelBox picture;  // where frame 1 lands (count unchecked)
+    PixelBox red;      // where its red column lands
+    int slack;         // pixels of tolerance (turned pictures are resampled)
+  };
+  const Case cases[] = {
+      {"plain", &kProbe, {100, 200}, {98, 197, 108, 207}, {98, 197, 99, 207}, 0},
+      {"scaled", &kProbe, {100, 200, 2, 3}, {96, 191, 116, 221}, {96, 191, 98, 221}, 0},
+      {"mirrored", &kProbe, {100, 200, -1, 1}, {92, 197, 102, 207}, {101, 197, 102, 207}, 0},
+      // A quarter turn counter-clockwise: the left column becomes the bottom row.
+      {"turned", &kProbe, {100, 200, 1, 1, 90}, {97, 192, 107, 202}, {97, 201, 107, 202}, 1},
+      {"large sheet", &kProbeLarge, {100, 200}, {96, 194, 116, 214}, {96, 194, 98, 214}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas().clear(kBlack);
+    canvas().sprite(*c.sheet, 1, c.how);
+    const PixelBox lit = box_of(picture(), is_lit);
+    const PixelBox red = box_of(picture(), is_red);
+    for (auto [got, want] : {std::pair{lit, c.picture}, std::pair{red, c.red}}) {
+      EXPECT_NEAR(got.x1, want.x1, c.slack);
+      EXPECT_NEAR(got.y1, want.y1, c.slack);
+      EXPECT_NEAR(got.x2, want.x2, c.slack);
+      EXPECT_NEAR(got.y2, want.y2, c.slack);
+    }
+    EXPECT_EQ(box_of(picture(), is_white).count, 0) << "frame 0 leaked into frame 1";
+  }
+}
+
+TEST_F(PlatformCanvas, TintOpacityAndBlendChangeThePixels) {
+  struct Case {
+    const char* what;
+    Colour background;
+    SpriteDraw how;
+    Colour want;
+  };
+  const Case cases[] = {
+      {"tint", kBlack, {.tint = {200, 100, 50, 255}}, {200, 100, 50, 255}},
+      {"half opacity", kBlack, {.alpha = 0.5}, {128, 128, 128, 255}},
+      {"tint alpha", kBlack, {.tint = {255, 255, 255, 64}}, {64, 64, 64, 255}},
+      {"additive",
+       {100, 0, 0, 255},
+       {.tint = {0, 0, 100, 255}, .blend = Blend::additive},
+       {100, 0, 100, 255}},
+      {"invisible", {0, 0, 200, 255}, {.alpha = 0}, {0, 0, 200, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas().clear(c.background);
+    SpriteDraw how = c.how;
+    how.x = 50;
+    how.y = 60;
+    canvas().sprite(kProbe, 0, how);
+    const Colour got = pixel_at(picture(), 52, 62);
+    EXPECT_TRUE(near(got, c.want)) << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    EXPECT_TRUE(near(pixel_at(picture(), 300, 300), c.background));
+  }
+}
+
+TEST_F(PlatformCanvas, MissingPictureDrawsNothing) {
+  canvas().clear({10, 20, 30, 255});
+  for (int i = 0; i < 2; ++i) canvas().sprite(kMissing, 0, {360, 640});
+  EXPECT_EQ(box_of(picture(), [](Colour c) { return !near(c, {10, 20, 30, 255}, 0); }).count, 0);
+}
+
+TEST_F(PlatformCanvas, RectanglesFilledAndOutlined) {
+  const Colour green{0, 200, 0, 255};
+  auto is_green = [&](Colour c) { return c.g > 100; };
+  struct Case {
+    const char* what;
+    bool round;
+    bool outline;
+    std::vector<std::pair<int, int>> lit, dark;  // pixels expected drawn / left alone
+  };
+  // All within (100, 200) - (160, 240), radius 12.
+  const Case cases[] = {
+      {"rect", false, false, {{100, 200}, {159, 239}, {130, 220}}, {{99, 220}, {160, 220}}},
+      {"rect outline", false, true, {{100, 200}, {159, 239}, {130, 200}}, {{130, 220}}},
+      {"round", true, false, {{130, 200}, {100, 220}, {130, 220}}, {{100, 200}, {159, 239}}},
+      {"round outline",
+       true,
+       true,
+       {{130, 200}, {100, 220}, {159, 220}},
+       {{100, 200}, {130, 220}, {159, 239}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canvas().clear(kBlack);
+    if (c.round) {
+      canvas().round_rect(100, 200, 160, 240, 12, green, c.outline);
+    } else {
+      canvas().rect(100, 200, 160, 240, green, c.outline);
+    }
+    EXPECT_EQ(box_of(picture(), is_green),
+              (PixelBox{100, 200, 160, 240, box_of(picture(), is_green).count}));
+    for (auto [x, y] : c.lit) EXPECT_TRUE(is_green(pixel_at(picture(), x, y))) << x << "," << y;
+    for (auto [x, y] : c.dark) EXPECT_FALSE(is_green(pixel_at(picture(), x, y))) << x << "," << y;
+  }
+}
+
+TEST_F(PlatformCanvas, TranslucentRoundRectHasNoSeams) {
+  // The body is made of several pieces; where two overlapped the colour would be doubled.
+  canvas().clear(kBlack);
+  canvas().round_rect(100, 200, 200, 260, 15, {255, 255, 255, 128}, false);
+  const Colour body = pixel_at(picture(), 150, 230);
+  for (int y = 200; y < 260; ++y) {
+    for (int x = 100; x < 200; ++x) {
+      const bool in_corner = (x < 115 || x >= 185) && (y < 215 || y >= 245);
+      if (in_corner) continue;
+      ASSERT_TRUE(near(pixel_at(picture(), x, y), body, 0)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PlatformCanvas, SavePngWritesTheWholeCanvas) {
+  canvas().clear({0, 0, 80, 255});
+  canvas().rect(700, 1260, 720, 1280, {250, 10, 10, 255}, false);
+  const std::string path = (dir.path / "shot.png").string();
+  ASSERT_TRUE(canvas().save_png(path));
+  SDL_Surface* read = IMG_Load(path.c_str());
+  ASSERT_NE(read, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  EXPECT_EQ(shot->w, 720);
+  EXPECT_EQ(shot->h, 1280);
+  EXPECT_TRUE(near(pixel_at(shot, 710, 1270), {250, 10, 10, 255}, 0));
+  EXPECT_TRUE(near(pixel_at(shot, 10, 10), {0, 0, 80, 255}, 0));
+  SDL_FreeSurface(shot);
+
+  EXPECT_FALSE(canvas().save_png((dir.path / "no/such/folder/shot.png").string()));
+}
+
+}  // namespace
+}  // namespace bonbonia::testing
