@@ -3,8 +3,13 @@
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
 #include "board/item_border.h"
+#include "board/level_control.h"
+#include "board/marker.h"
+#include "board/swipe.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
+#include "level/item_scoreup.h"
+#include "level/scorebar.h"
 
 namespace bonbonia {
 namespace {
@@ -12,6 +17,13 @@ namespace {
 constexpr double kRevealSpeed = 8;
 constexpr double kMaxFallSpeed = 24;
 constexpr double kFadeStep = 0.15;
+constexpr int kNothing = -1;  // a missing or hidden neighbour: equals no block_image
+
+bool any_block_falling(const Scene& scene) {
+  bool falling = false;
+  scene.each(kind_items, [&](const Entity& e) { falling = falling || e.vspeed != 0; });
+  return falling;
+}
 
 }  // namespace
 
@@ -39,7 +51,8 @@ void items::on_step() {
     hidden = 0;
     visible = true;
   }
-  if (!gs().nothing_held()) return;
+  // Nothing falls while a swap glides or a block is held.
+  if (scene().count(kind_marker) > 0 || !gs().nothing_held()) return;
   if (picture() == 0 && block_image >= 1 && block_image <= 6) set_picture(block_image);
   fall_and_land();
 }
@@ -69,6 +82,9 @@ void items::collect_cherry_if_resting_on_floor() {
 
 void items::on_timer(int timer) {
   switch (timer) {
+    case 0:
+      make_special_or_queue();
+      break;
     case 2:
       pulse_if_about_to_explode();
       break;
@@ -108,11 +124,123 @@ void items::fade_step() {
   if (fade_alpha <= 1) set_timer(9, 1);
 }
 
-void items::on_remove() {
-  // Points and the idle-hint restart join here once scoring and hints exist.
-  if (auto* tile = dynamic_cast<item_border*>(scene().at_point(kind_item_border, x, y))) {
-    tile->restore_old_image();
+bool items::press_refused() {
+  GameState& s = gs();
+  if (hidden == 1) return true;
+  if (boxtag == 1 || boxtag == 2 || unswappable_block == 1) {
+    s.invalid_box_swiped = 1;
+    return true;
   }
+  if (s.in_processes_of_tiles_moving_or_swapping == 1 || s.game_started == 0) return true;
+  if (s.ready_to_swap_back == 1 || s.moving > 0 || s.block_user_input == 1) return true;
+  if (panel_up(game())) return true;
+  // `moving` is polled only every 5 frames; a swap started while blocks still fall would
+  // freeze them mid-air under the swap markers.
+  return any_block_falling(scene());
+}
+
+void items::on_press() {
+  if (press_refused()) return;
+  if (auto* handler = static_cast<swipe*>(scene().nearest(kind_swipe, 0, 0))) {
+    handler->begin_drag(game().pointer_x(), game().pointer_y());
+  }
+  gs().last_x_clicked = x;
+  gs().last_y_clicked = y;
+  gs().clicked = id();
+}
+
+void items::on_path_end() {
+  GameState& s = gs();
+  if (s.turnplayed == 1) {
+    s.ready_to_swap_back = 1;
+    if (Entity* from = scene().find(s.from)) from->depth = 1;
+  } else {
+    if (id() == s.from && !scene().find(s.to)) s.moves = s.pre_moves;
+    s.in_processes_of_tiles_moving_or_swapping = 0;
+    s.block_user_input = 0;
+  }
+  remove_markers(game());
+  if (level_control* board = board_controller(game())) board->set_timer(0, 5);
+}
+
+void items::become(int new_picture, int image, int special) {
+  set_picture(new_picture);
+  block_image = image;
+  block_special = special;
+  revert_background_image(*this);
+}
+
+// The block_image of the block `dx`, `dy` cells away; kNothing when none is there in play.
+static int image_at(const items& self, int dx, int dy) {
+  const auto* other = static_cast<const items*>(
+      self.scene().at_point(kind_items, self.x + kCellSize * dx, self.y + kCellSize * dy));
+  return other && other->hidden == 0 ? other->block_image : kNothing;
+}
+
+bool items::make_row_special() {
+  const int b = block_image;
+  const bool l1 = image_at(*this, -1, 0) == b, l2 = image_at(*this, -2, 0) == b;
+  const bool r1 = image_at(*this, 1, 0) == b, r2 = image_at(*this, 2, 0) == b;
+  if (l1 && l2 && r1 && r2) {
+    become(24, 24, 3);
+    spawn<item_scoreup>(game(), x, y, 250);
+    return true;
+  }
+  if ((l1 && l2 && r1) || (l1 && r1 && r2)) {
+    if (x != gs().last_x_clicked) return false;
+    become(picture() + 6, block_image, 1);
+    spawn<item_scoreup>(game(), x, y, l2 ? 901 : 900);
+    return true;
+  }
+  return false;
+}
+
+bool items::make_column_special() {
+  const int b = picture();  // only a plain block's picture equals its neighbours' colour
+  const bool u1 = image_at(*this, 0, -1) == b, u2 = image_at(*this, 0, -2) == b;
+  const bool d1 = image_at(*this, 0, 1) == b, d2 = image_at(*this, 0, 2) == b;
+  if (u1 && u2 && d1 && d2) {
+    become(24, 24, 3);
+    spawn<item_scoreup>(game(), x, y, 250);
+    return true;
+  }
+  if ((u1 && d1 && d2) || (u1 && u2 && d1)) {
+    if (y != gs().last_y_clicked) return false;
+    become(picture() + 12, block_image, 2);
+    return true;
+  }
+  return false;
+}
+
+void items::make_special_or_queue() {
+  GameState& s = gs();
+  level_control* board = board_controller(game());
+  if (board) board->set_timer(7, 0);
+  bool made = false;
+  if (scene().count(kind_StartLevel) == 0 && s.setup == 1) {
+    remove_markers(game());
+    if (s.game_started == 1) increment_score_bar(game(), 50);
+    // A row rule that decides "plain clear" leaves the column rules untried.
+    const int b = block_image;
+    const bool row_line = image_at(*this, -1, 0) == b && image_at(*this, 1, 0) == b;
+    made = make_row_special();
+    if (!made && !row_line) made = make_column_special();
+  }
+  if (!made) {
+    if (matched_tracker == 6) {
+      become(25, 25, 4);
+      boxtag = 0;
+    } else {
+      s.ready_to_clear_blocks.push_back(id());
+    }
+  }
+  if (s.special_block_in_process_of_triggering == 0 && board) board->set_timer(7, 5);
+}
+
+void items::on_remove() {
+  if (hidden == 0) increment_score_bar(game(), 25);
+  // The idle-hint restart joins here once hints exist.
+  revert_background_image(*this);
   gs().ready_to_swap_back = 0;
   gs().in_processes_of_tiles_moving_or_swapping = 0;
   gs().moves = gs().pre_moves;
@@ -139,6 +267,11 @@ void items::on_draw(Canvas& canvas) {
     canvas.text(std::to_string(id()), x - 1, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
+}
+
+void revert_background_image(items& block) {
+  Entity* tile = block.scene().at_point(kind_item_border, block.x, block.y);
+  if (tile) static_cast<item_border*>(tile)->restore_old_image();
 }
 
 void create_random_bomb_block(items& block, Random& random) {

@@ -17,6 +17,8 @@ class items : public GameEntity {
   void on_create() override;
   void on_step() override;
   void on_timer(int timer) override;
+  void on_press() override;
+  void on_path_end() override;
   void on_remove() override;
   void on_outside_scene() override;
   void on_draw(Canvas& canvas) override;
@@ -46,9 +48,17 @@ class items : public GameEntity {
   void collect_cherry_if_resting_on_floor();
   void fade_step();
   void pulse_if_about_to_explode();
+  bool press_refused();
+  void make_special_or_queue();
+  bool make_row_special();
+  bool make_column_special();
+  void become(int picture, int image, int special);
 
   bool start_block_;
 };
+
+// The border tile in the block's cell takes back the picture it had before it was lit.
+void revert_background_image(items& block);
 
 // Makes the block a bomb of a random colour with ten moves left.
 void create_random_bomb_block(items& block, Random& random);

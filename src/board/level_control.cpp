@@ -1,12 +1,21 @@
 #include "board/level_control.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/backg.h"
 #include "board/block_bottom.h"
 #include "board/block_top.h"
+#include "board/check_playfield.h"
 #include "board/item_border.h"
 #include "board/items.h"
+#include "board/items_destroyed.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
+#include "level/StartLevel.h"
+#include "level/level_rules.h"
+#include "level/scorebar.h"
+#include "level/superbonus.h"
 
 namespace bonbonia {
 namespace {
@@ -52,6 +61,10 @@ int is_even(int n) {
   return n % 2 == 0 ? 1 : 0;
 }
 
+level_control* board_controller(Game& game) {
+  return static_cast<level_control*>(game.scene().nearest(kind_level_control, 0, 0));
+}
+
 void level_control::on_create() {
   set_sprite(&sprites::match_items);
   anim_speed = 0;
@@ -64,7 +77,7 @@ void level_control::on_create() {
   down = gs().down;
   gs().reset_for_board();
   place_markers_and_spawners();
-  // The start panel joins here once it exists.
+  if (gs().level > 0) spawn<StartLevel>(game(), kCanvasWidth / 2, -250);
   set_timer(2, 30);
   create_background_blocks();
   set_timer(10, 60);
@@ -120,7 +133,124 @@ void level_control::lay_cells() {
 }
 
 void level_control::on_timer(int timer) {
-  if (timer == 11) fill_test();
+  switch (timer) {
+    case 0:
+      board_check();
+      break;
+    case 2:
+      completion_poll(*this);
+      break;
+    case 5:
+      seconds_countdown(*this);
+      break;
+    case 7:
+      clear_queue();
+      break;
+    case 10:
+      movement_poll();
+      break;
+    case 11:
+      fill_test();
+      break;
+    default:
+      break;
+  }
+}
+
+void level_control::movement_poll() {
+  GameState& s = gs();
+  const double was = s.moving;
+  s.moving = 0;
+  scene().each(kind_items, [&](Entity& e) {
+    const double speed = std::hypot(e.hspeed, e.vspeed);
+    if (speed != 0) s.moving = speed;
+  });
+  if (was > 0 && s.moving == 0) set_timer(0, 5);
+  if (s.setup == 1) {
+    if (timer_left(0) < 0 && s.moving == 0 && s.game_started == 0) set_timer(0, 55);
+  } else if (scene().count(kind_items) == across * down && s.moving == 0 &&
+             s.in_processes_of_tiles_moving_or_swapping == 0) {
+    set_timer(0, 1);
+  }
+  set_timer(10, 5);
+}
+
+void level_control::board_check() {
+  GameState& s = gs();
+  if (s.moving > 0 || s.level_complete == 1) return;
+  matches = check_playfield(*this, across, down, size);
+  const bool panel = scene().count(kind_StartLevel) > 0;
+  if (matches > 0) {
+    s.turnplayed = 0;
+    if (!panel) {
+      if (matches > 1) increment_score_bar(game(), 10 * matches);
+      set_timer(0, 60);
+      s.clicked = kNoEntity;
+    }
+    mark_matched_blocks();
+    return;
+  }
+  pay_chain_bonus();
+  s.block_user_input = 0;
+  if (panel) {
+    scene().each(kind_items, [](Entity& e) {
+      if (static_cast<items&>(e).hidden == 0) e.visible = true;
+    });
+    s.setup = 1;
+  }
+}
+
+void level_control::mark_matched_blocks() {
+  GameState& s = gs();
+  std::array<int, 7> per_colour{};
+  scene().each(kind_items, [&](Entity& e) {
+    auto& block = static_cast<items&>(e);
+    if (block.matched <= 2) return;
+    if (s.setup == 0) {
+      scene().remove(block);
+      return;
+    }
+    if (block.block_image >= 1 && block.block_image <= 6) ++per_colour[block.block_image];
+    block.matched_tracker = block.matched;
+    block.set_timer(11, 1);
+    block.set_timer(0, 5);
+  });
+  scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+  for (int k = 1; k <= 6; ++k) {
+    // Six or more of one colour in one check count for nothing.
+    if (per_colour[k] == 3 || per_colour[k] == 4) s.level_blocks_matched[k] += 1;
+    if (per_colour[k] == 5) s.level_blocks_matched[k] += 2;
+  }
+}
+
+void level_control::pay_chain_bonus() {
+  GameState& s = gs();
+  const int chain = s.i_just_scored_some_points;
+  if (chain > 1) {
+    spawn<superbonus>(game(), kCanvasWidth / 2, kCanvasHeight / 2, chain);
+    if (chain >= 4) increment_score_bar(game(), chain >= 7 ? 500 : 100 * (chain - 2));
+  }
+  s.i_just_scored_some_points = 0;
+}
+
+void level_control::clear_queue() {
+  GameState& s = gs();
+  if (s.setup == 0 || s.block_item_destruction == 1) {
+    set_timer(7, 2);
+    return;
+  }
+  if (!s.ready_to_clear_blocks.empty()) {
+    queue_copy_ = s.ready_to_clear_blocks;
+    for (EntityId entry : queue_copy_) {
+      auto& queue = s.ready_to_clear_blocks;
+      queue.erase(std::find(queue.begin(), queue.end(), entry));
+      auto* block = scene().find_as<items>(entry);
+      if (!block || block->picture() == 23) continue;
+      spawn<items_destroyed>(game(), block->x, block->y, block->picture());
+      block->set_picture(0);
+    }
+  }
+  set_timer(7, 10);
 }
 
 void level_control::fill_test() {

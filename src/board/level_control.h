@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board_geometry.h"
+#include "board/board_grid.h"
 #include "core/game_entity.h"
 
 namespace bonbonia {
@@ -32,20 +33,30 @@ class level_control : public GameEntity {
   int across = 7;   // board columns
   int down = 8;     // board rows
   int matches = 0;  // result of the last line search
+  BoardGrid grid;   // cells as the last line search saw them
 
  private:
   void place_markers_and_spawners();
   void cut_shape(int shape);
   void lay_cells();
   void fill_test();
+  void movement_poll();
+  void board_check();
+  void mark_matched_blocks();
+  void pay_chain_bonus();
+  void clear_queue();
   void flip_start_blocks();
   int mark_runs(bool across_rows, int across, int down);
   items* start_block_at(int c, int r) const;
 
   std::array<std::array<bool, kLayerRows>, kLayerColumns> has_cell_{};
-  std::vector<items*> start_grid_;  // [c * down + r], refreshed by each fill test
+  std::vector<EntityId> queue_copy_;  // reused copy of the clearing queue
+  std::vector<items*> start_grid_;    // [c * down + r], refreshed by each fill test
   int grid_down_ = 0;
 };
+
+// The level scene's board controller, or null outside the level scene.
+level_control* board_controller(Game& game);
 
 // 1 when n is even, else 0.
 int is_even(int n);

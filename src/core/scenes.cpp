@@ -1,6 +1,7 @@
 #include "core/scenes.h"
 
 #include "board/level_control.h"
+#include "board/swipe.h"
 #include "core/backdrop.h"
 #include "core/game.h"
 #include "core/game_entity.h"
@@ -8,6 +9,7 @@
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
+#include "level/scorebar.h"
 
 namespace bonbonia {
 
@@ -33,6 +35,9 @@ void build_named_scene(Game& game, const std::string& name) {
     spawn<room1controller>(game, 0, 0);
     // The board sits in the middle band of the canvas, with room for the HUD above and below.
     spawn<level_control>(game, 90, 270);
+    // The score bar sits in the goal row under the board.
+    spawn<scorebar>(game, kCanvasWidth / 2, 1040);
+    spawn<swipe>(game, 0, 0);
   }
 }
 

@@ -24,16 +24,17 @@ TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
   t.scene().remove(*t.block(2, 7));
   t.scenario().frames(1);
   EXPECT_GT(t.scene().find_as<items>(falling)->vspeed, 0);  // starts at its next update
-  t.scenario().frames(60);
+  t.scenario().frames(30);
   items* landed = t.block(2, 7);
   ASSERT_NE(landed, nullptr);
   EXPECT_EQ(landed->id(), falling);
-  t.scene().each(kind_items, [&](Entity& e) {
-    auto& b = static_cast<items&>(e);
-    EXPECT_TRUE(on_grid(b.x) && on_grid(b.y)) << b.x << "," << b.y;
-    EXPECT_EQ(b.vspeed, 0);
-  });
-  EXPECT_EQ(t.block(2, 6)->y, landed->y - kCellSize);
+  for (int r = 0; r < 8; ++r) {
+    const items* b = t.block(2, r);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(on_grid(b->x) && on_grid(b->y)) << b->x << "," << b->y;
+    EXPECT_EQ(b->vspeed, 0);
+    if (r > 0) EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
+  }
 }
 
 TEST(Block, CherryIsCollectedOnlyInTheLowestCellAndRemoved25FramesLater) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The clearing effect over one block: shows the block's picture, then removes the block.
+class items_destroyed : public GameEntity {
+ public:
+  explicit items_destroyed(int picture) : GameEntity(kind_items_destroyed), picture_(picture) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  EntityId block = kNoEntity;  // the block it clears
+
+ private:
+  void show_or_flash();
+  void block_destroy_3_tween();
+
+  int picture_;
+};
+
+// The colour a block picture stands for (line specials and bombs by their colour).
+int colour_of_picture(int picture);
+
+}  // namespace bonbonia

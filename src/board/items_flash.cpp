@@ -1,0 +1,25 @@
+#include "board/items_flash.h"
+
+#include "core/sprites.h"
+
+namespace bonbonia {
+
+void items_flash::on_create() {
+  set_sprite(&sprites::match_items);
+  frame = picture_;
+  anim_speed = 0;
+  depth = -30;
+  set_timer(0, 2);
+}
+
+void items_flash::on_timer(int timer) {
+  if (timer != 0) return;
+  const Entity* icon = nullptr;
+  scene().each(kind_matchthese_icons, [&](Entity& e) {
+    if (!icon && static_cast<int>(e.frame) == picture_) icon = &e;
+  });
+  // Toward the scene's origin when the level shows no such icon.
+  start_path(icon ? icon->x : 0, icon ? icon->y : 0, 12);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// A goal flash: a copy of a cleared block flying to its colour-goal icon.
+class items_flash : public GameEntity {
+ public:
+  explicit items_flash(int picture) : GameEntity(kind_items_flash), picture_(picture) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  // With no icon to catch it, it goes once it arrives.
+  void on_path_end() override { scene().remove(*this); }
+
+  int picture() const { return picture_; }
+
+ private:
+  int picture_;
+};
+
+}  // namespace bonbonia

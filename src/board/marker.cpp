@@ -1,0 +1,17 @@
+#include "board/marker.h"
+
+#include "core/sprites.h"
+
+namespace bonbonia {
+
+void marker::on_create() {
+  set_sprite(&sprites::match_items);
+  frame = 0;  // blank
+  anim_speed = 0;
+}
+
+void remove_markers(Game& game) {
+  game.scene().each(kind_marker, [&](Entity& e) { game.scene().remove(e); });
+}
+
+}  // namespace bonbonia

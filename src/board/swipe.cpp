@@ -1,0 +1,186 @@
+#include "board/swipe.h"
+
+#include <cmath>
+
+#include "board/board_geometry.h"
+#include "board/items.h"
+#include "board/marker.h"
+#include "board/selected.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kSwapSpeed = 8;
+
+std::string direction_of(double dx, double dy) {
+  if (std::abs(dx) > std::abs(dy)) return dx > 0 ? "right" : "left";
+  if (dy > 0) return "down";
+  return dy == 0 ? "" : "up";
+}
+
+void step_of(const std::string& direction, double& dx, double& dy) {
+  dx = direction == "right" ? kCellSize : direction == "left" ? -kCellSize : 0;
+  dy = direction == "down" ? kCellSize : direction == "up" ? -kCellSize : 0;
+}
+
+bool refuses_swaps(const items& b) {
+  return b.boxtag == 1 || b.boxtag == 2 || b.unswappable_block == 1;
+}
+
+// Steps 2.1 to 2.7 of a forward swap: finds the neighbour; false when the swap is refused.
+bool pick_neighbour(Game& game, items& block) {
+  GameState& s = game.state;
+  s.pre_moves = s.moves;
+  double dx = 0, dy = 0;
+  step_of(s.my_direction, dx, dy);
+  auto* neighbour =
+      static_cast<items*>(game.scene().at_point(kind_items, block.x + dx, block.y + dy));
+  if (neighbour && refuses_swaps(*neighbour)) {
+    s.block_user_input = 0;
+    return false;
+  }
+  if (!neighbour) {
+    s.block_user_input = 0;
+    return false;
+  }
+  s.in_processes_of_tiles_moving_or_swapping = 1;
+  if (neighbour->hidden == 1) {
+    s.in_processes_of_tiles_moving_or_swapping = 0;
+    s.block_user_input = 0;
+    return false;
+  }
+  s.from = block.id();
+  s.to = neighbour->id();
+  show_icon_selected_special_fx(game);
+  s.turnplayed = 1;
+  s.from_x = block.x;
+  s.from_y = block.y;
+  s.to_x = neighbour->x;
+  s.to_y = neighbour->y;
+  block.depth = -5;
+  return true;
+}
+
+void count_down_bombs(Game& game) {
+  game.scene().each(kind_items, [&](Entity& e) {
+    auto& b = static_cast<items&>(e);
+    if (b.hidden == 1 || b.bomb_block <= 0) return;
+    if (--b.bomb_block == 0) {
+      game.state.game_started = 0;
+      b.set_timer(8, 1);
+    }
+  });
+}
+
+void glide(Game& game, items& block, double x0, double y0, double x1, double y1) {
+  block.x = x0;
+  block.y = y0;
+  block.start_path(x1, y1, kSwapSpeed);
+  spawn<marker>(game, x0, y0);
+}
+
+}  // namespace
+
+bool panel_up(const Game& game) {
+  return game.scene().count(kind_StartLevel) > 0 || game.scene().count(kind_lvl_over) > 0;
+}
+
+void swaptiles(Game& game, items* block, const Entity& runner) {
+  GameState& s = game.state;
+  s.last_clicked_id = block ? block->id() : kNoEntity;
+  if (!block || !game.scene().find(block->id())) {
+    s.block_user_input = 0;
+    return;
+  }
+  const bool forward = s.my_direction != "back";
+  if (forward) {
+    if (!pick_neighbour(game, *block)) return;
+  } else {
+    s.last_clicked_id = s.from;
+    std::swap(s.from, s.to);
+    s.my_direction.clear();
+    s.turnplayed = 0;
+  }
+  if (s.moving > 0 || game.scene().count(kind_StartLevel) > 0) return;
+  if (!game.scene().find(s.last_clicked_id) || s.last_clicked_id == runner.id()) return;
+  if (!s.my_direction.empty()) {
+    ++s.pre_moves;
+    count_down_bombs(game);
+  }
+  auto* to = game.scene().find_as<items>(s.to);
+  auto* from = game.scene().find_as<items>(s.from);
+  if (to) glide(game, *to, s.to_x, s.to_y, s.from_x, s.from_y);
+  if (from) glide(game, *from, s.from_x, s.from_y, s.to_x, s.to_y);
+  s.my_direction.clear();
+  s.last_clicked_id = runner.id();
+  s.clicked = 0;
+}
+
+void show_icon_selected_special_fx(Game& game) {
+  for (EntityId id : {game.state.from, game.state.to}) {
+    if (Entity* e = game.scene().find(id)) spawn<selected>(game, e->x, e->y);
+  }
+}
+
+void start_undo(Game& game) {
+  if (Entity* handler = game.scene().nearest(kind_swipe, 0, 0)) handler->set_timer(5, 1);
+}
+
+void swipe::on_create() {
+  y = 630;
+}
+
+void swipe::begin_drag(double pointer_x, double pointer_y) {
+  if (dragging != 0) return;
+  drag_start_x = pointer_x;
+  drag_start_y = pointer_y;
+  dragging = 1;
+}
+
+bool swipe::release_ignored() {
+  GameState& s = gs();
+  if (s.in_processes_of_tiles_moving_or_swapping == 1 || s.game_started == 0 || s.moving > 0) {
+    return true;
+  }
+  if (s.invalid_box_swiped == 1) {
+    s.invalid_box_swiped = 0;
+    s.moving = 0;
+    return true;
+  }
+  return s.ready_to_swap_back == 1 || s.block_user_input == 1 || panel_up(game());
+}
+
+void swipe::on_release_anywhere() {
+  if (release_ignored()) return;
+  GameState& s = gs();
+  s.block_user_input = 1;
+  dragging = 0;
+  const std::string direction =
+      direction_of(game().pointer_x() - drag_start_x, game().pointer_y() - drag_start_y);
+  my_direction = direction;
+  if (direction.empty()) {
+    s.my_direction.clear();
+    s.block_user_input = 0;
+    return;
+  }
+  s.tmper = direction;
+  s.my_direction = direction;
+  auto* block = game().scene().find_as<items>(s.clicked);
+  s.clicked = 0;
+  swaptiles(game(), block, *this);
+}
+
+void swipe::on_timer(int timer) {
+  if (timer == 5) undo();
+}
+
+void swipe::undo() {
+  GameState& s = gs();
+  auto* to = game().scene().find_as<items>(s.to);
+  if (s.ready_to_swap_back == 0 || !to || !game().scene().find(s.from)) return;
+  s.ready_to_swap_back = 0;
+  s.my_direction = "back";
+  swaptiles(game(), to, *to);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+class items;
+
+// Turns a press on a block and the release that follows, anywhere, into a swap with the
+// neighbour in the drag's direction. One per level scene.
+class swipe : public GameEntity {
+ public:
+  swipe() : GameEntity(kind_swipe) {}
+
+  void on_create() override;
+  void on_release_anywhere() override;
+  void on_timer(int timer) override;
+
+  // Records where a drag began, unless one is already under way.
+  void begin_drag(double pointer_x, double pointer_y);
+
+  double drag_start_x = 0;  // pointer position at the press that began the drag
+  double drag_start_y = 0;
+  int dragging = 0;          // a drag is under way
+  std::string my_direction;  // direction of the last release
+
+ private:
+  bool release_ignored();
+  void undo();
+};
+
+// The swap: a forward swap from `block` toward `my_direction`, or with "back" the undo, run by
+// the `to` block. `runner` is the entity running it.
+void swaptiles(Game& game, items* block, const Entity& runner);
+
+// A sparkle at both blocks of the swap.
+void show_icon_selected_special_fx(Game& game);
+
+// Arms the undo of the swap that has just arrived.
+void start_undo(Game& game);
+
+// True while the start or the end panel is up.
+bool panel_up(const Game& game);
+
+}  // namespace bonbonia
