@@ -2,6 +2,7 @@
 
 #include "core/kinds.h"
 #include "core/scenes.h"
+#include "level/screenshot.h"
 
 namespace bonbonia {
 
@@ -16,6 +17,11 @@ Game::Game(const GameConfig& config, Audio& audio_out)
 void Game::build_scene(const std::string& name) {
   judgement = 0;
   build_named_scene(*this, name);
+}
+
+void Game::on_key(InputEvent::Key key) {
+  // The developer's screenshot key works in the level scene only.
+  if (key == InputEvent::Key::f9 && scene_name() == "level1_room") save_developer_screenshot(*this);
 }
 
 }  // namespace bonbonia

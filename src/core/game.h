@@ -36,6 +36,7 @@ class Game : public World {
 
  protected:
   void build_scene(const std::string& name) override;
+  void on_key(InputEvent::Key key) override;
   Colour background() const override { return Colour{250, 214, 230, 255}; }
 
  private:

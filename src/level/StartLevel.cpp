@@ -1,0 +1,155 @@
+#include "level/StartLevel.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "level/item_scoreup.h"
+#include "level/label.h"
+#include "level/start_button.h"
+#include "level/tweening.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kDropFrames = 120;  // 2 seconds
+constexpr int kRiseFrames = 60;   // 1 second
+constexpr double kRiseTo = -450;
+constexpr int kLandedCheckFirst = 30;
+constexpr int kLandedCheckEvery = 15;
+constexpr int kRemoveCheckFirst = 5;
+constexpr int kRemoveCheckEvery = 15;
+constexpr double kButtonBelowCentre = 300;
+constexpr double kGoalRowStep = 55;
+
+constexpr double kCentreX = kCanvasWidth / 2;
+constexpr double kCentreY = kCanvasHeight / 2;
+
+constexpr const char* kClosingMessage[] = {
+    "Congrats, you have reached the current Max Level",
+    "We are working on more levels, but please do leave",
+    "feedback, what do you want us to add?",
+};
+
+TextStyle white(int font, HAlign h, VAlign v) {
+  return TextStyle{font, kWhite, h, v};
+}
+
+}  // namespace
+
+void StartLevel::on_create() {
+  set_sprite(&sprites::StartLevel);
+  depth = -100;
+  tween_full = game().tweens().start(
+      TweenDef{id(), TweenProperty::y, y, kCentreY, kDropFrames, Easing::out_elastic});
+  set_timer(0, kLandedCheckFirst);
+  endoftween = 0;
+  GameState& s = gs();
+  s.setup = 0;
+  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  s.at_end_of_level = 1;
+  s.game_started = 0;
+  x = kCentreX;
+  button = spawn<start_button>(game(), kCentreX, kCentreY + kButtonBelowCentre, id()).id();
+}
+
+void StartLevel::on_timer(int timer) {
+  if (timer == 0) {
+    if (!game().tweens().running(tween_full)) {
+      endoftween = 1;
+      if (auto* b = scene().find_as<start_button>(button)) b->showme = 1;
+    }
+    set_timer(0, kLandedCheckEvery);
+  } else if (timer == 1) {
+    if (game().tweens().running(tween_full2)) {
+      set_timer(1, kRemoveCheckEvery);
+    } else {
+      scene().remove(*this);
+    }
+  }
+}
+
+void StartLevel::rise() {
+  tween_full2 = game().tweens().start(
+      TweenDef{id(), TweenProperty::y, kCentreY, kRiseTo, kRiseFrames, Easing::in_out_back});
+  set_timer(1, kRemoveCheckFirst);
+}
+
+void StartLevel::on_remove() {
+  GameState& s = gs();
+  s.at_end_of_level = 0;
+  s.in_processes_of_tiles_moving_or_swapping = 0;
+  s.game_started = 0;
+  s.block_user_input = 0;
+}
+
+void StartLevel::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  draw_header(canvas);
+  if (gs().current_level == gs().max_level) {
+    draw_closing_message(canvas);
+    return;
+  }
+  draw_limits(canvas);
+  draw_best(canvas);
+  draw_colour_goals(canvas);
+}
+
+void StartLevel::draw_header(Canvas& canvas) const {
+  canvas.sprite(sprites::messageendlevel_header, 0, SpriteDraw{x, y - 320});
+  canvas.sprite(sprites::levelinfo, 0, SpriteDraw{kCentreX - 30, y - 320});
+  canvas.text(Label().add(gs().current_level).view(), kCentreX + 90, y - 320,
+              white(font_myFont, HAlign::left, VAlign::middle));
+}
+
+void StartLevel::draw_closing_message(Canvas& canvas) const {
+  double line_y = y - 90;
+  for (const char* line : kClosingMessage) {
+    canvas.text(line, x, line_y, white(font_small, HAlign::centre, VAlign::middle));
+    line_y += 30;
+  }
+}
+
+void StartLevel::draw_limits(Canvas& canvas) const {
+  const GameState& s = gs();
+  canvas.sprite(sprites::score, 0, SpriteDraw{x, y - 150});
+  canvas.text(Label().add(s.level_target_score).view(), x, y - 70,
+              white(font_myFont4, HAlign::centre, VAlign::middle));
+  if (s.level_moves != -1) {
+    canvas.sprite(sprites::moves, 0, SpriteDraw{x + 85, y + 140});
+    canvas.text(Label().add(s.level_moves).view(), x + 95, y + 140,
+                white(font_myFont4, HAlign::left, VAlign::middle));
+  }
+  if (s.level_time != -1) {
+    canvas.sprite(sprites::time, 0, SpriteDraw{x + 50, y + 40});
+    canvas.text(Label().add(s.level_time).view(), x + 100, y + 40,
+                white(font_myFont4, HAlign::centre, VAlign::middle));
+    canvas.sprite(sprites::seconds, 0, SpriteDraw{x + 150, y + 23});
+  }
+}
+
+void StartLevel::draw_best(Canvas& canvas) const {
+  const GameState& s = gs();
+  const int best =
+      s.current_level >= 0 && s.current_level < kLevelSlots ? s.level_status[s.current_level] : 0;
+  if (best <= 0 || endoftween == 0) return;
+  canvas.sprite(sprites::three_stars, best + 2, SpriteDraw{x - 250, y + 250});
+  canvas.text("Best", x - 280, y + 190, white(font_small, HAlign::left, VAlign::top));
+}
+
+void StartLevel::draw_colour_goals(Canvas& canvas) const {
+  const GameState& s = gs();
+  if (s.level_blocks_match_it != 1) return;
+  double row_y = y + 200;
+  for (int k = 1; k <= 6; ++k) {
+    const int required = s.level_blocks_to_match[k];
+    if (required == -1) continue;
+    const double row_x = x + 250;
+    canvas.text(Label().add(required).add(" x").view(), row_x - 40, row_y - 5,
+                white(font_small, HAlign::left, VAlign::top));
+    SpriteDraw icon{row_x + 28, row_y + 12};
+    icon.xscale = icon.yscale = 0.6;
+    canvas.sprite(sprites::match_items, k, icon);
+    row_y += kGoalRowStep;
+  }
+}
+
+}  // namespace bonbonia

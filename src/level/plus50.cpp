@@ -1,0 +1,21 @@
+#include "level/plus50.h"
+
+#include "core/fonts.h"
+
+namespace bonbonia {
+
+void plus50::on_create() {
+  depth = -20;
+  set_timer(0, 20);
+}
+
+void plus50::on_timer(int timer) {
+  if (timer == 0) scene().remove(*this);
+}
+
+void plus50::on_draw(Canvas& canvas) {
+  constexpr Colour kHalfWhite{255, 255, 255, 128};
+  canvas.text("+50", x, y, TextStyle{font_large, kHalfWhite, HAlign::centre, VAlign::middle});
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The faint "+50" left for 20 frames where a block was removed.
+class plus50 : public GameEntity {
+ public:
+  plus50() : GameEntity(kind_plus50) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace bonbonia

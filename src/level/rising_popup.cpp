@@ -1,0 +1,71 @@
+#include "level/rising_popup.h"
+
+#include "level/tweening.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kRiseSpeed = -4;
+constexpr double kSlowing = 0.2;
+constexpr int kShowAfter = 25;
+constexpr int kSlowEvery = 4;
+constexpr int kLife = 80;
+constexpr double kPushStep = 20;
+constexpr int kPulseFrames = 18;  // 0.3 seconds
+
+}  // namespace
+
+void rising_popup::on_create() {
+  vspeed = kRiseSpeed;
+  visible = false;
+  depth = -20;
+  set_timer(0, kShowAfter);
+  set_timer(1, kLife);
+  set_timer(5, 1);
+}
+
+void rising_popup::on_step() {
+  set_box(area_w_ * xscale, area_h_ * yscale, area_ox_ * xscale, area_oy_ * yscale);
+}
+
+void rising_popup::on_timer(int timer) {
+  switch (timer) {
+    case 0:
+      visible = true;
+      vspeed += kSlowing;
+      set_timer(0, kSlowEvery);
+      break;
+    case 1:
+      scene().remove(*this);
+      break;
+    case 5:
+      tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
+      set_timer(6, 5);
+      break;
+    case 6:
+      tween_from_current(*this, TweenProperty::scale, 0.9, kPulseFrames, Easing::in_out_back);
+      set_timer(5, 2);
+      break;
+    default:
+      break;
+  }
+}
+
+void rising_popup::set_area(double width, double height, double origin_x, double origin_y) {
+  area_w_ = width;
+  area_h_ = height;
+  area_ox_ = origin_x;
+  area_oy_ = origin_y;
+  set_box(width, height, origin_x, origin_y);
+}
+
+void rising_popup::push(int dir) {
+  y += kPushStep * dir;
+}
+
+void rising_popup::give_way(const Entity& other, int dir) {
+  const bool on_that_side = dir > 0 ? y > other.y : y < other.y;
+  if (on_that_side || (y == other.y && id() > other.id())) push(dir);
+}
+
+}  // namespace bonbonia

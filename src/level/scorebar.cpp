@@ -1,0 +1,119 @@
+#include "level/scorebar.h"
+
+#include <algorithm>
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "level/label.h"
+#include "level/star_score.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kMarkersAfter = 2;  // frames from the bar's creation to its markers'
+constexpr int kFillDelay = 3;     // frames from the latest award to the first fill step
+constexpr int kPulseFrames = 40;  // frames the score text stays large
+constexpr double kPulseScale = 1.2;
+
+// The fill area, from the bar's origin.
+constexpr double kFillLeft = -88;
+constexpr double kFillRight = 90;
+constexpr double kFillTop = -6;
+constexpr double kFillBottom = 30;
+
+}  // namespace
+
+double fill_units(int points, int target) {
+  if (target <= 0) return 0;
+  return points * 100.0 / (2.0 * target);
+}
+
+void increment_score_bar(Game& game, int points) {
+  game.state.level_score += points;
+  if (auto* bar = static_cast<scorebar*>(game.scene().nearest(kind_scorebar, 0, 0))) {
+    bar->receive(points);
+  }
+}
+
+void scorebar::on_create() {
+  set_sprite(&sprites::scorebar);
+  x = kCanvasWidth / 2;
+  set_timer(0, kMarkersAfter);
+}
+
+void scorebar::receive(int points) {
+  add_me += fill_units(points, gs().level_target_score);
+  set_timer(5, kFillDelay);
+}
+
+void scorebar::on_timer(int timer) {
+  switch (timer) {
+    case 0:
+      create_markers();
+      break;
+    case 5:
+      fill_step();
+      break;
+    case 8:
+      text_scale = kPulseScale;
+      set_timer(9, kPulseFrames);
+      break;
+    case 9:
+      text_scale = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void scorebar::create_markers() {
+  one_star = spawn<star_score>(game(), x, y + 40).id();
+  two_star = spawn<star_score>(game(), x + 50, y + 40).id();
+  three_star = spawn<star_score>(game(), x + 80, y + 40).id();
+}
+
+void scorebar::fill_step() {
+  if (add_me > 1 && fill_me < 100) {
+    ++fill_me;
+    add_me -= 1;
+    gs().score_bar_moving = 1;
+    set_timer(5, 1);
+  } else {
+    gs().score_bar_moving = 0;
+  }
+  light_reached_stars();
+}
+
+void scorebar::light_reached_stars() {
+  if (one == 0 && fill_me >= 50) {
+    one = 1;
+    light(one_star);
+  }
+  if (two == 0 && fill_me > 74) {
+    two = 1;
+    light(two_star);
+  }
+  if (three == 0 && fill_me > 98) {
+    three = 1;
+    light(three_star);
+  }
+}
+
+void scorebar::light(EntityId marker) {
+  if (Entity* star = scene().find(marker)) star->set_timer(10, 1);
+}
+
+void scorebar::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  // Black covers the part not yet filled, from the right, so the bar's colours show from the
+  // left as it fills.
+  const double unfilled = (100 - std::min(fill_me, 100)) / 100.0;
+  if (unfilled > 0) {
+    const double left = x + kFillRight - (kFillRight - kFillLeft) * unfilled;
+    canvas.rect(left, y + kFillTop, x + kFillRight, y + kFillBottom, kBlack, false);
+  }
+  const TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  canvas.text(Label().add(gs().level_score).view(), x + 20, y - 20, style);
+}
+
+}  // namespace bonbonia

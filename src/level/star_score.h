@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// One of the score bar's three star markers: unlit until the bar reaches its mark.
+class star_score : public GameEntity {
+ public:
+  star_score() : GameEntity(kind_star_score) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  static constexpr int kUnlit = 0;
+  static constexpr int kLit = 11;
+};
+
+}  // namespace bonbonia

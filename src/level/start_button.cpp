@@ -1,0 +1,91 @@
+#include "level/start_button.h"
+
+#include "board/items.h"
+#include "board/start_placements.h"
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "level/StartLevel.h"
+#include "level/tweening.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kHoverFrames = 18;  // 0.3 seconds
+constexpr int kBlinkFrames = 12;  // 0.2 seconds
+constexpr int kLeaveAfter = 5;
+constexpr int kClockAfter = 5;
+
+}  // namespace
+
+void start_button::on_create() {
+  set_sprite(&sprites::start_button);
+  depth = -110;  // its caption is over everything
+  hover_events = true;
+  visible = false;
+}
+
+void start_button::on_step() {
+  const GameState& s = gs();
+  visible = s.setup == 1 && s.block_gamestart_drawn_and_ready_to_flip == 1 && showme == 1;
+}
+
+void start_button::on_pointer_enter() {
+  tween_from_current(*this, TweenProperty::scale, 1.25, kHoverFrames, Easing::in_out_back);
+}
+
+void start_button::on_pointer_leave() {
+  tween_from_current(*this, TweenProperty::scale, 1, kHoverFrames, Easing::in_out_back);
+}
+
+void start_button::on_release() {
+  if (!visible || pressed == 1) return;
+  pressed = 1;
+  const GameState& s = gs();
+  level_start_boxtag_placement(game(), s.current_level);
+  if (s.current_level >= s.max_level) {
+    game().goto_scene("menu_room");
+    return;
+  }
+  place_start_blocks();
+  // The button is gone before a blink could brighten again: only the dimming shows.
+  tween_from_current(*this, TweenProperty::alpha, 0.7, kBlinkFrames, Easing::in_out_quad);
+  set_timer(10, kLeaveAfter);
+  hide_waiting_blocks();
+}
+
+void start_button::place_start_blocks() {
+  if (game().random().range(0, 1) == 0) {
+    pick_a_bomb_block_start(game());
+  } else {
+    pick_a_crate_block_start(game());
+  }
+}
+
+void start_button::hide_waiting_blocks() {
+  scene().each(kind_block_top, [this](Entity& spawner) {
+    auto* waiting = static_cast<items*>(scene().at_point(kind_items, spawner.x, spawner.y));
+    if (!waiting) return;
+    waiting->hidden = 1;
+    waiting->visible = false;
+  });
+}
+
+void start_button::on_timer(int timer) {
+  if (timer == 10) leave();
+}
+
+void start_button::leave() {
+  if (auto* p = scene().find_as<StartLevel>(panel)) p->rise();
+  if (Entity* control = scene().nearest(kind_level_control, 0, 0)) {
+    control->set_timer(5, kClockAfter);
+  }
+  scene().remove(*this);
+}
+
+void start_button::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  const char* caption = gs().current_level >= gs().max_level ? "Close" : "Start";
+  canvas.text(caption, x, y, TextStyle{font_medium, kBlack, HAlign::centre, VAlign::middle});
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The start panel's Start button ("Close" on the last level). It shows once the panel has
+// landed and the board has settled; releasing it places the start crates and bombs and starts
+// the level's clock.
+class start_button : public GameEntity {
+ public:
+  explicit start_button(EntityId panel) : GameEntity(kind_start_button), panel(panel) {}
+
+  void on_create() override;
+  void on_step() override;
+  void on_pointer_enter() override;
+  void on_pointer_leave() override;
+  void on_release() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
+
+  int showme = 0;   // the panel has landed
+  int pressed = 0;  // Start was taken: a second tap before the button goes does nothing
+  EntityId panel;   // its StartLevel
+
+ private:
+  void place_start_blocks();
+  void hide_waiting_blocks();
+  void leave();
+};
+
+}  // namespace bonbonia

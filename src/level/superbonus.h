@@ -1,0 +1,30 @@
+#pragma once
+
+#include "level/rising_popup.h"
+
+namespace bonbonia {
+
+// The bonus banner rising from the centre of the scene: a chain bonus (codes 2 to 89) or a
+// special block's bonus (codes 90 and above). Its going ends the chain count.
+class superbonus : public rising_popup {
+ public:
+  explicit superbonus(int soup) : rising_popup(kind_superbonus), soup(soup) {}
+
+  void on_create() override;
+  void on_overlap(Entity& other) override;
+  void on_remove() override;
+  void on_draw(Canvas& canvas) override;
+
+  int soup;  // kind code: which banner and which points it shows
+};
+
+// What a superbonus of the code shows: a banner picture (null: none) drawn `dy` below the
+// pop-up, and the points text (null: none) 120 below the banner.
+struct BonusBanner {
+  const SpriteSheet* picture = nullptr;
+  double dy = 0;
+  const char* points = nullptr;
+};
+BonusBanner banner_for(int soup);
+
+}  // namespace bonbonia
