@@ -23,6 +23,14 @@ double out_elastic(double t) {
   return std::pow(2, -10 * t) * std::sin((t * 10 - 0.75) * (kTau / 3)) + 1;
 }
 
+// Not in_out(in_elastic): the standard in-out elastic swings with a longer period.
+double in_out_elastic(double t) {
+  if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+  constexpr double period = kTau / 4.5;
+  if (t < 0.5) return -(std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * period)) / 2;
+  return std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * period) / 2 + 1;
+}
+
 double in_out(double (*in)(double), double t) {
   return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
@@ -55,7 +63,7 @@ double ease(Easing curve, double t) {
     case Easing::in_out_back: return in_out_back(t);
     case Easing::in_elastic: return in_elastic(t);
     case Easing::out_elastic: return out_elastic(t);
-    case Easing::in_out_elastic: return in_out(in_elastic, t);
+    case Easing::in_out_elastic: return in_out_elastic(t);
     case Easing::in_bounce: return in_bounce(t);
     case Easing::out_bounce: return out_bounce(t);
     case Easing::in_out_bounce: return in_out(in_bounce, t);

@@ -1,5 +1,6 @@
 #include "engine/entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -33,7 +34,9 @@ void Entity::set_timer(int n, int frames) {
 }
 
 int Entity::timer_left(int n) const {
-  return timer_at_[n] < 0 ? -1 : static_cast<int>(timer_at_[n] - world_->frame());
+  if (timer_at_[n] < 0) return -1;
+  // Overdue (its kind was switched off): it fires as soon as the kind is back on.
+  return static_cast<int>(std::max<int64_t>(0, timer_at_[n] - world_->frame()));
 }
 
 void Entity::start_path(double to_x, double to_y, double speed) {

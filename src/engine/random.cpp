@@ -15,8 +15,10 @@ uint32_t Random::below(uint32_t bound) {
 
 int Random::range(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);
+  // A span of 0 is the whole int range: 2^32 values, one raw draw.
   const auto span = static_cast<uint32_t>(static_cast<int64_t>(hi) - lo + 1);
-  return static_cast<int>(lo + static_cast<int64_t>(below(span)));
+  const uint32_t offset = span == 0 ? static_cast<uint32_t>(engine_()) : below(span);
+  return static_cast<int>(lo + static_cast<int64_t>(offset));
 }
 
 double Random::real(double lo, double hi) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/world.h"
+
 namespace bonbonia {
 
 Scene::Scene(World& world, int kind_count)
@@ -28,6 +30,7 @@ void Scene::remove(Entity& entity) {
   has_removed_ = true;
   by_id_.erase(entity.id_);
   --live_count_[entity.kind_];
+  world_.tweens().forget(entity.id_);
   entity.on_remove();
 }
 
@@ -48,9 +51,13 @@ void Scene::change_kind(Entity& entity, KindId kind) {
 }
 
 Entity* Scene::find(EntityId id) const {
+  Entity* e = find_even_if_off(id);
+  return e && kind_active_[e->kind_] ? e : nullptr;
+}
+
+Entity* Scene::find_even_if_off(EntityId id) const {
   auto it = by_id_.find(id);
-  if (it == by_id_.end() || !kind_active_[it->second->kind_]) return nullptr;
-  return it->second;
+  return it == by_id_.end() ? nullptr : it->second;
 }
 
 Entity* Scene::at_point(KindId kind, double x, double y) const {
@@ -100,6 +107,7 @@ void Scene::clear(bool keep_persistent) {
     if (!(keep_persistent && e->persistent) && !e->removed_) {
       e->removed_ = true;
       by_id_.erase(e->id_);
+      world_.tweens().forget(e->id_);
     }
   }
   has_removed_ = true;

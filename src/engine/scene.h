@@ -42,19 +42,22 @@ class Scene {
   Entity* overlapping(const Entity& self, KindId kind) const;
   int count(KindId kind) const;
   // Live entities of the kind in creation order. The list may be appended to while the caller
-  // walks it by index; removed entries are skipped by `live`.
+  // walks it by index; removed entries are skipped by `live`. A kind change during the walk
+  // shifts the list: walk with `each` for that.
   const std::vector<Entity*>& of_kind(KindId kind) const { return by_kind_[kind]; }
   bool live(const Entity* e) const { return e && !e->removed_ && kind_active_[e->kind_]; }
 
   void set_kind_active(KindId kind, bool active) { kind_active_[kind] = active; }
   bool kind_active(KindId kind) const { return kind_active_[kind]; }
 
-  // Calls f for every live entity of the kind, in creation order. f may create or remove.
+  // Calls f for every live entity that is of the kind when the walk begins, in creation order.
+  // f may create, remove and change kinds: entities created or moved into the kind meanwhile are
+  // not visited, and those removed or moved out of it before their turn are skipped.
   template <typename F>
   void each(KindId kind, F&& f) const {
-    const auto& list = by_kind_[kind];
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (live(list[i])) f(*list[i]);
+    const std::vector<Entity*> list = by_kind_[kind];  // change_kind reorders the live list
+    for (Entity* e : list) {
+      if (e->kind_ == kind && live(e)) f(*e);
     }
   }
 
@@ -69,7 +72,11 @@ class Scene {
   int kind_count() const { return static_cast<int>(by_kind_.size()); }
 
  private:
+  friend class Tweens;
+
   void add(double x, double y, std::unique_ptr<Entity> entity);
+  // Like find, but also an entity of a kind that is switched off.
+  Entity* find_even_if_off(EntityId id) const;
   void rebuild_kind_lists();
 
   World& world_;

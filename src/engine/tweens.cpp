@@ -35,17 +35,25 @@ bool Tweens::running(int handle) const {
                      [handle](const Running& t) { return t.handle == handle; });
 }
 
+void Tweens::forget(EntityId target) {
+  std::erase_if(tweens_, [target](const Running& t) { return t.def.target == target; });
+}
+
 void Tweens::update(const Scene& scene) {
   for (auto& t : tweens_) {
-    Entity* e = scene.find(t.def.target);
+    Entity* e = scene.find_even_if_off(t.def.target);
     if (!e) {
       t.elapsed = -1;  // its entity is gone
       continue;
     }
+    if (!scene.kind_active(e->kind())) continue;  // waits with its kind
     const int frames = std::max(1, t.def.frames);
     ++t.elapsed;
-    const double progress = std::min(1.0, static_cast<double>(t.elapsed) / frames);
-    apply(*e, t.def.property, t.def.from + (t.def.to - t.def.from) * ease(t.def.easing, progress));
+    // The last frame lands exactly on `to`, not on from + (to - from) rounded.
+    const double eased = ease(t.def.easing, static_cast<double>(t.elapsed) / frames);
+    const double value =
+        t.elapsed >= frames ? t.def.to : t.def.from + (t.def.to - t.def.from) * eased;
+    apply(*e, t.def.property, value);
     if (t.elapsed >= frames) t.elapsed = t.def.loop ? 0 : -1;
   }
   std::erase_if(tweens_, [](const Running& t) { return t.elapsed < 0; });

@@ -22,7 +22,8 @@ struct TweenDef {
   bool loop = false;                         // restart from `from` at every end
 };
 
-// The running tweens of a scene. Handles are never reused; a tween dies with its entity.
+// The running tweens. Handles are never reused. A tween dies with its entity (so a persistent
+// entity's tween lives on through a scene change) and waits while its entity's kind is off.
 class Tweens {
  public:
   int start(const TweenDef& def);
@@ -34,6 +35,10 @@ class Tweens {
   void clear() { tweens_.clear(); }
 
  private:
+  friend class Scene;
+  // Ends the tweens of an entity that leaves the scene.
+  void forget(EntityId target);
+
   struct Running {
     int handle;
     TweenDef def;

@@ -8,15 +8,20 @@ World::World(int kind_count, uint32_t seed) : scene_(*this, kind_count), random_
 
 namespace {
 
-// Calls f on every live, switched-on entity that existed when the phase began.
+// Calls f on every live, switched-on entity among the first `n`.
 template <typename F>
-void each_entity(const Scene& scene, F&& f) {
+void each_of_first(const Scene& scene, size_t n, F&& f) {
   const auto& all = scene.entities();
-  const size_t n = all.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && i < all.size(); ++i) {
     Entity* e = all[i].get();
     if (scene.live(e)) f(*e);
   }
+}
+
+// Calls f on every live, switched-on entity that existed when the phase began.
+template <typename F>
+void each_entity(const Scene& scene, F&& f) {
+  each_of_first(scene, scene.entities().size(), f);
 }
 
 }  // namespace
@@ -40,8 +45,9 @@ void World::run_frame(Canvas* canvas) {
 
 void World::fire_timers() {
   each_entity(scene_, [this](Entity& e) {
-    for (int n = 0; n < kTimerCount && e.alive(); ++n) {
-      if (e.timer_at_[n] == frame_) {
+    // A timer that fell due while its kind was switched off fires now rather than never.
+    for (int n = 0; n < kTimerCount && scene_.live(&e); ++n) {
+      if (e.timer_at_[n] >= 0 && e.timer_at_[n] <= frame_) {
         e.timer_at_[n] = -1;
         e.on_timer(n);
       }
@@ -50,36 +56,39 @@ void World::fire_timers() {
 }
 
 void World::handle_input() {
+  // Several events may arrive in one frame: an entity created while handling one of them sees
+  // none of the later ones until the next frame.
+  const size_t n = scene_.entities().size();
   handling_.swap(input_);
   for (const InputEvent& event : handling_) {
     if (event.type == InputEvent::Type::key) {
       on_key(event.key);
-      each_entity(scene_, [&](Entity& e) { e.on_key(event.key); });
+      each_of_first(scene_, n, [&](Entity& e) { e.on_key(event.key); });
     } else {
-      handle_pointer(event);
+      handle_pointer(event, n);
     }
   }
   handling_.clear();
-  update_hover();
+  update_hover(n);
 }
 
-void World::handle_pointer(const InputEvent& event) {
+void World::handle_pointer(const InputEvent& event, size_t n) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
   using Type = InputEvent::Type;
-  each_entity(scene_, [&](Entity& e) {
+  each_of_first(scene_, n, [&](Entity& e) {
     if (!e.box().contains(event.x, event.y)) return;
     if (event.type == Type::press) e.on_press();
     if (event.type == Type::release) e.on_release();
     if (event.type == Type::right_release) e.on_right_release();
   });
   if (event.type == Type::release) {
-    each_entity(scene_, [](Entity& e) { e.on_release_anywhere(); });
+    each_of_first(scene_, n, [](Entity& e) { e.on_release_anywhere(); });
   }
 }
 
-void World::update_hover() {
-  each_entity(scene_, [this](Entity& e) {
+void World::update_hover(size_t n) {
+  each_of_first(scene_, n, [this](Entity& e) {
     if (!e.hover_events) return;
     const bool inside = e.box().contains(pointer_x_, pointer_y_);
     if (inside == e.pointer_inside_) return;
@@ -105,7 +114,7 @@ void World::check_overlaps() {
   each_entity(scene_, [this](Entity& e) {
     for (KindId kind : e.overlap_kinds) {
       scene_.each(kind, [&](Entity& other) {
-        if (&other != &e && e.alive() && e.box().overlaps(other.box())) e.on_overlap(other);
+        if (&other != &e && scene_.live(&e) && e.box().overlaps(other.box())) e.on_overlap(other);
       });
     }
   });
@@ -145,8 +154,7 @@ void World::change_scene_if_asked() {
   if (pending_scene_.empty()) return;
   scene_name_ = std::move(pending_scene_);
   pending_scene_.clear();
-  scene_.clear(/*keep_persistent=*/true);
-  tweens_.clear();
+  scene_.clear(/*keep_persistent=*/true);  // and the tweens of the entities it frees
   scene_frame_ = 0;
   build_scene(scene_name_);
 }

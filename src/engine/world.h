@@ -65,8 +65,8 @@ class World {
  private:
   void fire_timers();
   void handle_input();
-  void handle_pointer(const InputEvent& event);
-  void update_hover();
+  void handle_pointer(const InputEvent& event, size_t n);
+  void update_hover(size_t n);
   void move_entities();
   void check_overlaps();
   void animate();
