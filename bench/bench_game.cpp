@@ -1,0 +1,28 @@
+#include "bench_game.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace bonbonia::bench {
+
+BenchGame::BenchGame(uint32_t seed) {
+  dir_ = (std::filesystem::temp_directory_path() / "bonbonia-bench-XXXXXX").string();
+  if (!mkdtemp(dir_.data())) throw std::runtime_error("cannot make a temporary folder");
+  GameConfig config;
+  config.seed = seed;
+  config.asset_dir = BONBONIA_ASSET_DIR;
+  config.data_dir = dir_;
+  game_ = std::make_unique<Game>(config, audio_);
+  scenario_ = std::make_unique<Scenario>(*game_);
+  scenario_->level(1);
+  scenario_->until("setup=1", 2000);
+  scenario_->start();
+  scenario_->until("settled", 2000);
+}
+
+BenchGame::~BenchGame() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+}  // namespace bonbonia::bench
