@@ -31,6 +31,7 @@ struct PathState {
   double speed = 0;     // units per frame along the path
   double length = 0;    // distance from start to end
   double travelled = 0; // distance covered so far
+  int64_t started = 0;  // frame it was started in; it moves from the next frame on
 };
 
 // Base of everything in a scene. A type overrides the handlers it needs; the world calls them in

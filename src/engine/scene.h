@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,10 +56,15 @@ class Scene {
   // not visited, and those removed or moved out of it before their turn are skipped.
   template <typename F>
   void each(KindId kind, F&& f) const {
-    const std::vector<Entity*> list = by_kind_[kind];  // change_kind reorders the live list
+    // Walks a snapshot, because change_kind reorders the live list; the snapshot buffers are
+    // kept and reused (walks may nest), so a walk allocates nothing once warmed up.
+    if (walk_depth_ == walk_buffers_.size()) walk_buffers_.emplace_back();
+    std::vector<Entity*>& list = walk_buffers_[walk_depth_++];
+    list.assign(by_kind_[kind].begin(), by_kind_[kind].end());
     for (Entity* e : list) {
       if (e->kind_ == kind && live(e)) f(*e);
     }
+    --walk_depth_;
   }
 
   // Every entity in creation order, including removed ones not yet freed.
@@ -80,6 +86,8 @@ class Scene {
   void rebuild_kind_lists();
 
   World& world_;
+  mutable std::deque<std::vector<Entity*>> walk_buffers_;  // deque: nested walks keep theirs
+  mutable size_t walk_depth_ = 0;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::unordered_map<EntityId, Entity*> by_id_;
   std::vector<std::vector<Entity*>> by_kind_;

@@ -102,11 +102,11 @@ void World::update_hover(size_t n) {
 }
 
 void World::move_entities() {
-  each_entity(scene_, [](Entity& e) {
+  each_entity(scene_, [this](Entity& e) {
     e.vspeed += e.gravity;
     e.x += e.hspeed;
     e.y += e.vspeed;
-    if (e.path_.active) e.advance_path();
+    if (e.path_.active && e.path_.started < frame_) e.advance_path();
   });
 }
 

@@ -49,6 +49,25 @@ TEST(RuntimeMotion, APathAtAFixedSpeedEndsInTheFrameItArrivesExactlyAtItsEnd) {
   }
 }
 
+// A swap starts its paths while input is handled: the first step is the next frame's, so a
+// 90-unit glide started in frame F arrives in frame F + 12, as one started between frames does.
+TEST(RuntimeMotion, APathStartedDuringAFrameFirstMovesInTheNextFrame) {
+  TestWorld w;
+  int ended = 0;
+  Probe& p =
+      w.add("p", kA, 0, 0,
+            {{"timer0", [](Probe& self) { self.start_path(90, 0, 8); }},
+             {"path_end", [&](Probe& self) { ended = static_cast<int>(self.world().frame()); }}});
+  p.set_timer(0, 1);
+  w.frames(1);  // frame 1 starts the path in its timer phase
+  EXPECT_EQ(p.x, 0);
+  w.frames(11);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(p.x, 88);
+  w.frames(1);
+  EXPECT_EQ(ended, 13);
+}
+
 // The end handler may start the next leg; stopping a path leaves the entity where it is.
 TEST(RuntimeMotion, PathsChainFromTheEndHandlerAndStop) {
   TestWorld w;
