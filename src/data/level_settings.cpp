@@ -24,20 +24,25 @@ bool is_plain(const IniText& text) {
   return text.value(kMarkerSection, kMarkerKey).value_or("invalid") == kPlainMarker;
 }
 
-// The level file in plain form, decoding it in place first when it is encoded. nullopt when it
-// is missing or damaged (not Base64, or without the plain marker once decoded): every key then
-// takes its default.
-std::optional<IniText> plain_level_file(Game& game) {
+// The level file as the reader finds it after decoding it in place when it was encoded.
+struct LevelFile {
+  std::optional<IniText> plain;  // nullopt when missing or damaged: every key takes its default
+  bool encode_after = true;      // false when it could not be decoded: it stays as it was
+};
+
+LevelFile open_level_file(Game& game) {
   IniText text(game.storage.read(kLevelFile).value_or(""));
   if (is_plain(text)) {
     game.log.line("already decrypted");
-    return text;
+    return {std::move(text)};
   }
-  if (!decrypt_ini(game.storage, game.log, kLevelFile)) return std::nullopt;
+  if (!decrypt_ini(game.storage, game.log, kLevelFile)) {
+    return {std::nullopt, !game.storage.exists(kLevelFile)};
+  }
   game.log.line("decrypted");
   text = IniText(game.storage.read(kLevelFile).value_or(""));
-  if (!is_plain(text)) return std::nullopt;
-  return text;
+  if (!is_plain(text)) return {};
+  return {std::move(text)};
 }
 
 int read_int(const IniText& text, const std::string& section, std::string_view key, int fallback) {
@@ -98,10 +103,10 @@ BoardOffset board_offset(int across, int down) {
 }
 
 void load_level_settings(Game& game) {
-  const std::optional<IniText> text = plain_level_file(game);
-  read_level(game, text.value_or(IniText()));
+  const LevelFile file = open_level_file(game);
+  read_level(game, file.plain.value_or(IniText()));
   game.state.level_score = 0;
-  if (text || !game.storage.exists(kLevelFile)) crypt_ini(game.storage, game.log, kLevelFile);
+  if (file.encode_after) crypt_ini(game.storage, game.log, kLevelFile);
 }
 
 BoardOffset select_level_setup(Game& game) {

@@ -1,0 +1,6 @@
+// libFuzzer entry point: see check_ini_text.
+#include "fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return bonbonia::fuzz::run_check(bonbonia::fuzz::check_ini_text, data, size);
+}
