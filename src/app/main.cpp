@@ -14,8 +14,12 @@
 #include "core/fonts.h"
 #include "core/game.h"
 #include "devtools/scenario.h"
+#include "platform/frame_clock.h"
 #include "platform/headless_display.h"
+#include "platform/pref_path.h"
+#include "platform/sdl_audio.h"
 #include "platform/sdl_system.h"
+#include "platform/window_display.h"
 
 namespace {
 
@@ -48,11 +52,12 @@ uint32_t clock_seed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-GameConfig config_for(const Options& o, uint32_t default_seed) {
+// Headless runs never touch the player's progress unless told where to keep it.
+GameConfig config_for(const Options& o, uint32_t default_seed, const std::string& default_dir) {
   GameConfig config;
   config.seed = o.seed.value_or(default_seed);
   config.asset_dir = shipped_folder();
-  config.data_dir = o.data_dir.empty() ? temporary_folder() : o.data_dir;
+  config.data_dir = !o.data_dir.empty() ? o.data_dir : default_dir;
   return config;
 }
 
@@ -65,7 +70,7 @@ int run_script(const Options& o) {
   std::stringstream text;
   text << in.rdbuf();
   SilentAudio audio;
-  Game game(config_for(o, 1), audio);
+  Game game(config_for(o, 1, temporary_folder()), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   Scenario scenario(game, &display.canvas());
@@ -74,7 +79,7 @@ int run_script(const Options& o) {
 
 int run_headless(const Options& o) {
   SilentAudio audio;
-  Game game(config_for(o, clock_seed()), audio);
+  Game game(config_for(o, clock_seed(), temporary_folder()), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
@@ -88,6 +93,30 @@ int run_headless(const Options& o) {
   if (!display.canvas().save_png(o.screenshot)) {
     std::fprintf(stderr, "bonbonia: cannot write %s\n", o.screenshot.c_str());
     return 1;
+  }
+  return 0;
+}
+
+int run_window(const Options& o) {
+  SdlAudio audio;
+  std::string player_folder = player_data_folder();
+  if (player_folder.empty()) player_folder = temporary_folder();
+  Game game(config_for(o, clock_seed(), player_folder), audio);
+  WindowDisplay display(game.config().asset_dir, font_table());
+  game.screen = &display.canvas();
+  FrameClock clock;
+  std::vector<InputEvent> events;
+  while (display.poll(events)) {
+    for (const InputEvent& e : events) game.push_input(e);
+    events.clear();
+    for (int steps = clock.steps_due(); steps > 0; --steps) {
+      game.run_frame(nullptr);
+      audio.update();
+      if (o.frames && game.frame() >= *o.frames) return 0;
+    }
+    game.draw(display.canvas());
+    display.present();
+    if (!display.vsync()) clock.wait_for_next();
   }
   return 0;
 }
@@ -119,8 +148,12 @@ int main(int argc, char** argv) {
   }
   SdlSystem sdl(o.headless || !o.script.empty());
   if (!sdl.ok()) return 1;
-  if (!o.script.empty()) return run_script(o);
-  if (o.headless) return run_headless(o);
-  std::cerr << "bonbonia: the window is not ready yet; use --headless\n";
-  return 1;
+  try {
+    if (!o.script.empty()) return run_script(o);
+    if (o.headless) return run_headless(o);
+    return run_window(o);
+  } catch (const std::exception& e) {
+    std::cerr << "bonbonia: " << e.what() << '\n';
+    return 1;
+  }
 }
