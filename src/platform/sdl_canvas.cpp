@@ -33,6 +33,24 @@ int strip_index(const std::array<int16_t, 128>& glyph, char c) {
   return u < glyph.size() ? glyph[u] : -1;
 }
 
+// White text inside a dark outline; the surface is `outline` pixels larger on every side.
+SDL_Surface* render_outlined(TTF_Font* ttf, const char* text, int outline) {
+  TTF_SetFontOutline(ttf, outline);
+  SDL_Surface* out = TTF_RenderUTF8_Blended(ttf, text, kGlyphOutline);
+  TTF_SetFontOutline(ttf, 0);
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(ttf, text, kWhiteText);
+  if (out && fill) {
+    SDL_Rect at{outline, outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill, nullptr, out, &at);
+  } else {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(fill);
+  return out;
+}
+
 // Quarter circles of the rounded rectangles: one disc (or 1 px ring) of the radius, with the
 // edge coverage sampled 4 x 4 per pixel so corners are smooth.
 SDL_Surface* make_corner_disc(int radius, bool outline) {
@@ -64,7 +82,7 @@ SDL_Surface* make_corner_disc(int radius, bool outline) {
 size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
   const size_t h = std::hash<std::string_view>{}(k.text);
   return h ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull) ^
-         (static_cast<size_t>(k.wrap) << 20);
+         (static_cast<size_t>(k.wrap) << 20) ^ (static_cast<size_t>(k.outline) << 40);
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
@@ -107,8 +125,10 @@ const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet
   t.texture = IMG_LoadTexture(renderer_, path.c_str());
   if (t.texture) {
     int w = 0;
-    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &t.height);
+    Uint32 format = 0;
+    SDL_QueryTexture(t.texture, &format, nullptr, &w, &t.height);
     t.frame_width = w / std::max(1, sheet.frames);
+    t.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
   } else {
     // Logged once: the sheet stays in the cache as "nothing to draw".
     std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path.c_str(), IMG_GetError());
@@ -136,8 +156,11 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
 
   SDL_SetTextureColorMod(t.texture, how.tint.r, how.tint.g, how.tint.b);
   SDL_SetTextureAlphaMod(t.texture, static_cast<uint8_t>(alpha + 0.5));
-  SDL_SetTextureBlendMode(t.texture,
-                          how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  // Blending an opaque full-screen picture costs several times a plain copy in software.
+  const SDL_BlendMode blend = how.blend == Blend::additive ? SDL_BLENDMODE_ADD
+                              : t.opaque && alpha >= 254.5 ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(t.texture, blend);
   if (how.angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
     SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
@@ -232,26 +255,15 @@ void SdlCanvas::build_strip(LoadedFont& font) {
   const FontDef& def = *font.def;
   if (!font.ttf || !def.glyphs) return;
   const int outline = std::max(2, def.size / 14);
+  font.outline = outline;
   std::vector<SDL_Surface*> glyphs;
   int strip_width = 0, strip_height = 0;
   for (const char* c = def.glyphs; *c; ++c) {
     const auto code = static_cast<unsigned char>(*c);
     if (code >= font.glyph.size()) continue;
     const char one[2] = {*c, 0};
-    // Dark outline first, the white fill on top of it.
-    TTF_SetFontOutline(font.ttf, outline);
-    SDL_Surface* g = TTF_RenderUTF8_Blended(font.ttf, one, kGlyphOutline);
-    TTF_SetFontOutline(font.ttf, 0);
-    SDL_Surface* fill = TTF_RenderUTF8_Blended(font.ttf, one, kWhiteText);
-    if (!g || !fill) {
-      SDL_FreeSurface(g);
-      SDL_FreeSurface(fill);
-      continue;
-    }
-    SDL_Rect at{outline, outline, fill->w, fill->h};
-    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(fill, nullptr, g, &at);
-    SDL_FreeSurface(fill);
+    SDL_Surface* g = render_outlined(font.ttf, one, outline);
+    if (!g) continue;
     font.glyph[code] = static_cast<int16_t>(glyphs.size());
     font.glyph_x.push_back(strip_width);
     font.glyph_width.push_back(g->w);
@@ -344,9 +356,10 @@ void SdlCanvas::break_lines(const LoadedFont& font, std::string_view text, doubl
   }
 }
 
-const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view text, int wrap) {
+const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view text, int wrap,
+                                                  int outline) {
   ++text_clock_;
-  auto it = texts_.find(TextKeyView{font, wrap, text});
+  auto it = texts_.find(TextKeyView{font, wrap, outline, text});
   if (it != texts_.end()) {
     it->second.last_used = text_clock_;
     return it->second;
@@ -366,31 +379,34 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
   std::vector<std::string_view> lines;
   break_lines(f, text, wrap, lines);
   for (std::string_view line : lines) {
-    TextLine out{nullptr, 0, f.height};
+    TextLine out{nullptr, 0, f.height, outline};
     if (!line.empty()) {
       c_text_.assign(line);
       // White, so one texture serves every colour through the colour modulation.
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f.ttf, c_text_.c_str(), kWhiteText)) {
+      SDL_Surface* s = outline > 0 ? render_outlined(f.ttf, c_text_.c_str(), outline)
+                                   : TTF_RenderUTF8_Blended(f.ttf, c_text_.c_str(), kWhiteText);
+      if (s) {
         out.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        out.width = s->w;
-        out.height = s->h;
+        out.width = s->w - 2 * outline;
+        out.height = s->h - 2 * outline;
         SDL_FreeSurface(s);
       }
       if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     }
     block.lines.push_back(out);
   }
-  return texts_.emplace(TextKey{font, wrap, std::string(text)}, std::move(block)).first->second;
+  return texts_.emplace(TextKey{font, wrap, outline, std::string(text)}, std::move(block))
+      .first->second;
 }
 
-void SdlCanvas::draw_texture(SDL_Texture* texture, double x, double y, int w, int h,
-                             Colour colour) {
-  if (!texture) return;
-  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(texture, colour.a);
-  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                      static_cast<float>(h)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
+  if (!line.texture) return;
+  SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(line.texture, colour.a);
+  const SDL_FRect dst{static_cast<float>(x - line.pad), static_cast<float>(y - line.pad),
+                      static_cast<float>(line.width + 2 * line.pad),
+                      static_cast<float>(line.height + 2 * line.pad)};
+  SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
 }
 
 void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
@@ -415,8 +431,10 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     size_t end = i + 1;
     while (end < line.size() && strip_index(font.glyph, line[end]) < 0) ++end;
     if (has_fallback) {
-      const TextLine& run = text_block(fallback, line.substr(i, end - i), -1).lines.front();
-      draw_texture(run.texture, x, y + font.fallback_dy, run.width, run.height, colour);
+      // Outlined like the strip; its outline may spill onto the neighbours' outline margins.
+      const TextLine& run =
+          text_block(fallback, line.substr(i, end - i), -1, font.outline).lines.front();
+      draw_line(run, x, y + font.fallback_dy, colour);
       x += run.width;
     }
     i = end;
@@ -439,12 +457,11 @@ void SdlCanvas::text(std::string_view text, double x, double y, const TextStyle&
     }
     return;
   }
-  const TextBlock& block = text_block(style.font, text, wrap);
+  const TextBlock& block = text_block(style.font, text, wrap, 0);
   const double top = y - ((block.lines.size() - 1) * spacing + f->height) * anchor(style.valign);
   for (size_t i = 0; i < block.lines.size(); ++i) {
     const TextLine& line = block.lines[i];
-    draw_texture(line.texture, x - line.width * across, top + i * spacing, line.width, line.height,
-                 style.colour);
+    draw_line(line, x - line.width * across, top + i * spacing, style.colour);
   }
 }
 
@@ -481,8 +498,7 @@ bool SdlCanvas::save_png(const std::string& path) {
                                                         SDL_PIXELFORMAT_ARGB8888);
     ok = sized != nullptr;
     if (ok) {
-      SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
-      ok = SDL_BlitScaled(shot, nullptr, sized, nullptr) == 0;
+      ok = SDL_SoftStretchLinear(shot, nullptr, sized, nullptr) == 0;
     }
     SDL_FreeSurface(shot);
     shot = sized;

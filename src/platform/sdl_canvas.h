@@ -44,6 +44,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;  // null: the PNG could not be loaded
     int frame_width = 0;             // one frame in texture pixels
     int height = 0;
+    bool opaque = false;  // no alpha channel: copied without blending when fully opaque
   };
 
   struct LoadedFont {
@@ -56,13 +57,15 @@ class SdlCanvas final : public Canvas {
     std::array<int16_t, 128> glyph{};  // strip index per ASCII character, -1 not in the strip
     std::vector<int> glyph_x;          // left edge of each glyph in the strip
     std::vector<int> glyph_width;
+    int outline = 0;      // outline thickness, also given to fallback text
     int fallback_dy = 0;  // moves fallback text onto the strip's baseline
   };
 
   struct TextLine {
     SDL_Texture* texture = nullptr;  // null for an empty line
-    int width = 0;
+    int width = 0;                   // size in the layout, without the outline
     int height = 0;
+    int pad = 0;  // outline around the layout size: the texture is this much larger per side
   };
 
   struct TextBlock {
@@ -73,28 +76,29 @@ class SdlCanvas final : public Canvas {
   struct TextKey {
     int font;
     int wrap;
+    int outline;
     std::string text;
   };
   struct TextKeyView {
     int font;
     int wrap;
+    int outline;
     std::string_view text;
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView view(const TextKey& k) { return {k.font, k.wrap, k.outline, k.text}; }
+    static TextKeyView view(const TextKeyView& k) { return k; }
+    bool operator()(const auto& a, const auto& b) const {
+      const TextKeyView va = view(a), vb = view(b);
+      return va.font == vb.font && va.wrap == vb.wrap && va.outline == vb.outline &&
+             va.text == vb.text;
+    }
   };
   struct TextKeyHash {
     using is_transparent = void;
     size_t operator()(const TextKeyView& k) const;
-    size_t operator()(const TextKey& k) const {
-      return (*this)(TextKeyView{k.font, k.wrap, k.text});
-    }
-  };
-  struct TextKeyEqual {
-    using is_transparent = void;
-    static TextKeyView view(const TextKey& k) { return {k.font, k.wrap, k.text}; }
-    static TextKeyView view(const TextKeyView& k) { return k; }
-    bool operator()(const auto& a, const auto& b) const {
-      const TextKeyView va = view(a), vb = view(b);
-      return va.font == vb.font && va.wrap == vb.wrap && va.text == vb.text;
-    }
+    size_t operator()(const TextKey& k) const { return (*this)(TextKeyEqual::view(k)); }
   };
 
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
@@ -108,8 +112,9 @@ class SdlCanvas final : public Canvas {
   // Splits at "#" and, when wrap > 0, between words so that no line is wider than wrap.
   void break_lines(const LoadedFont& font, std::string_view text, double wrap,
                    std::vector<std::string_view>& out);
-  const TextBlock& text_block(int font, std::string_view text, int wrap);
-  void draw_texture(SDL_Texture* texture, double x, double y, int w, int h, Colour colour);
+  // The text's lines as textures, made on first use; white, or white in a dark outline.
+  const TextBlock& text_block(int font, std::string_view text, int wrap, int outline);
+  void draw_line(const TextLine& line, double x, double y, Colour colour);
   void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                         Colour colour);
 

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <string>
 
 #include "engine/colour.h"
 
@@ -47,15 +45,5 @@ inline PixelBox box_of(SDL_Surface* s, const std::function<bool(Colour)>& keep) 
   }
   return b.count ? b : PixelBox{};
 }
-
-// A fresh folder below the system's temporary one, removed with the object.
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bonbonia-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 }  // namespace bonbonia::testing

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/headless_display.h"
 #include "platform/platform_test_pictures.h"
 #include "platform/sdl_system.h"
+#include "support/test_game.h"
 
 namespace bonbonia::testing {
 namespace {
@@ -15,19 +18,25 @@ namespace {
 const SpriteSheet kProbe{"probe", "probe.png", 2, 10, 10, 2, 3};
 // The same picture shown at twice its pixel size, as art drawn for a smaller canvas would be.
 const SpriteSheet kProbeLarge{"probe_large", "probe.png", 2, 20, 20, 4, 6};
+const SpriteSheet kOpaque{"opaque", "opaque.png", 1, 10, 10, 2, 2};
 const SpriteSheet kMissing{"missing", "missing.png", 1, 10, 10, 5, 5};
 
 class PlatformCanvas : public ::testing::Test {
  protected:
   PlatformCanvas() {
-    std::filesystem::create_directories(dir.path / "art");
+    std::filesystem::create_directories(dir.path() + "/art");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect white{0, 0, 10, 10}, blue{10, 0, 10, 10}, red{10, 0, 1, 10};
     SDL_FillRect(s, &white, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     SDL_FillRect(s, &blue, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     SDL_FillRect(s, &red, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    IMG_SavePNG(s, (dir.path / "art/probe.png").c_str());
+    IMG_SavePNG(s, (dir.path() + "/art/probe.png").c_str());
     SDL_FreeSurface(s);
+    // An opaque white picture, saved without an alpha channel as backgrounds are.
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 255, 255, 255));
+    IMG_SavePNG(rgb, (dir.path() + "/art/opaque.png").c_str());
+    SDL_FreeSurface(rgb);
   }
 
   Canvas& canvas() { return display.canvas(); }
@@ -35,7 +44,7 @@ class PlatformCanvas : public ::testing::Test {
 
   SdlSystem system{true};
   TempDir dir;
-  HeadlessDisplay display{dir.path.string(), {}};
+  HeadlessDisplay display{dir.path(), {}};
 };
 
 bool is_red(Colour c) {
@@ -84,19 +93,24 @@ TEST_F(PlatformCanvas, SpriteFrameLandsWhereItsOriginSays) {
 TEST_F(PlatformCanvas, TintOpacityAndBlendChangeThePixels) {
   struct Case {
     const char* what;
+    const SpriteSheet* sheet;  // white where drawn
     Colour background;
     SpriteDraw how;
     Colour want;
   };
+  const Colour blue{0, 0, 200, 255};
   const Case cases[] = {
-      {"tint", kBlack, {.tint = {200, 100, 50, 255}}, {200, 100, 50, 255}},
-      {"half opacity", kBlack, {.alpha = 0.5}, {128, 128, 128, 255}},
-      {"tint alpha", kBlack, {.tint = {255, 255, 255, 64}}, {64, 64, 64, 255}},
+      {"tint", &kProbe, kBlack, {.tint = {200, 100, 50, 255}}, {200, 100, 50, 255}},
+      {"half opacity", &kProbe, kBlack, {.alpha = 0.5}, {128, 128, 128, 255}},
+      {"tint alpha", &kProbe, kBlack, {.tint = {255, 255, 255, 64}}, {64, 64, 64, 255}},
       {"additive",
+       &kProbe,
        {100, 0, 0, 255},
        {.tint = {0, 0, 100, 255}, .blend = Blend::additive},
        {100, 0, 100, 255}},
-      {"invisible", {0, 0, 200, 255}, {.alpha = 0}, {0, 0, 200, 255}},
+      {"invisible", &kProbe, blue, {.alpha = 0}, blue},
+      {"opaque picture tinted", &kOpaque, kBlack, {.tint = {0, 50, 250, 255}}, {0, 50, 250, 255}},
+      {"opaque picture half opacity", &kOpaque, blue, {.alpha = 0.5}, {128, 128, 228, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,7 +118,7 @@ TEST_F(PlatformCanvas, TintOpacityAndBlendChangeThePixels) {
     SpriteDraw how = c.how;
     how.x = 50;
     how.y = 60;
-    canvas().sprite(kProbe, 0, how);
+    canvas().sprite(*c.sheet, 0, how);
     const Colour got = pixel_at(picture(), 52, 62);
     EXPECT_TRUE(near(got, c.want)) << int(got.r) << "," << int(got.g) << "," << int(got.b);
     EXPECT_TRUE(near(pixel_at(picture(), 300, 300), c.background));
@@ -169,7 +183,7 @@ TEST_F(PlatformCanvas, TranslucentRoundRectHasNoSeams) {
 TEST_F(PlatformCanvas, SavePngWritesTheWholeCanvas) {
   canvas().clear({0, 0, 80, 255});
   canvas().rect(700, 1260, 720, 1280, {250, 10, 10, 255}, false);
-  const std::string path = (dir.path / "shot.png").string();
+  const std::string path = dir.path() + "/shot.png";
   ASSERT_TRUE(canvas().save_png(path));
   SDL_Surface* read = IMG_Load(path.c_str());
   ASSERT_NE(read, nullptr);
@@ -181,7 +195,7 @@ TEST_F(PlatformCanvas, SavePngWritesTheWholeCanvas) {
   EXPECT_TRUE(near(pixel_at(shot, 10, 10), {0, 0, 80, 255}, 0));
   SDL_FreeSurface(shot);
 
-  EXPECT_FALSE(canvas().save_png((dir.path / "no/such/folder/shot.png").string()));
+  EXPECT_FALSE(canvas().save_png(dir.path() + "/no/such/folder/shot.png"));
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace bonbonia {
+
+SdlAudio::SdlAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "bonbonia: no sound: %s\n", SDL_GetError());
+    return;
+  }
+  // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
+  // must take 44.1 kHz stereo (SDL converts if the hardware differs).
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    std::fprintf(stderr, "bonbonia: no sound: %s\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  channels_.resize(kMusicChannels + kEffectChannels);
+  Mix_AllocateChannels(static_cast<int>(channels_.size()));
+  // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
+  Mix_ReserveChannels(static_cast<int>(channels_.size()));
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [id, s] : sounds_) Mix_FreeChunk(s.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music) {
+  if (!open_) return;
+  if (auto old = sounds_.find(sound); old != sounds_.end()) {
+    stop(sound);
+    Mix_FreeChunk(old->second.chunk);
+    sounds_.erase(old);
+  }
+  Sound s;
+  s.pcm = std::move(pcm_stereo_44k1);
+  s.music = music;
+  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
+                              static_cast<Uint32>(s.pcm.size() * sizeof(int16_t)));
+  if (!s.chunk) {
+    std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
+    return;
+  }
+  // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
+  sounds_.emplace(sound, std::move(s));
+}
+
+int SdlAudio::channel_of(int sound) const {
+  for (size_t c = 0; c < channels_.size(); ++c) {
+    if (channels_[c].sound == sound && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+  }
+  return -1;
+}
+
+int SdlAudio::pick_channel(bool music, int priority) const {
+  const int first = music ? 0 : kMusicChannels;
+  const int end = music ? kMusicChannels : static_cast<int>(channels_.size());
+  int lowest = -1;
+  for (int c = first; c < end; ++c) {
+    if (!Mix_Playing(c)) return c;
+    if (lowest < 0 || channels_[c].priority < channels_[lowest].priority) lowest = c;
+  }
+  return lowest >= 0 && channels_[lowest].priority < priority ? lowest : -1;
+}
+
+void SdlAudio::set_volume(int sound, const Sound& s) {
+  if (const int c = channel_of(sound); c >= 0) {
+    Mix_Volume(c, static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)));
+  }
+}
+
+void SdlAudio::play(int sound, int priority, bool loop) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  // Playing a sound again restarts it where it is.
+  int c = channel_of(sound);
+  if (c < 0) c = pick_channel(it->second.music, priority);
+  if (c < 0) return;
+  Mix_HaltChannel(c);
+  channels_[c] = {sound, priority};
+  Mix_Volume(c, static_cast<int>(std::lround(it->second.volume * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(c, it->second.chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::stop(int sound) {
+  if (const int c = channel_of(sound); c >= 0) Mix_HaltChannel(c);
+}
+
+void SdlAudio::pause(int sound) {
+  if (const int c = channel_of(sound); c >= 0) Mix_Pause(c);
+}
+
+void SdlAudio::resume(int sound) {
+  if (const int c = channel_of(sound); c >= 0) Mix_Resume(c);
+}
+
+void SdlAudio::stop_all() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::fade(int sound, double volume, int milliseconds) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  Sound& s = it->second;
+  s.fade_from = s.volume;
+  s.fade_to = std::clamp(volume, 0.0, 1.0);
+  s.fade_start = SDL_GetTicks64();
+  s.fade_ms = std::max(milliseconds, 0);
+  if (s.fade_ms == 0) {
+    s.volume = s.fade_to;
+    set_volume(sound, s);
+  }
+}
+
+void SdlAudio::update() {
+  const uint64_t now = SDL_GetTicks64();
+  for (auto& [id, s] : sounds_) {
+    if (s.fade_ms <= 0) continue;
+    const double t = std::min(1.0, static_cast<double>(now - s.fade_start) / s.fade_ms);
+    s.volume = s.fade_from + (s.fade_to - s.fade_from) * t;
+    if (t >= 1) s.fade_ms = 0;
+    set_volume(id, s);
+  }
+}
+
+bool SdlAudio::playing(int sound) const {
+  return open_ && channel_of(sound) >= 0;
+}
+
+}  // namespace bonbonia

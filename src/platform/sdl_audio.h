@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.h"
+
+struct Mix_Chunk;
+
+namespace bonbonia {
+
+// Sounds and music through SDL_mixer. Each sound plays on at most one channel at a time;
+// music has channels of its own, so effects never cut it off. Without a sound device
+// everything is a silent no-op.
+class SdlAudio final : public Audio {
+ public:
+  static constexpr int kMusicChannels = 2;
+  static constexpr int kEffectChannels = 8;
+
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Registers sound number `sound` as interleaved stereo 16-bit PCM at 44.1 kHz.
+  void add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music);
+  // Advances fades; call once per frame.
+  void update();
+
+  bool available() const override { return open_; }
+  void play(int sound, int priority, bool loop) override;
+  void stop(int sound) override;
+  void pause(int sound) override;
+  void resume(int sound) override;
+  void stop_all() override;
+  void fade(int sound, double volume, int milliseconds) override;
+  // True from play until the sound ends or is stopped, paused or not.
+  bool playing(int sound) const override;
+
+ private:
+  struct Sound {
+    std::vector<int16_t> pcm;  // the chunk plays from this buffer
+    Mix_Chunk* chunk = nullptr;
+    bool music = false;
+    double volume = 1;  // 0..1
+    // Fade in progress when fade_ms > 0.
+    double fade_from = 1;
+    double fade_to = 1;
+    uint64_t fade_start = 0;
+    int fade_ms = 0;
+  };
+  struct Channel {
+    int sound = -1;  // who last played here
+    int priority = 0;
+  };
+
+  // The channel the sound is on now, or -1.
+  int channel_of(int sound) const;
+  // A channel for a new sound: a free one of its kind, else one playing something of lower
+  // priority; -1 when there is none.
+  int pick_channel(bool music, int priority) const;
+  void set_volume(int sound, const Sound& s);
+
+  bool open_ = false;
+  std::unordered_map<int, Sound> sounds_;
+  std::vector<Channel> channels_;  // music channels first, then effects
+};
+
+}  // namespace bonbonia

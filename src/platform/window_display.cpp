@@ -1,0 +1,126 @@
+#include "platform/window_display.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/sdl_canvas.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kCanvasWidth = 720;
+constexpr int kCanvasHeight = 1280;
+
+// 85% of the desktop's height at the canvas's shape, narrowed if the desktop is too narrow.
+SDL_Point initial_size() {
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.h <= 0) return {540, 960};
+  int h = desktop.h * 85 / 100;
+  int w = h * kCanvasWidth / kCanvasHeight;
+  if (w > desktop.w * 95 / 100) {
+    w = desktop.w * 95 / 100;
+    h = w * kCanvasHeight / kCanvasWidth;
+  }
+  return {w, h};
+}
+
+}  // namespace
+
+WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts) {
+  const SDL_Point size = initial_size();
+  window_ = SDL_CreateWindow("Bonbonia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_RESIZABLE);
+  if (window_) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    const std::string why = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    throw std::runtime_error("bonbonia: cannot open the window: " + why);
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  // SDL scales and letterboxes the canvas, and maps mouse and touch positions onto it.
+  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+}
+
+WindowDisplay::~WindowDisplay() {
+  canvas_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+Canvas& WindowDisplay::canvas() {
+  return *canvas_;
+}
+
+bool WindowDisplay::poll(std::vector<InputEvent>& out) {
+  using Type = InputEvent::Type;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        // Touch arrives below as finger events; SDL's copies of them as mouse events are dropped.
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          out.push_back(
+              {down ? Type::press : Type::release, double(e.button.x), double(e.button.y)});
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+          out.push_back({down ? Type::right_press : Type::right_release, double(e.button.x),
+                         double(e.button.y)});
+        }
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        out.push_back({Type::move, double(e.motion.x), double(e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        // One finger drives the pointer; others are ignored while it is down.
+        if (e.type == SDL_FINGERDOWN && !finger_down_) {
+          finger_down_ = true;
+          finger_ = e.tfinger.fingerId;
+        } else if (!finger_down_ || e.tfinger.fingerId != finger_) {
+          break;
+        }
+        // With a logical size set, SDL gives finger positions as fractions of the canvas.
+        const double x = std::clamp(double(e.tfinger.x), 0.0, 1.0) * kCanvasWidth;
+        const double y = std::clamp(double(e.tfinger.y), 0.0, 1.0) * kCanvasHeight;
+        const Type type = e.type == SDL_FINGERDOWN ? Type::press
+                          : e.type == SDL_FINGERUP ? Type::release
+                                                   : Type::move;
+        if (e.type == SDL_FINGERUP) finger_down_ = false;
+        out.push_back({type, x, y});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
+          out.push_back({.type = Type::key, .key = InputEvent::Key::f9});
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void WindowDisplay::present() {
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace bonbonia

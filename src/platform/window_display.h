@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/font_def.h"
+#include "engine/input_event.h"
+
+namespace bonbonia {
+
+class SdlCanvas;
+
+// A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
+// and touch turned into pointer events in canvas units.
+class WindowDisplay {
+ public:
+  // Throws std::runtime_error when no window or renderer can be made.
+  WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts);
+  ~WindowDisplay();
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+  Canvas& canvas();
+  SDL_Window* window() { return window_; }
+  // True when present() waits for the display, so the loop needs no timing of its own.
+  bool vsync() const { return vsync_; }
+
+  // Appends the input that arrived since the last call; false once the window is closed.
+  bool poll(std::vector<InputEvent>& out);
+  // Shows what has been drawn.
+  void present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  bool vsync_ = false;
+  SDL_FingerID finger_ = 0;  // the finger acting as the pointer
+  bool finger_down_ = false;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,141 @@
+// The window's input under SDL's dummy video driver: events are pushed as SDL would send them.
+
+#include "platform/window_display.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "core/fonts.h"
+#include "platform/platform_test_pictures.h"
+#include "platform/sdl_system.h"
+#include "support/test_game.h"
+
+namespace bonbonia::testing {
+namespace {
+
+using Type = InputEvent::Type;
+
+class PlatformWindow : public ::testing::Test {
+ protected:
+  PlatformWindow() {
+    // Wider than the canvas: 1000 x 800 shows it 450 x 800 with bars of 275 at each side.
+    SDL_SetWindowSize(display.window(), 1000, 800);
+    std::vector<InputEvent> none;
+    display.poll(none);
+  }
+
+  std::vector<InputEvent> push(std::initializer_list<SDL_Event> events) {
+    for (SDL_Event e : events) SDL_PushEvent(&e);
+    std::vector<InputEvent> out;
+    EXPECT_TRUE(display.poll(out));
+    return out;
+  }
+
+  SDL_Event mouse(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = id();
+      e.motion.which = which;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.windowID = id();
+      e.button.which = which;
+      e.button.button = button;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    return e;
+  }
+
+  SDL_Event finger(Uint32 type, SDL_FingerID f, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = f;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    e.tfinger.windowID = id();
+    return e;
+  }
+
+  Uint32 id() { return SDL_GetWindowID(display.window()); }
+
+  SdlSystem system{true};
+  WindowDisplay display{BONBONIA_ASSET_DIR, font_table()};
+};
+
+void expect_event(const InputEvent& e, Type type, double x, double y) {
+  EXPECT_EQ(e.type, type);
+  EXPECT_NEAR(e.x, x, 2);
+  EXPECT_NEAR(e.y, y, 2);
+}
+
+TEST_F(PlatformWindow, MouseComesInCanvasUnitsThroughTheLetterbox) {
+  const auto got = push({mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 275, 0),
+                         mouse(SDL_MOUSEMOTION, 0, 500, 400),
+                         mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 724, 799),
+                         mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 500, 400),
+                         mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 500, 400),
+                         mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 500, 400),
+                         // SDL's mouse copy of a touch: the finger events carry it.
+                         mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 500, 400, SDL_TOUCH_MOUSEID)});
+  ASSERT_EQ(got.size(), 5u);
+  expect_event(got[0], Type::press, 0, 0);
+  expect_event(got[1], Type::move, 360, 640);
+  expect_event(got[2], Type::release, 718, 1278);
+  expect_event(got[3], Type::right_press, 360, 640);
+  expect_event(got[4], Type::right_release, 360, 640);
+}
+
+TEST_F(PlatformWindow, OneFingerDrivesThePointer) {
+  const auto got = push({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+                         finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger: ignored
+                         finger(SDL_FINGERMOTION, 7, 0.725f, 0.25f),
+                         finger(SDL_FINGERUP, 8, 0.9f, 0.9f), finger(SDL_FINGERUP, 7, 0.725f, 1)});
+  ASSERT_EQ(got.size(), 3u);
+  expect_event(got[0], Type::press, 360, 640);
+  // 0.725 of the window's width is the canvas's right edge.
+  expect_event(got[1], Type::move, 720, 320);
+  expect_event(got[2], Type::release, 720, 1280);
+}
+
+TEST_F(PlatformWindow, SavePngKeepsOnlyTheCanvasAtItsOwnSize) {
+  Canvas& canvas = display.canvas();
+  canvas.clear({200, 0, 0, 255});
+  canvas.rect(680, 1240, 720, 1280, {0, 0, 200, 255}, false);
+  TempDir dir;
+  const std::string path = dir.path() + "/shot.png";
+  ASSERT_TRUE(canvas.save_png(path));
+  SDL_Surface* read = IMG_Load(path.c_str());
+  ASSERT_NE(read, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  EXPECT_EQ(shot->w, 720);
+  EXPECT_EQ(shot->h, 1280);
+  EXPECT_TRUE(near(pixel_at(shot, 2, 2), {200, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel_at(shot, 715, 1275), {0, 0, 200, 255}));
+  EXPECT_TRUE(near(pixel_at(shot, 670, 1275), {200, 0, 0, 255}));
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(PlatformWindow, F9AndClosing) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = id();
+  key.key.keysym.sym = SDLK_F9;
+  const auto got = push({key});
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].type, Type::key);
+  EXPECT_EQ(got[0].key, InputEvent::Key::f9);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  std::vector<InputEvent> out;
+  EXPECT_FALSE(display.poll(out));
+}
+
+}  // namespace
+}  // namespace bonbonia::testing
