@@ -1,0 +1,99 @@
+// The game's command line, run as a player or a maintainer would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/test_game.h"
+
+namespace bonbonia {
+namespace {
+
+struct RunResult {
+  int status;
+  std::string output;  // standard output and error together
+};
+
+RunResult run(const std::string& arguments) {
+  const std::string command = std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 512> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Width and height from a PNG's header.
+std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+  };
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+  return {be32(16), be32(20)};
+}
+
+TEST(CommandLine, HelpListsTheOptions) {
+  const RunResult r = run("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option :
+       {"--headless", "--frames", "--seed", "--screenshot", "--data-dir", "--script"}) {
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(CommandLine, ABadOptionOrValueIsOneLineAndExitTwo) {
+  for (const char* args : {"--bogus", "--frames -3 --headless", "--frames x --headless", "--seed",
+                           "--screenshot out.png"}) {
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+  }
+}
+
+TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
+  testing::TempDir dir;
+  const std::string png = dir.path() + "/out.png";
+  const RunResult r =
+      run("--headless --frames 120 --seed 4 --data-dir " + dir.path() + " --screenshot " + png);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(png_size(read_file(png)), (std::pair<uint32_t, uint32_t>{720, 1280}));
+}
+
+TEST(CommandLine, TheSameSeedGivesTheSameDumpByteForByte) {
+  testing::TempDir dir;
+  dir.write("s.txt", "frames 130\ndump " + dir.path() + "/d.json\n");
+  std::string dumps[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string seed = i < 2 ? "9" : "10";
+    const RunResult r = run("--headless --script " + dir.path() + "/s.txt --seed " + seed);
+    ASSERT_EQ(r.status, 0) << r.output;
+    dumps[i] = read_file(dir.path() + "/d.json");
+  }
+  EXPECT_FALSE(dumps[0].empty());
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_NE(dumps[0], dumps[2]);
+}
+
+TEST(CommandLine, ScriptStatusAndReportComeThrough) {
+  testing::TempDir dir;
+  dir.write("bad.txt", "level 1\nexpect moves 3\n");
+  const RunResult r = run("--headless --script " + dir.path() + "/bad.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("bad.txt:2: moves is 0, expected 3"), std::string::npos) << r.output;
+  EXPECT_EQ(run("--headless --script " + dir.path() + "/missing.txt").status, 2);
+}
+
+}  // namespace
+}  // namespace bonbonia
