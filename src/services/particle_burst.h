@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/game_entity.h"
+#include "engine/particles.h"
+
+namespace bonbonia {
+
+// One burst of particles over the blocks; it removes itself when its last particle dies.
+class particle_burst : public GameEntity {
+ public:
+  explicit particle_burst(ParticleBurst burst)
+      : GameEntity(kind_particle_burst), burst_(std::move(burst)) {}
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  const ParticleBurst& burst() const { return burst_; }
+
+ private:
+  ParticleBurst burst_;
+};
+
+}  // namespace bonbonia
