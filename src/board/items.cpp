@@ -1,7 +1,9 @@
 #include "board/items.h"
 
+#include "board/Hint_timer.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
+#include "board/hint_flash.h"
 #include "board/item_border.h"
 #include "board/level_control.h"
 #include "board/marker.h"
@@ -88,6 +90,9 @@ void items::on_timer(int timer) {
     case 2:
       pulse_if_about_to_explode();
       break;
+    case 5:
+      show_hint_flash(*this);
+      break;
     case 7:
       gs().in_processes_of_tiles_moving_or_swapping = 0;
       scene().remove(*this);
@@ -141,6 +146,7 @@ bool items::press_refused() {
 
 void items::on_press() {
   if (press_refused()) return;
+  clear_hints(game());
   if (auto* handler = static_cast<swipe*>(scene().nearest(kind_swipe, 0, 0))) {
     handler->begin_drag(game().pointer_x(), game().pointer_y());
   }
@@ -239,7 +245,7 @@ void items::make_special_or_queue() {
 
 void items::on_remove() {
   if (hidden == 0) increment_score_bar(game(), 25);
-  // The idle-hint restart joins here once hints exist.
+  restart_idle_hint(game());
   revert_background_image(*this);
   gs().ready_to_swap_back = 0;
   gs().in_processes_of_tiles_moving_or_swapping = 0;

@@ -10,6 +10,7 @@
 #include "board/item_border.h"
 #include "board/items.h"
 #include "board/items_destroyed.h"
+#include "board/mix_up_the_board.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
 #include "level/StartLevel.h"
@@ -145,6 +146,9 @@ void level_control::on_timer(int timer) {
       break;
     case 7:
       clear_queue();
+      break;
+    case 9:
+      test_mixed_up_board(*this);
       break;
     case 10:
       movement_poll();

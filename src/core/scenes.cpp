@@ -1,5 +1,6 @@
 #include "core/scenes.h"
 
+#include "board/Hint_timer.h"
 #include "board/level_control.h"
 #include "board/swipe.h"
 #include "core/backdrop.h"
@@ -38,6 +39,7 @@ void build_named_scene(Game& game, const std::string& name) {
     // The score bar sits in the goal row under the board.
     spawn<scorebar>(game, kCanvasWidth / 2, 1040);
     spawn<swipe>(game, 0, 0);
+    spawn<Hint_timer>(game, 0, 0);
   }
 }
 

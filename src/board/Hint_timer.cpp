@@ -1,0 +1,60 @@
+#include "board/Hint_timer.h"
+
+#include "board/hintcheck.h"
+#include "board/level_control.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kFirstTick = 240;
+constexpr int kTick = 30;
+constexpr int kArmed = 4;
+
+}  // namespace
+
+void Hint_timer::on_create() {
+  visible = false;  // the debug overlay shows it
+  track_time = 0;
+  set_timer(0, kFirstTick);
+}
+
+void Hint_timer::on_timer(int timer) {
+  if (timer != 0) return;
+  set_timer(0, kTick);
+  const GameState& s = gs();
+  if (track_time < kArmed) {
+    if (s.game_started == 1) ++track_time;
+    return;
+  }
+  // Armed: the check runs on the first tick that finds the board at rest.
+  if (s.moving != 0) return;
+  track_time = 0;
+  if (s.at_end_of_level != 1) look_for_a_move();
+}
+
+void Hint_timer::look_for_a_move() {
+  level_control* board = board_controller(game());
+  if (!board) return;
+  get_playfield_grid(*board, gs().across, gs().down, board->size);
+  hintcheck(game(), gs().across, gs().down);
+}
+
+void Hint_timer::restart() {
+  track_time = 0;
+  set_timer(0, kTick);
+}
+
+Hint_timer* find_Hint_timer(Game& game) {
+  return static_cast<Hint_timer*>(game.scene().nearest(kind_Hint_timer, 0, 0));
+}
+
+void restart_idle_hint(Game& game) {
+  if (Hint_timer* timer = find_Hint_timer(game)) timer->restart();
+}
+
+void clear_hints(Game& game) {
+  game.scene().each(kind_hint_flash, [&](Entity& e) { game.scene().remove(e); });
+  if (Hint_timer* timer = find_Hint_timer(game)) timer->track_time = 0;
+}
+
+}  // namespace bonbonia

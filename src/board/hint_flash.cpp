@@ -1,0 +1,52 @@
+#include "board/hint_flash.h"
+
+#include "board/items.h"
+#include "core/sprites.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kSwell = 1.1;
+constexpr int kSwellFrames = 20;
+constexpr int kSettleAfter = 15;
+constexpr int kSettleFrames = 30;
+constexpr int kGoneAfter = 20;  // cuts the settling short
+
+}  // namespace
+
+void hint_flash::on_create() {
+  set_sprite(&sprites::hint_flash);
+  set_box(0, 0, 0, 0);  // never in the way of a press
+  frame = picture_;
+  anim_speed = 0;
+}
+
+void hint_flash::on_timer(int timer) {
+  switch (timer) {
+    case 0:
+      swell_ = game().tweens().start(
+          TweenDef{id(), TweenProperty::scale, xscale, kSwell, kSwellFrames, Easing::in_out_back});
+      set_timer(1, kSettleAfter);
+      break;
+    case 1:
+      game().tweens().stop(swell_);
+      game().tweens().start(
+          TweenDef{id(), TweenProperty::scale, xscale, 1, kSettleFrames, Easing::in_out_back});
+      set_timer(2, kGoneAfter);
+      break;
+    case 2:
+      scene().remove(*this);
+      break;
+    default:
+      break;
+  }
+}
+
+void show_hint_flash(items& block) {
+  auto& flash =
+      spawn<hint_flash>(block.game(), block.x, block.y, block.block_image, block.picture());
+  flash.depth = block.depth - 1;
+  flash.set_timer(0, 1);
+}
+
+}  // namespace bonbonia

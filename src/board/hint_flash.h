@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+class items;
+
+// The hint over a block: a glowing copy of it that swells and settles once, then goes.
+class hint_flash : public GameEntity {
+ public:
+  hint_flash(int block_image, int picture)
+      : GameEntity(kind_hint_flash), block_image(block_image), picture_(picture) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  int block_image;  // copied from the hinted block
+
+ private:
+  int picture_;
+  int swell_ = 0;  // tween of the first animation, cut when the second starts
+};
+
+// The block's hint timer has fired: a flash one drawing layer above it.
+void show_hint_flash(items& block);
+
+}  // namespace bonbonia

@@ -1,0 +1,87 @@
+#include "board/mix_up_the_board.h"
+
+#include <span>
+
+#include "board/check_playfield.h"
+#include "board/items.h"
+#include "board/level_control.h"
+#include "board/nomatches.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kSlideOutAfter = 35;
+constexpr int kLastShuffled = 18;  // pictures 1..18: plain blocks and line specials
+
+// The picture's kind: plain 1..6, horizontal line special 7..12, vertical 13..18.
+void deal(items& block, int picture) {
+  block.dropper_block = 0;
+  block.unswappable_block = 0;
+  block.bomb_block = -1;
+  block.set_picture(picture);
+  block.block_image = (picture - 1) % 6 + 1;
+  block.block_special = (picture - 1) / 6;
+}
+
+nomatches* banner_waiting_for_test(Game& game) {
+  nomatches* waiting = nullptr;
+  game.scene().each(kind_nomatches, [&](Entity& e) {
+    auto& banner = static_cast<nomatches&>(e);
+    if (!waiting && banner.dealt) waiting = &banner;
+  });
+  return waiting;
+}
+
+}  // namespace
+
+void get_playfield_grid_pre_shuffle(nomatches& banner, int across, int down, int size) {
+  (void)size;  // cells are always 90 wide; the grid knows it
+  banner.mylist_ids.clear();
+  banner.mylist_image_index.clear();
+  level_control* board = board_controller(banner.game());
+  if (!board) return;
+  banner.grid.build(banner.scene(), board->x, board->y, across, down);
+  for (int r = 0; r < down; ++r) {
+    for (int c = 0; c < across; ++c) {
+      const items* block = banner.grid.at(c, r);
+      if (!block || block->hidden != 0) continue;
+      if (block->picture() < 1 || block->picture() > kLastShuffled) continue;
+      banner.mylist_ids.push_back(block->id());
+      banner.mylist_image_index.push_back(block->picture());
+    }
+  }
+}
+
+void mix_up_the_board(nomatches& banner) {
+  Game& game = banner.game();
+  get_playfield_grid_pre_shuffle(banner, game.state.across, game.state.down, 90);
+  game.random().shuffle(std::span(banner.mylist_ids));
+  game.random().shuffle(std::span(banner.mylist_image_index));
+  for (size_t i = 0; i < banner.mylist_ids.size(); ++i) {
+    // A crate keeps its mark, and stays unswipeable through it.
+    if (auto* block = game.scene().find_as<items>(banner.mylist_ids[i])) {
+      deal(*block, banner.mylist_image_index[i]);
+    }
+  }
+  banner.set_timer(0, kSlideOutAfter);
+}
+
+void test_mixed_up_board(level_control& controller) {
+  Game& game = controller.game();
+  nomatches* banner = banner_waiting_for_test(game);
+  if (check_playfield(controller, controller.across, controller.down, controller.size) > 0) {
+    // The marks of a discarded arrangement must not clear anything later.
+    game.scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+    if (banner) banner->set_timer(5, 1);
+    return;
+  }
+  fade_all_blocks(game, false);
+  game.state.ready_to_clear_blocks.clear();
+  if (banner) {
+    banner->set_timer(0, kSlideOutAfter);
+    banner->dealt = false;
+  }
+  game.state.block_user_input = 0;
+}
+
+}  // namespace bonbonia

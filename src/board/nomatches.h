@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "board/board_grid.h"
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The no-moves banner: slides in, fades the board out, reshuffles it until no line stands,
+// fades it back in and slides out. Board input is refused from its creation until the board
+// is dealt an arrangement without a line.
+class nomatches : public GameEntity {
+ public:
+  nomatches() : GameEntity(kind_nomatches) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  std::vector<int> mylist_ids;          // blocks dealt by the shuffle
+  std::vector<int> mylist_image_index;  // their pictures, in the order collected
+  bool dealt = false;                   // an arrangement waits for the level controller's test
+  BoardGrid grid;                       // the board as the last collection saw it
+
+ private:
+  void slide_to(double to_x);
+};
+
+// Starts every block's fade: "out" from opaque, "in" from transparent.
+void fade_all_blocks(Game& game, bool out);
+
+}  // namespace bonbonia
