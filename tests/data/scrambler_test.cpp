@@ -77,10 +77,17 @@ TEST(Scrambler, NumbersAreWrittenWithoutAFraction) {
   EXPECT_EQ(decrypt(encrypt(2.5)), "2.5");
 }
 
-TEST(Scrambler, TheBuildKeyIsSevenPrintableCharacters) {
-  EXPECT_TRUE(is_printable_key(kScramblerKey));
-  EXPECT_FALSE(is_printable_key("short"));
-  EXPECT_FALSE(is_printable_key("tab\there"));
+TEST(Scrambler, TheBuildKeyNeverMakesAStoredDigitLookLikeADefaultText) {
+  EXPECT_TRUE(is_usable_key(kScramblerKey));
+  for (int digit = 0; digit <= 9; ++digit) {
+    EXPECT_NE(encrypt(digit), "0");
+    EXPECT_NE(encrypt(digit), "1");
+  }
+  EXPECT_FALSE(is_usable_key("short"));
+  EXPECT_FALSE(is_usable_key("tab\there"));
+  EXPECT_EQ(rc4("5", "{      ", ShiftMode::scramble), "1");  // why such keys are refused
+  EXPECT_FALSE(is_usable_key("v123456"));
+  EXPECT_FALSE(is_usable_key(" 123456"));
 }
 
 }  // namespace
