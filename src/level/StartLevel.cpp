@@ -33,6 +33,13 @@ TextStyle white(int font, HAlign h, VAlign v) {
   return TextStyle{font, kWhite, h, v};
 }
 
+// The small white captions sit on the panel's light face: a soft shadow keeps them readable.
+void caption(Canvas& canvas, std::string_view text, double x, double y, HAlign h, VAlign v) {
+  constexpr Colour kShadow{90, 20, 60, 200};
+  canvas.text(text, x + 2, y + 2, TextStyle{font_small, kShadow, h, v});
+  canvas.text(text, x, y, white(font_small, h, v));
+}
+
 }  // namespace
 
 void StartLevel::on_create() {
@@ -103,7 +110,7 @@ void StartLevel::draw_header(Canvas& canvas) const {
 void StartLevel::draw_closing_message(Canvas& canvas) const {
   double line_y = y - 90;
   for (const char* line : kClosingMessage) {
-    canvas.text(line, x, line_y, white(font_small, HAlign::centre, VAlign::middle));
+    caption(canvas, line, x, line_y, HAlign::centre, VAlign::middle);
     line_y += 30;
   }
 }
@@ -132,7 +139,7 @@ void StartLevel::draw_best(Canvas& canvas) const {
       s.current_level >= 0 && s.current_level < kLevelSlots ? s.level_status[s.current_level] : 0;
   if (best <= 0 || endoftween == 0) return;
   canvas.sprite(sprites::three_stars, best + 2, SpriteDraw{x - 250, y + 250});
-  canvas.text("Best", x - 280, y + 190, white(font_small, HAlign::left, VAlign::top));
+  caption(canvas, "Best", x - 280, y + 190, HAlign::left, VAlign::top);
 }
 
 void StartLevel::draw_colour_goals(Canvas& canvas) const {
@@ -143,8 +150,8 @@ void StartLevel::draw_colour_goals(Canvas& canvas) const {
     const int required = s.level_blocks_to_match[k];
     if (required == -1) continue;
     const double row_x = x + 250;
-    canvas.text(Label().add(required).add(" x").view(), row_x - 40, row_y - 5,
-                white(font_small, HAlign::left, VAlign::top));
+    caption(canvas, Label().add(required).add(" x").view(), row_x - 40, row_y - 5, HAlign::left,
+            VAlign::top);
     SpriteDraw icon{row_x + 28, row_y + 12};
     icon.xscale = icon.yscale = 0.6;
     canvas.sprite(sprites::match_items, k, icon);
