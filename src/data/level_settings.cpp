@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "core/game.h"
 #include "data/ini_codec.h"
 #include "data/split.h"
-#include "engine/ini_file.h"
+#include "engine/ini_text.h"
 #include "engine/number_text.h"
 
 namespace bonbonia {
@@ -52,17 +53,20 @@ int read_int(const IniText& text, const std::string& section, std::string_view k
 }
 
 // Each count of the list goes to the colour at its position in a shuffled list of the colours.
+// A list without a single number (a damaged file) sets no goals at all.
 void set_colour_goals(Game& game, const std::string& list) {
   GameState& s = game.state;
   s.level_blocks_to_match.fill(-1);
-  s.level_blocks_match_it = list != "-1" ? 1 : 0;
-  if (s.level_blocks_match_it == 0) return;
+  s.level_blocks_match_it = 0;
+  if (list == "-1") return;
   std::array<int, kColours> colours{1, 2, 3, 4, 5, 6};
   game.random().shuffle(std::span<int>(colours));
   const int fields = std::min<int>(kColours, static_cast<int>(std::ranges::count(list, ',')) + 1);
   for (int k = 0; k < fields; ++k) {
     const auto count = parse_number(split(list, ',', k));
-    s.level_blocks_to_match[colours[k]] = count ? to_int(*count) : -1;
+    if (!count) continue;
+    s.level_blocks_to_match[colours[k]] = to_int(*count);
+    s.level_blocks_match_it = 1;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <numeric>
+#include <optional>
 
 #include "core/game.h"
 #include "data/scrambler.h"

@@ -118,6 +118,7 @@ TEST_F(LevelTest, ColourGoalsKeepTheirCountsOnShuffledColours) {
       {"1,2,3,4,5,6", {1, 2, 3, 4, 5, 6}},
       {"1,2,3,4,5,6,7,8", {1, 2, 3, 4, 5, 6}},  // past six colours the rest is ignored
       {"4,x", {4}},                             // a field that is not a number sets no goal
+      {"", {}},                                 // nor does a list without numbers
   };
   for (const Case& c : cases) {
     Game& game = launch(level_file(std::string("level_block_matches=\"") + c.list + "\"\n"));
@@ -128,7 +129,7 @@ TEST_F(LevelTest, ColourGoalsKeepTheirCountsOnShuffledColours) {
     }
     std::ranges::sort(set);
     EXPECT_EQ(set, c.counts) << c.list;
-    EXPECT_EQ(game.state.level_blocks_match_it, 1);
+    EXPECT_EQ(game.state.level_blocks_match_it, c.counts.empty() ? 0 : 1);
   }
 }
 
