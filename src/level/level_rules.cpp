@@ -28,7 +28,7 @@ bool colour_goal_met(const GameState& s) {
 }
 
 bool limit_reached(const GameState& s) {
-  const bool out_of_time = s.level_time != -1 && s.level_time == 0;
+  const bool out_of_time = s.level_time == 0;  // -1 is no time limit
   // Exactly 0: the moves display turns a negative count into 0 (see Moves_show).
   const bool out_of_moves = s.level_moves - s.moves == 0;
   return out_of_time || out_of_moves;

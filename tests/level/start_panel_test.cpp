@@ -70,6 +70,9 @@ TEST(StartPanel, StartRunsTheClockTenFramesLaterAndThePanelLeaves) {
   EXPECT_EQ(button_of(t)->pressed, 1);
 
   auto at = [&](int64_t frame) { t.scenario().frames(static_cast<int>(frame - t.game().frame())); };
+  // A second tap while the button is still there takes nothing twice.
+  tap(t, *button_of(t));
+  EXPECT_EQ(button_of(t)->timer_left(10), 3);
   at(release + 4);
   EXPECT_NE(button_of(t), nullptr);
   at(release + 5);  // the button goes and the panel starts to rise
