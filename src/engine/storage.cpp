@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #else
 #include <unistd.h>
 #endif
@@ -34,6 +35,16 @@ bool sync_to_disk(std::FILE* file) {
 #else
   return fsync(fileno(file)) == 0;
 #endif
+}
+
+// Each process writes its own temporary file, so two games saving at once never mix their bytes.
+std::string temporary_path(const std::string& target) {
+#ifdef _WIN32
+  const int process = _getpid();
+#else
+  const int process = static_cast<int>(getpid());
+#endif
+  return target + "." + std::to_string(process) + ".tmp";
 }
 
 bool write_whole_file(const std::string& path, std::string_view bytes) {
@@ -91,7 +102,7 @@ bool Storage::write(const std::string& name, std::string_view bytes) const {
   std::error_code ec;
   fs::create_directories(writable_, ec);
   const std::string target = writable_path(name);
-  const std::string temp = target + ".tmp";
+  const std::string temp = temporary_path(target);
   if (!write_whole_file(temp, bytes)) {
     fs::remove(temp, ec);
     return false;

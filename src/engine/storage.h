@@ -31,9 +31,10 @@ class Storage {
   // The file's lines without their line breaks ("\n" or "\r\n"); empty when it is missing.
   std::vector<std::string> read_lines(const std::string& name) const;
 
-  // Replaces the writable copy with `bytes`: a temporary file in the same folder is written,
-  // flushed to the disk and renamed over the old one, so a failure or a kill at any moment
-  // leaves either the old file or the new one, never a mix. False when it failed.
+  // Replaces the writable copy with `bytes`: a temporary file in the same folder
+  // ("<name>.<process id>.tmp") is written, flushed to the disk and renamed over the old one, so
+  // a failure or a kill at any moment leaves either the old file or the new one, never a mix.
+  // False when it failed.
   bool write(const std::string& name, std::string_view bytes) const;
 
  private:

@@ -1,5 +1,8 @@
 #include "data/data_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +13,14 @@ std::string read_file(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return std::move(bytes).str();
+}
+
+std::string temporary_path(const std::string& folder, const std::string& name, int process) {
+  return folder + "/" + name + "." + std::to_string(process) + ".tmp";
+}
+
+void block_writes(const std::string& folder, const std::string& name) {
+  std::filesystem::create_directory(temporary_path(folder, name, static_cast<int>(getpid())));
 }
 
 Game& DataGame::launch(uint32_t seed) {

@@ -12,6 +12,13 @@ namespace bonbonia::testing {
 // The whole file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
 
+// Where this process writes a file of `folder` before renaming it into place.
+std::string temporary_path(const std::string& folder, const std::string& name, int process);
+
+// Makes this process's next writes of the file fail: a folder stands where the temporary file
+// would go.
+void block_writes(const std::string& folder, const std::string& name);
+
 // A game over a fresh shipped folder and a fresh writable folder. Put files in them, then
 // `launch`; the game stays in the splash scene, so only what a test calls touches the files.
 class DataGame {

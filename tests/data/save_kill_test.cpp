@@ -64,7 +64,9 @@ TEST(SaveKill, AKillAtAnyMomentLeavesTheLastWholeSave) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    if (std::filesystem::exists(dir.path() + "/settings.ini.tmp")) ++kills_mid_save;
+    if (std::filesystem::exists(testing::temporary_path(dir.path(), "settings.ini", child))) {
+      ++kills_mid_save;
+    }
     const int i = whole_save(dir.path());
     if (::testing::Test::HasFailure()) return;
     if (i >= run * 100000) ++saves_seen;

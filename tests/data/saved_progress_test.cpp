@@ -150,7 +150,7 @@ TEST_F(ProgressTest, SavesKeepOtherEntriesAndAFailedSaveKeepsTheEarlierFile) {
   save_coins(game, 0);
   EXPECT_EQ(stored("ach3"), "1");
   const std::string before = data.written("settings.ini");
-  std::filesystem::create_directory(data.writable.path() + "/settings.ini.tmp");
+  testing::block_writes(data.writable.path(), "settings.ini");
   save_coins(game, 100);
   EXPECT_EQ(data.written("settings.ini"), before);
   EXPECT_EQ(game.log.lines().back(), "Could not save settings.ini; the earlier file is kept.");

@@ -53,8 +53,7 @@ TEST_F(StorageTest, WriteCreatesAMissingWritableFolder) {
 
 TEST_F(StorageTest, FailedWriteReportsFailureAndKeepsTheEarlierFile) {
   ASSERT_TRUE(storage.write("settings.ini", "earlier"));
-  // A folder where the temporary file should go makes the write fail.
-  fs::create_directory(writable.path() + "/settings.ini.tmp");
+  testing::block_writes(writable.path(), "settings.ini");
   EXPECT_FALSE(storage.write("settings.ini", "later"));
   EXPECT_EQ(storage.read("settings.ini"), "earlier");
 }
