@@ -44,6 +44,9 @@ void scorebar::on_create() {
 void scorebar::receive(int points) {
   add_me += fill_units(points, gs().level_target_score);
   set_timer(5, kFillDelay);
+  // Moving from now, not from the first step 3 frames on: a judgement in between would count
+  // the stars before these points have lit them.
+  if (step_due()) gs().score_bar_moving = 1;
 }
 
 void scorebar::on_timer(int timer) {
@@ -73,7 +76,7 @@ void scorebar::create_markers() {
 }
 
 void scorebar::fill_step() {
-  if (add_me > 1 && fill_me < 100) {
+  if (step_due()) {
     ++fill_me;
     add_me -= 1;
     gs().score_bar_moving = 1;

@@ -30,6 +30,7 @@ class scorebar : public GameEntity {
 
  private:
   void create_markers();
+  bool step_due() const { return add_me > 1 && fill_me < 100; }
   void fill_step();
   void light_reached_stars();
   void light(EntityId marker);

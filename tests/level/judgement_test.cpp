@@ -110,9 +110,9 @@ TEST(Judgement, ThePollWaitsForTheBarThenJudgesOnceAndJudgesAgainAfterAContinue)
   ASSERT_TRUE(t.scenario().until("setup=1", 200));
   level_control& control = t.board();
 
-  increment_score_bar(t.game(), 1200);  // 60 fill steps
-  ASSERT_TRUE(t.scenario().until("score_bar_moving=1", 10));
+  // The last move's points arrive: judging waits from that moment, not from the first step.
   t.state().moves = 5;
+  increment_score_bar(t.game(), 1200);  // 60 fill steps
   int waited = 0, retries = 0;
   while (t.state().score_bar_moving == 1) {
     EXPECT_EQ(t.state().level_complete, 0);

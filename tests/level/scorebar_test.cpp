@@ -26,9 +26,12 @@ TEST(ScoreBar, AwardsFillOneStepAFrameFromThreeFramesAfterTheLastAndKeepAUnitPen
   TestGame t(1);
   enter_with_target(t, 1000);
   scorebar& bar = bar_of(t);
-  increment_score_bar(t.game(), 25);  // 1.25 units
+  increment_score_bar(t.game(), 10);  // half a unit: no step to take
+  EXPECT_EQ(t.state().score_bar_moving, 0);
+  increment_score_bar(t.game(), 15);  // 1.25 units
   EXPECT_EQ(t.state().level_score, 25);
   EXPECT_DOUBLE_EQ(bar.add_me, 1.25);
+  EXPECT_EQ(t.state().score_bar_moving, 1);  // at once, so no judgement slips in before the fill
   t.scenario().frames(2);
   EXPECT_EQ(bar.fill_me, 0);
   t.scenario().frames(1);
