@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace bonbonia {
@@ -49,7 +50,7 @@ double radians(double degrees) {
 
 ParticleBurst::ParticleBurst(const ParticleKind& kind, double x, double y, Random& random)
     : kind_(kind), random_(static_cast<uint32_t>(random.range(INT32_MIN, INT32_MAX))) {
-  particles_.reserve(kind.count);
+  particles_.reserve(static_cast<size_t>(std::max(kind.count, 0)));
   for (int i = 0; i < kind.count; ++i) particles_.push_back(emit(x, y));
 }
 
@@ -108,8 +109,9 @@ double ParticleBurst::alpha_of(const Particle& p) const {
 void ParticleBurst::draw(Canvas& canvas) const {
   if (!kind_.picture) return;
   for (const Particle& p : particles_) {
+    if (!p.alive() || p.shown_size <= 0) continue;
     const double alpha = alpha_of(p);
-    if (!p.alive() || p.shown_size <= 0 || alpha <= 0) continue;
+    if (alpha <= 0) continue;
     const int frame = kind_.animated ? p.age % kind_.picture->frames : kind_.frame;
     const SpriteDraw how{p.x,
                          p.y,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/game_entity.h"
 #include "engine/particles.h"
 

@@ -134,18 +134,17 @@ constexpr ParticleKind kSfx8{
     .count = 30,
 };
 
-// The same swirl as sfx8 in a cold glow that fades instead of stopping short.
+// The same swirl as sfx8, turning from ice to deep blue and fading instead of stopping short.
 constexpr ParticleKind kSfx8Blue{
     .picture = &sprites::sfx8_blue,
     .size = {0.4, 0.4, 0, 0},
     .scale_x = 2,
     .scale_y = 2,
-    .colours = over_life({rgb(0xFFFFFF), rgb(0x9FD8FF), rgb(0x3A7CFF)}),
-    .alpha = over_life({1.0, 0.8, 0.1}),
+    .colours = over_life({rgb(0xDDF2FF), rgb(0x6EC1FF), rgb(0x2F6BFF)}),
+    .alpha = over_life({1.0, 0.85, 0.2}),
     .speed = {1, 1, 0.2, 0},
     .direction = {0, 359, -5, 0},
     .orientation = {0, 0, 2, 0},
-    .blend = Blend::additive,
     .life_min = 15,
     .life_max = 20,
     .count = 30,

@@ -1,0 +1,134 @@
+// The game's bursts: what each one emits, that it draws over the blocks and goes away with its
+// last particle.
+#include "services/particle_bursts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/runtime_test_world.h"
+#include "services/particle_burst.h"
+#include "support/test_game.h"
+
+namespace bonbonia {
+namespace {
+
+using runtime_test::RecordingCanvas;
+using testing::TestGame;
+
+using BurstFn = std::function<void(Game&, double, double)>;
+
+struct BurstCase {
+  const char* name;
+  BurstFn emit;
+  const char* sheet;
+  int frame;  // first picture frame
+  int count;
+  Blend blend;
+  int life_min, life_max;
+};
+
+void PrintTo(const BurstCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+particle_burst& only_burst(TestGame& t) {
+  EXPECT_EQ(t.scene().count(kind_particle_burst), 1);
+  return *static_cast<particle_burst*>(t.scene().nearest(kind_particle_burst, 0, 0));
+}
+
+class GameBurst : public ::testing::TestWithParam<BurstCase> {};
+
+TEST_P(GameBurst, EmitsOneEntityWithTheTablesParticlesAndEndsWithTheLast) {
+  const BurstCase& c = GetParam();
+  TestGame t;
+  t.enter_level(1);
+  c.emit(t.game(), 300, 400);
+  particle_burst& burst = only_burst(t);
+  const EntityId id = burst.id();
+  EXPECT_EQ(burst.depth, -50);
+  EXPECT_FALSE(burst.box().contains(300, 400));
+  const ParticleKind& kind = burst.burst().kind();
+  EXPECT_STREQ(kind.picture->name, c.sheet);
+  EXPECT_EQ(kind.frame, c.frame);
+  EXPECT_EQ(kind.blend, c.blend);
+  ASSERT_EQ(static_cast<int>(burst.burst().particles().size()), c.count);
+  int longest = 0;
+  for (const Particle& p : burst.burst().particles()) {
+    EXPECT_EQ(p.x, 300);
+    EXPECT_EQ(p.y, 400);
+    EXPECT_TRUE(p.life >= c.life_min && p.life <= c.life_max) << p.life;
+    longest = std::max(longest, p.life);
+  }
+
+  RecordingCanvas canvas;
+  t.game().run_frame(&canvas);
+  int drawn = 0;
+  for (const auto& s : canvas.sprites) {
+    if (s.sheet != kind.picture) continue;
+    ++drawn;
+    EXPECT_EQ(s.how.blend, c.blend);
+  }
+  EXPECT_GT(drawn, 0);
+  // Emitted between frames, it steps from the next one on: the longest particle ends on frame
+  // `longest` after the emission, and the burst with it.
+  for (int frame = 2; frame < longest; ++frame) t.game().run_frame(nullptr);
+  ASSERT_NE(t.scene().find(id), nullptr);
+  t.game().run_frame(nullptr);
+  EXPECT_EQ(t.scene().find(id), nullptr);
+}
+
+void sweet(Game& g, double x, double y) {
+  sfx5(g, x, y, "sweet");
+}
+void cherry(Game& g, double x, double y) {
+  sfx5(g, x, y, "cherry");
+}
+void star(Game& g, double x, double y) {
+  sfx5(g, x, y, "star");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameBurst,
+    ::testing::Values(BurstCase{"sfx1", sfx1, "sfx1", 0, 5, Blend::additive, 50, 74},
+                      BurstCase{"sfx2", sfx2, "sfx2", 0, 9, Blend::additive, 57, 65},
+                      BurstCase{"sfx3", sfx3, "sfx1", 0, 5, Blend::additive, 20, 35},
+                      BurstCase{"sfx4", sfx4, "sfx1", 0, 5, Blend::additive, 37, 37},
+                      BurstCase{"sfx5_sweet", sweet, "sfx5", 0, 1, Blend::normal, 70, 80},
+                      BurstCase{"sfx5_cherry", cherry, "sfx5", 1, 1, Blend::normal, 70, 80},
+                      BurstCase{"sfx5_star", star, "sfx5", 1, 1, Blend::normal, 70, 80},
+                      BurstCase{"sfx6", sfx6, "sfx1", 0, 12, Blend::normal, 31, 70},
+                      BurstCase{"sfx7", sfx7, "sfx7", 0, 20, Blend::normal, 20, 20},
+                      BurstCase{"sfx8", sfx8, "sfx8", 0, 30, Blend::normal, 15, 20},
+                      BurstCase{"sfx8_blue", sfx8_blue, "sfx8_blue", 0, 30, Blend::normal, 15, 20},
+                      BurstCase{"show_some_star_sprinkles", show_some_star_sprinkles, "sfx1", 0, 5,
+                                Blend::additive, 50, 74}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameBursts, DrawOverTheBlocks) {
+  TestGame t;
+  t.enter_level(1);
+  const items* block = t.block(3, 3);
+  ASSERT_NE(block, nullptr);
+  sfx8(t.game(), block->x, block->y);
+  sfx1(t.game(), block->x, block->y);
+  RecordingCanvas canvas;
+  t.game().draw(canvas);
+  auto drawn = [&](const char* sheet) {
+    return std::find_if(canvas.sprites.begin(), canvas.sprites.end(),
+                        [&](const auto& s) { return std::string_view(s.sheet->name) == sheet; });
+  };
+  auto last_block = std::find_if(canvas.sprites.rbegin(), canvas.sprites.rend(), [](const auto& s) {
+    return std::string_view(s.sheet->name) == "match_items";
+  });
+  ASSERT_NE(last_block, canvas.sprites.rend());
+  ASSERT_NE(drawn("sfx8"), canvas.sprites.end());
+  EXPECT_GT(drawn("sfx8"), last_block.base() - 1);
+  EXPECT_EQ(std::count_if(canvas.sprites.begin(), canvas.sprites.end(),
+                          [](const auto& s) { return s.how.blend == Blend::additive; }),
+            5);
+}
+
+}  // namespace
+}  // namespace bonbonia
