@@ -14,24 +14,25 @@ enum class Blend { normal, additive };
 
 // Where one sprite frame goes and how it looks.
 struct SpriteDraw {
-  double x = 0;           // reference point on the canvas
+  double x = 0;  // reference point on the canvas
   double y = 0;
-  double xscale = 1;      // horizontal scale
-  double yscale = 1;      // vertical scale
-  double angle = 0;       // degrees counter-clockwise
-  Colour tint = kWhite;   // multiplied into the picture
-  double alpha = 1;       // opacity 0..1
+  double xscale = 1;     // horizontal scale
+  double yscale = 1;     // vertical scale
+  double angle = 0;      // degrees counter-clockwise
+  Colour tint = kWhite;  // multiplied into the picture
+  double alpha = 1;      // opacity 0..1
   Blend blend = Blend::normal;
 };
 
 // How one text is laid out.
 struct TextStyle {
-  int font = 0;                      // index into the game's font table
-  Colour colour = kWhite;            // fill colour (alpha included)
-  HAlign halign = HAlign::left;      // anchor across
-  VAlign valign = VAlign::top;       // anchor down
-  double wrap_width = -1;            // wrap at this width; -1 never
-  double line_spacing = -1;          // distance between lines; -1 the font's own
+  int font = 0;                  // index into the game's font table
+  Colour colour = kWhite;        // fill colour (alpha included)
+  HAlign halign = HAlign::left;  // anchor across
+  VAlign valign = VAlign::top;   // anchor down
+  double wrap_width = -1;        // wrap at this width; -1 never
+  double line_spacing = -1;      // distance between lines; -1 the font's own
+  double scale = 1;              // size factor, around the anchor point (x, y)
 };
 
 // The drawing interface every platform implements. Canvas units: 720 x 1280, y downward.
@@ -42,8 +43,8 @@ class Canvas {
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
-  virtual void round_rect(double x1, double y1, double x2, double y2, double radius,
-                          Colour colour, bool outline) = 0;
+  virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                          bool outline) = 0;
   // "#" in a text is a line break.
   virtual void text(std::string_view text, double x, double y, const TextStyle& style) = 0;
   virtual double text_width(int font, std::string_view text) = 0;

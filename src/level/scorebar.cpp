@@ -115,7 +115,8 @@ void scorebar::on_draw(Canvas& canvas) {
     const double left = x + kFillRight - (kFillRight - kFillLeft) * unfilled;
     canvas.rect(left, y + kFillTop, x + kFillRight, y + kFillBottom, kBlack, false);
   }
-  const TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = 0.7 * text_scale;
   canvas.text(Label().add(gs().level_score).view(), x + 20, y - 20, style);
 }
 

@@ -85,7 +85,9 @@ void start_button::leave() {
 void start_button::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   const char* caption = gs().current_level >= gs().max_level ? "Close" : "Start";
-  canvas.text(caption, x, y, TextStyle{font_medium, kBlack, HAlign::centre, VAlign::middle});
+  TextStyle style{font_medium, kBlack, HAlign::centre, VAlign::middle};
+  style.scale = xscale;  // grows and shrinks with the button
+  canvas.text(caption, x, y, style);
 }
 
 }  // namespace bonbonia

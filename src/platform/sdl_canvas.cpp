@@ -399,13 +399,19 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
       .first->second;
 }
 
+SDL_FRect SdlCanvas::text_rect(double left, double top, double width, double height) const {
+  const double s = text_scale_;
+  return SDL_FRect{static_cast<float>(text_x_ + (left - text_x_) * s),
+                   static_cast<float>(text_y_ + (top - text_y_) * s), static_cast<float>(width * s),
+                   static_cast<float>(height * s)};
+}
+
 void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
   if (!line.texture) return;
   SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(line.texture, colour.a);
-  const SDL_FRect dst{static_cast<float>(x - line.pad), static_cast<float>(y - line.pad),
-                      static_cast<float>(line.width + 2 * line.pad),
-                      static_cast<float>(line.height + 2 * line.pad)};
+  const SDL_FRect dst =
+      text_rect(x - line.pad, y - line.pad, line.width + 2 * line.pad, line.height + 2 * line.pad);
   SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
 }
 
@@ -421,8 +427,7 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     if (g >= 0) {
       const int w = font.glyph_width[g];
       const SDL_Rect src{font.glyph_x[g], 0, w, font.height};
-      const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                          static_cast<float>(font.height)};
+      const SDL_FRect dst = text_rect(x, y, w, font.height);
       SDL_RenderCopyF(renderer_, font.strip, &src, &dst);
       x += w;
       ++i;
@@ -443,7 +448,10 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
 
 void SdlCanvas::text(std::string_view text, double x, double y, const TextStyle& style) {
   const LoadedFont* f = font_at(style.font);
-  if (!f || text.empty() || style.colour.a == 0) return;
+  if (!f || text.empty() || style.colour.a == 0 || style.scale <= 0) return;
+  text_x_ = x;
+  text_y_ = y;
+  text_scale_ = style.scale;
   const double spacing = style.line_spacing > 0 ? style.line_spacing : f->line_skip;
   const double across = anchor(style.halign);
   const int wrap = style.wrap_width > 0 ? static_cast<int>(std::lround(style.wrap_width)) : -1;

@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace bonbonia {
@@ -124,9 +125,13 @@ class SdlCanvas final : public Canvas {
   std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
   std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
-  uint64_t text_clock_ = 0;              // stamps cache use, to find the least recently used text
-  std::vector<std::string_view> lines_;  // scratch, kept to spare allocations
-  std::string c_text_;                   // scratch: a line as a C string for SDL_ttf
+  uint64_t text_clock_ = 0;  // stamps cache use, to find the least recently used text
+  // A text's rectangle at scale 1 mapped through the scale of the text being drawn.
+  SDL_FRect text_rect(double left, double top, double width, double height) const;
+
+  std::vector<std::string_view> lines_;              // scratch, kept to spare allocations
+  double text_x_ = 0, text_y_ = 0, text_scale_ = 1;  // anchor and scale of the text being drawn
+  std::string c_text_;                               // scratch: a line as a C string for SDL_ttf
 };
 
 }  // namespace bonbonia
