@@ -2,6 +2,7 @@
 
 #include "core/sprites.h"
 #include "level/tweening.h"
+#include "services/particle_bursts.h"
 
 namespace bonbonia {
 
@@ -15,6 +16,7 @@ void star_score::on_create() {
 void star_score::on_timer(int timer) {
   if (timer == 10) {
     frame = kLit;
+    sfx1(game(), x, y);
     tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
     set_timer(11, 40);
   } else if (timer == 11) {
