@@ -3,15 +3,18 @@
 #include "board/Hint_timer.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
+#include "board/fire_specials.h"
 #include "board/hint_flash.h"
 #include "board/item_border.h"
 #include "board/level_control.h"
 #include "board/marker.h"
+#include "board/special_swaps.h"
 #include "board/swipe.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "level/item_scoreup.h"
 #include "level/scorebar.h"
+#include "services/particle_bursts.h"
 
 namespace bonbonia {
 namespace {
@@ -87,11 +90,21 @@ void items::on_timer(int timer) {
     case 0:
       make_special_or_queue();
       break;
+    case 1:  // taken by a multiball
+      scene().remove(*this);
+      break;
     case 2:
       pulse_if_about_to_explode();
       break;
+    case 3:  // the double-multiball board clear
+      if (hidden == 0) sfx7(game(), x, y);
+      scene().remove(*this);
+      break;
     case 5:
       show_hint_flash(*this);
+      break;
+    case 6:
+      show_special_hit(*this);
       break;
     case 7:
       gs().in_processes_of_tiles_moving_or_swapping = 0;
@@ -102,6 +115,9 @@ void items::on_timer(int timer) {
       break;
     case 9:
       fade_step();
+      break;
+    case 11:
+      fire_special(*this);
       break;
     default:
       break;
@@ -156,6 +172,7 @@ void items::on_press() {
 }
 
 void items::on_path_end() {
+  resolve_special_swap(*this);
   GameState& s = gs();
   if (s.turnplayed == 1) {
     s.ready_to_swap_back = 1;
@@ -250,6 +267,7 @@ void items::on_remove() {
   gs().ready_to_swap_back = 0;
   gs().in_processes_of_tiles_moving_or_swapping = 0;
   gs().moves = gs().pre_moves;
+  leave_specials(*this);
 }
 
 void items::on_outside_scene() {

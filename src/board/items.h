@@ -41,6 +41,7 @@ class items : public GameEntity {
   double fade_alpha = 1;                  // opacity during a fade
   std::string fade_dir;                   // "out" or "in" while a fade runs
   int multi_block = kNoEntity;            // block_image a multiball targets
+  EntityId lit_tile = kNoEntity;          // border tile a nine-block lit over it
 
  private:
   void fall_and_land();

@@ -1,6 +1,7 @@
 #include "core/scenes.h"
 
 #include "board/Hint_timer.h"
+#include "board/item_events_timed.h"
 #include "board/level_control.h"
 #include "board/swipe.h"
 #include "core/backdrop.h"
@@ -40,6 +41,7 @@ void build_named_scene(Game& game, const std::string& name) {
     spawn<scorebar>(game, kCanvasWidth / 2, 1040);
     spawn<swipe>(game, 0, 0);
     spawn<Hint_timer>(game, 0, 0);
+    spawn<item_events_timed>(game, 0, 0);
   }
 }
 

@@ -1,0 +1,40 @@
+#include "board/multiball_shot.h"
+
+#include "board/items.h"
+#include "core/sprites.h"
+#include "level/tweening.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kSwell = 1.3;
+constexpr int kSwellFrames = 20;
+constexpr int kLife = 50;  // from the start of the swell: the target goes meanwhile
+
+}  // namespace
+
+multiball_shot::multiball_shot(const items& target)
+    : GameEntity(kind_multiball_shot),
+      picture(target.picture()),
+      block_image(target.block_image),
+      target_depth_(target.depth) {}
+
+void multiball_shot::on_create() {
+  set_sprite(&sprites::multiball_shot);
+  frame = picture;
+  anim_speed = 0;
+  depth = target_depth_ - 1;
+  set_box(0, 0, 0, 0);  // never in the way of a press
+  set_timer(0, 1);
+}
+
+void multiball_shot::on_timer(int timer) {
+  if (timer == 0) {
+    tween_from_current(*this, TweenProperty::scale, kSwell, kSwellFrames, Easing::in_out_back);
+    set_timer(1, kLife);
+  } else if (timer == 1) {
+    scene().remove(*this);
+  }
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,145 @@
+#include "board/special_swaps.h"
+
+#include "board/fire_specials.h"
+#include "board/items.h"
+#include "board/multiball_shot.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kMultiball = 24;
+constexpr int kShotLife = 50;
+constexpr int kLineSpecialsAfter = 60;
+constexpr int kMultiballsAfter = 80;
+constexpr int kBoardClearAfter = 20;
+
+struct SwapPair {
+  items* from;
+  items* to;
+  bool both(int special) const {
+    return from && to && from->block_special == special && to->block_special == special;
+  }
+  bool both_special() const {
+    return from && to && from->block_special > 0 && to->block_special > 0;
+  }
+};
+
+// The undo is run by the block it sends back, a forward swap by the swipe handler.
+bool undoing(const GameState& s) {
+  return s.last_clicked_id == s.from;
+}
+
+void set_events_timer(Game& game, int timer, int frames) {
+  if (Entity* events = game.scene().nearest(kind_item_events_timed, 0, 0)) {
+    events->set_timer(timer, frames);
+  }
+}
+
+// The swap resolves here: it is never undone, and input returns when the paths end.
+void settle_swap(GameState& s) {
+  s.turnplayed = 0;
+  s.clicked = 0;
+}
+
+void swap_line_special(items& block, const SwapPair& swap) {
+  GameState& s = block.gs();
+  // A special that has fired needs nothing; holding the queue for it would hold it for good.
+  if (block.have_i_already_been_triggered == 1) return;
+  s.special_block_in_process_of_triggering = 1;
+  block.multi_block = swap.from ? swap.from->block_image : kNoEntity;
+  if (swap.to && swap.to->picture() == kMultiball && swap.from) {
+    award_bonus(block.game(), 91, 1000);
+    swap.to->multi_block = swap.from->block_image;
+    do_multi_hv_check_swap_actions(*swap.to);
+    block.set_timer(11, 10);
+    return;
+  }
+  if (swap.both_special()) {
+    block.set_timer(11, 1);
+    settle_swap(s);
+    return;
+  }
+  s.special_block_in_process_of_triggering = 0;  // an ordinary swap follows
+}
+
+void swap_multiball(items& block, const SwapPair& swap) {
+  if (block.have_i_already_been_triggered == 1) return;
+  block.multi_block = -1;
+  if (swap.from && swap.to && swap.from->block_special == 3) {
+    block.multi_block = swap.to->block_image;
+  }
+  if (swap.both(3)) {
+    // The swap is undone meanwhile (turnplayed stays 1); the second multiball sees the pop-up.
+    if (block.scene().count(kind_superbonus) == 0) {
+      set_events_timer(block.game(), 1, kBoardClearAfter);
+      award_bonus(block.game(), 91, 5000);
+    }
+    sfx8(block.game(), block.x, block.y);
+    return;
+  }
+  do_multi_hv_check_swap_actions(block);
+}
+
+void swap_nine_block(items& block, const SwapPair& swap) {
+  if (block.have_i_already_been_triggered == 1) return;
+  if (swap.both(4)) {
+    set_events_timer(block.game(), 0, kMultiballsAfter);
+  } else {
+    sfx5(block.game(), block.x, block.y, "sweet");
+    block.set_picture(0);
+  }
+  block.set_timer(11, 1);
+  settle_swap(block.gs());
+}
+
+void take_with_shot(items& b) {
+  sfx2(b.game(), b.x, b.y);
+  spawn<multiball_shot>(b.game(), b.x, b.y, b);
+  b.have_i_already_been_triggered = 0;  // a line special among them may still fire
+  b.set_timer(1, kShotLife);
+}
+
+}  // namespace
+
+void resolve_special_swap(items& block) {
+  GameState& s = block.gs();
+  if (block.block_special == 0 || undoing(s)) return;
+  const SwapPair swap{block.scene().find_as<items>(s.from), block.scene().find_as<items>(s.to)};
+  switch (block.block_special) {
+    case 1:
+    case 2:
+      swap_line_special(block, swap);
+      break;
+    case 3:
+      swap_multiball(block, swap);
+      break;
+    case 4:
+      swap_nine_block(block, swap);
+      break;
+    default:
+      break;
+  }
+}
+
+void do_multi_hv_check_swap_actions(items& block) {
+  if (block.multi_block <= 0) return;
+  Game& game = block.game();
+  GameState& s = game.state;
+  set_events_timer(game, 4, kLineSpecialsAfter);
+  settle_swap(s);
+  block.have_i_already_been_triggered = 1;  // a multiball acts once
+  const int kind = block.multi_block;
+  game.scene().each(kind_items, [&](Entity& e) {
+    auto& b = static_cast<items&>(e);
+    if (b.hidden == 0 && b.block_image == kind) take_with_shot(b);
+  });
+  if (auto* from = game.scene().find_as<items>(s.from)) {
+    sfx2(game, from->x, from->y);
+    from->set_timer(1, kShotLife);
+  }
+  // A line special swiped onto a multiball makes the multiball act: it goes with its targets.
+  if (block.id() != s.from) block.set_timer(1, kShotLife);
+}
+
+}  // namespace bonbonia

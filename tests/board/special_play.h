@@ -1,0 +1,111 @@
+// Shared by the special-block tests: a level with nothing but the board, painted cell by cell.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace bonbonia::testing {
+
+// No goals, so cleared blocks shrink instead of flying to a goal icon; no bombs, crates or
+// cherries drop in.
+inline constexpr const char* kSpecialsLevel =
+    "[9999]\ncodec=visible\n[1]\nlevel_moves=99\nlevel_target_score=5000\n";
+
+struct PaintedCell {
+  int c;
+  int r;
+  const char* token;
+};
+
+// A board of colours 3 to 6 in which no row or column holds three alike (neighbours differ
+// across and down), with the given cells painted over. Colours 1 and 2 are left free for the
+// shapes a test draws.
+inline std::vector<std::string> board_with(const std::vector<PaintedCell>& cells) {
+  std::vector<std::vector<std::string>> tokens(8, std::vector<std::string>(7));
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 7; ++c) tokens[r][c] = std::to_string(3 + (c + 2 * r) % 4);
+  }
+  for (const PaintedCell& p : cells) tokens[p.r][p.c] = p.token;
+  std::vector<std::string> rows;
+  for (const auto& row : tokens) {
+    std::string line;
+    for (const std::string& t : row) line += (line.empty() ? "" : " ") + t;
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// A level 1 under way on the painted board, settled, with the start panel gone.
+class SpecialPlay {
+ public:
+  explicit SpecialPlay(const std::vector<PaintedCell>& cells, uint32_t seed = 11)
+      : t(seed, kSpecialsLevel) {
+    t.enter_level(1);
+    t.scenario().frames(70);
+    EXPECT_TRUE(t.scenario().until("setup=1", 600));
+    EXPECT_TRUE(t.scenario().start());
+    EXPECT_TRUE(t.scenario().until("playing", 600));
+    EXPECT_TRUE(t.scenario().until("settled", 600));
+    EXPECT_TRUE(t.scenario().board(board_with(cells)));
+  }
+
+  items* at(int c, int r) const { return t.block(c, r); }
+  items* find(EntityId id) { return t.scene().find_as<items>(id); }
+  int score() { return t.state().level_score; }
+  void frames(int n) { t.scenario().frames(n); }
+  // Frame 0 is the release of the swipe.
+  void swipe(int c, int r, const char* dir) { ASSERT_TRUE(t.scenario().swipe(c, r, dir)); }
+  int count(KindId kind) { return t.scene().count(kind); }
+  // Every cell holds a block in play.
+  bool board_full() const {
+    for (int c = 0; c < 7; ++c) {
+      for (int r = 0; r < 8; ++r) {
+        const items* b = t.block(c, r);
+        if (!b || b->hidden == 1) return false;
+      }
+    }
+    return true;
+  }
+  // Nothing is left to happen: the scenario's "settled" (which holds as soon as input is back,
+  // even while cleared blocks wait for removal) and also a full board at rest, no clearing,
+  // firing, shot or converter under way, and no timed event waiting.
+  bool at_rest() {
+    const GameState& s = t.state();
+    if (s.setup != 1 || s.moving != 0 || s.block_user_input != 0 || count(kind_StartLevel) > 0) {
+      return false;
+    }
+    if (!s.ready_to_clear_blocks.empty() || s.in_processes_of_tiles_moving_or_swapping != 0 ||
+        s.block_item_destruction != 0 || s.special_block_in_process_of_triggering != 0) {
+      return false;
+    }
+    for (KindId k : {kind_items_destroyed, kind_slider, kind_multiball_shot, kind_multi_mutator,
+                     kind_multi_mutator_hv, kind_marker}) {
+      if (count(k) > 0) return false;
+    }
+    if (const Entity* events = t.scene().nearest(kind_item_events_timed, 0, 0)) {
+      for (int n : {0, 1, 2, 4}) {
+        if (events->timer_left(n) >= 0) return false;
+      }
+    }
+    bool still = true;
+    t.scene().each(kind_items,
+                   [&](Entity& e) { still = still && e.vspeed == 0 && !e.path().active; });
+    return still && board_full();
+  }
+  // Runs until at_rest; false when it has not come within `max` frames.
+  bool rest(int max = 3000) {
+    for (int i = 0; i < max; ++i) {
+      if (at_rest()) return true;
+      frames(1);
+    }
+    return at_rest();
+  }
+
+  TestGame t;
+};
+
+}  // namespace bonbonia::testing
