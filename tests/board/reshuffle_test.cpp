@@ -1,0 +1,172 @@
+// A board with no move: the no-moves banner, the fades and the reshuffle.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "board/Hint_timer.h"
+#include "board/check_playfield.h"
+#include "board/hint_fixture.h"
+#include "board/hintcheck.h"
+#include "board/mix_up_the_board.h"
+#include "board/nomatches.h"
+
+namespace bonbonia {
+namespace {
+
+using testing::dead_board;
+using testing::kHintLevel;
+using testing::play_painted;
+using testing::TestGame;
+
+struct Standing {
+  double x, y;
+  int picture, block_image, block_special, bomb_block, boxtag, dropper_block;
+};
+
+std::map<EntityId, Standing> standing_blocks(TestGame& t) {
+  std::map<EntityId, Standing> blocks;
+  t.scene().each(kind_items, [&](Entity& e) {
+    const auto& b = static_cast<items&>(e);
+    if (b.hidden == 1) return;
+    blocks[b.id()] = {b.x,          b.y,      b.picture(),    b.block_image, b.block_special,
+                      b.bomb_block, b.boxtag, b.dropper_block};
+  });
+  return blocks;
+}
+
+std::array<int, 28> picture_counts(const std::map<EntityId, Standing>& blocks) {
+  std::array<int, 28> counts{};
+  for (const auto& [id, b] : blocks) ++counts[b.picture];
+  return counts;
+}
+
+nomatches* the_banner(TestGame& t) {
+  return t.scene().count(kind_nomatches) == 1
+             ? static_cast<nomatches*>(t.scene().of_kind(kind_nomatches)[0])
+             : nullptr;
+}
+
+// Plain and line specials of every colour, a crate, a bomb, a cherry, a multiball and a
+// nine-block, with no line and no move.
+const std::vector<std::string> kDeadBoard = dead_board({{1, 0, "h2"},
+                                                        {2, 0, "v3"},
+                                                        {3, 0, "x4"},
+                                                        {2, 1, "b5"},
+                                                        {3, 4, "c"},
+                                                        {5, 5, "m"},
+                                                        {1, 6, "n"}});
+
+TEST(Reshuffle, ADeadBoardIsDealtAgainUntilNoLineStandsThenPlayGoesOn) {
+  TestGame t(12, kHintLevel);
+  play_painted(t, kDeadBoard);
+  const auto before = standing_blocks(t);
+  level_control& board = t.board();
+
+  get_playfield_grid(board, 7, 8, 90);
+  hintcheck(t.game(), 7, 8);
+  EXPECT_EQ(t.state().available_matches, 0);
+  nomatches* banner = the_banner(t);
+  ASSERT_NE(banner, nullptr);
+  const EntityId banner_id = banner->id();
+  EXPECT_EQ(banner->x, -600);
+  EXPECT_EQ(banner->y, kCanvasHeight / 2);
+  EXPECT_EQ(t.state().block_user_input, 1);
+  EXPECT_EQ(find_Hint_timer(t.game())->track_time, 0);
+  EXPECT_EQ(find_Hint_timer(t.game())->timer_left(0), 30);
+
+  t.scenario().frames(30);  // the board fades out
+  t.scene().each(kind_items, [](Entity& e) {
+    EXPECT_EQ(static_cast<items&>(e).fade_dir, "out");
+    EXPECT_EQ(e.timer_left(9), 1);
+  });
+  ASSERT_TRUE(t.scenario().swipe(4, 4, "left"));  // refused while the banner is up
+  EXPECT_EQ(t.state().in_processes_of_tiles_moving_or_swapping, 0);
+  EXPECT_EQ(t.scene().count(kind_marker), 0);
+  t.scenario().frames(28);  // frame 60: the first deal
+  EXPECT_EQ(banner->x, kCanvasWidth / 2);
+  EXPECT_EQ(board.timer_left(9), 3);
+
+  std::vector<int> deals = {60};
+  int frame = 60;
+  while (t.state().block_user_input == 1 && frame < 60 + 4 * 500) {
+    t.scenario().frames(1);
+    ++frame;
+    if (board.timer_left(9) == 3) deals.push_back(frame);
+    // A discarded arrangement leaves no mark to clear later.
+    t.scene().each(kind_items, [](Entity& e) { ASSERT_EQ(static_cast<items&>(e).matched, 0); });
+  }
+  ASSERT_EQ(t.state().block_user_input, 0);
+  EXPECT_GE(deals.size(), 2u) << "this seed should discard an arrangement";
+  for (size_t i = 1; i < deals.size(); ++i) EXPECT_EQ(deals[i] - deals[i - 1], 4);
+  EXPECT_EQ(frame, deals.back() + 3);
+  EXPECT_EQ(banner->timer_left(0), 35);
+  EXPECT_TRUE(t.state().ready_to_clear_blocks.empty());
+
+  // Same blocks in the same cells; the pictures 1..18 dealt among them, the rest untouched.
+  const auto after = standing_blocks(t);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(picture_counts(after), picture_counts(before));
+  int moved_pictures = 0;
+  for (const auto& [id, was] : before) {
+    ASSERT_TRUE(after.count(id));
+    const Standing& now = after.at(id);
+    EXPECT_EQ(now.x, was.x);
+    EXPECT_EQ(now.y, was.y);
+    EXPECT_EQ(now.boxtag, was.boxtag);
+    moved_pictures += now.picture != was.picture;
+    if (was.picture > 18) {
+      EXPECT_EQ(now.picture, was.picture);
+      EXPECT_EQ(now.bomb_block, was.bomb_block);
+      EXPECT_EQ(now.dropper_block, was.dropper_block);
+      continue;
+    }
+    EXPECT_EQ(now.block_image, (now.picture - 1) % 6 + 1) << now.picture;
+    EXPECT_EQ(now.block_special, (now.picture - 1) / 6) << now.picture;
+  }
+  EXPECT_GT(moved_pictures, 0);
+  EXPECT_EQ(check_playfield(board, 7, 8, 90), 0);
+
+  t.scenario().frames(8);  // faded back in
+  t.scene().each(kind_items, [](Entity& e) {
+    EXPECT_EQ(static_cast<items&>(e).fade_dir, "in");
+    EXPECT_GE(e.alpha, 1);
+  });
+  t.scenario().frames(27 + 60);  // slid out over a second
+  EXPECT_EQ(banner->x, kCanvasWidth + 300);
+  t.scenario().frames(49);
+  EXPECT_NE(t.scene().find(banner_id), nullptr);
+  t.scenario().frames(1);  // 110 frames after the slide out began
+  EXPECT_EQ(t.scene().find(banner_id), nullptr);
+
+  EXPECT_EQ(t.scene().count(kind_items_destroyed), 0);  // nothing was cleared meanwhile
+  EXPECT_EQ(standing_blocks(t).size(), before.size());
+  ASSERT_TRUE(t.scenario().swipe(4, 4, "left"));  // input is back
+  EXPECT_EQ(t.state().in_processes_of_tiles_moving_or_swapping, 1);
+}
+
+TEST(Reshuffle, CollectsRowByRowAndTheDealKeepsTheCrateMark) {
+  TestGame t(13, kHintLevel);
+  play_painted(t, kDeadBoard);
+  items* crate = t.block(3, 0);
+  crate->unswappable_block = 1;  // as a spawner's crate has
+  auto& banner = spawn<nomatches>(t.game(), -600, kCanvasHeight / 2);
+  get_playfield_grid_pre_shuffle(banner, 7, 8, 90);
+  ASSERT_EQ(banner.mylist_ids.size(), 56u - 4u);  // all but bomb, cherry, multiball, nine-block
+  const std::vector<std::array<int, 3>> kSome = {{0, 0, 1}, {1, 0, 8}, {2, 0, 15}, {3, 0, 4}};
+  for (size_t i = 0; i < kSome.size(); ++i) {
+    const auto [c, r, picture] = kSome[i];
+    EXPECT_EQ(banner.mylist_ids[i], t.block(c, r)->id()) << i;
+    EXPECT_EQ(banner.mylist_image_index[i], picture) << i;
+  }
+  EXPECT_EQ(banner.mylist_ids[6], t.block(6, 0)->id());  // (2, 1) is the bomb
+  EXPECT_EQ(banner.mylist_ids[7], t.block(0, 1)->id());
+  mix_up_the_board(banner);
+  EXPECT_EQ(crate->boxtag, 1);
+  EXPECT_EQ(crate->unswappable_block, 0);  // unswipeable through its mark alone
+  EXPECT_EQ(banner.timer_left(0), 35);
+}
+
+}  // namespace
+}  // namespace bonbonia
