@@ -1,5 +1,7 @@
 #include "devtools/scenario.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>

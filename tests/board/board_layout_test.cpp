@@ -1,6 +1,8 @@
 // The board's cell layer, spawners, floor markers and initial fill.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/backg.h"
 #include "board/item_border.h"
 #include "support/test_game.h"

@@ -1,6 +1,8 @@
 // Judging an attempt: which limits and goals decide it, and the completion poll around it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "level/level_rules.h"
 #include "level/scorebar.h"
 #include "level_test_support.h"
