@@ -1,6 +1,7 @@
 // The shipped level data: complete, well-formed and reachable, with the tutorials in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "data/data_fixture.h"
