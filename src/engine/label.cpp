@@ -1,4 +1,4 @@
-#include "level/label.h"
+#include "engine/label.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "level/item_scoreup.h"
-#include "level/label.h"
+#include "engine/label.h"
 #include "level/start_button.h"
 #include "level/tweening.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/sprites.h"
-#include "level/label.h"
+#include "engine/label.h"
 
 namespace bonbonia {
 namespace {

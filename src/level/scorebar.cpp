@@ -4,7 +4,7 @@
 
 #include "core/fonts.h"
 #include "core/sprites.h"
-#include "level/label.h"
+#include "engine/label.h"
 #include "level/star_score.h"
 
 namespace bonbonia {
