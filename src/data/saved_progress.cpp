@@ -1,5 +1,6 @@
 #include "data/saved_progress.h"
 
+#include <algorithm>
 #include <climits>
 #include <numeric>
 #include <optional>
@@ -54,11 +55,16 @@ int read_level_field(const IniFile& file, int n, std::string_view fallback_text,
   return unscrambled_number(split(decrypt(stored), '/', field), range).value_or(0);
 }
 
+int read_level_stars(GameState& s, const IniFile& file, int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, kLevelSlots - 1);
+  for (int n = first; n <= last; ++n) s.level_status[n] = read_level_field(file, n, "0", 0, kStars);
+  if (first > last) return 0;
+  return std::accumulate(s.level_status.begin() + first, s.level_status.begin() + last + 1, 0);
+}
+
 void read_stars(GameState& s, const IniFile& file) {
-  for (int n = 1; n <= kBulkLevels; ++n)
-    s.level_status[n] = read_level_field(file, n, "0", 0, kStars);
-  s.total_stars_attained =
-      std::accumulate(s.level_status.begin() + 1, s.level_status.begin() + kBulkLevels + 1, 0);
+  s.total_stars_attained = read_level_stars(s, file, 1, kBulkLevels);
   s.coins = read_number(file, "coins", kAmount);
 }
 
@@ -124,6 +130,10 @@ void save_coins(Game& game, int extra) {
   IniFile file(game.storage, kSettingsFile);
   write_number(file, "coins", static_cast<double>(game.state.coins) + extra);
   store(game, file);
+}
+
+int load_level_stars(Game& game, int first, int last) {
+  return read_level_stars(game.state, IniFile(game.storage, kSettingsFile), first, last);
 }
 
 int get_level_previous_score(Game& game, int n) {

@@ -30,6 +30,10 @@ void save_gamelevel_info(Game& game, int next_level, int stars);
 // Writes coins + extra; the game state's `coins` is left as it is.
 void save_coins(Game& game, int extra);
 
+// The stars of levels first..last (within 1..156) into `level_status`; returns their sum. For
+// the city map's star count.
+int load_level_stars(Game& game, int first, int last);
+
 // Best score and stars stored for level n; 0 when it was never won.
 int get_level_previous_score(Game& game, int n);
 int get_level_previous_medals(Game& game, int n);

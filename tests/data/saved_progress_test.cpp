@@ -108,6 +108,10 @@ TEST_F(ProgressTest, StarsAreSummedOverLevelsOneTo99Only) {
   EXPECT_EQ(s.level_status[99], 2);  // no "/": the whole text is the stars
   EXPECT_EQ(s.level_status[100], 0);
   EXPECT_EQ(s.total_stars_attained, 5);
+  // The city map reads the levels of one city, also above 99, and never past the last slot.
+  EXPECT_EQ(load_level_stars(game, 97, 116), 5);
+  EXPECT_EQ(s.level_status[100], 3);
+  EXPECT_EQ(load_level_stars(game, 137, 1000), 0);
 }
 
 TEST_F(ProgressTest, AStoredDefaultTextIsTakenAsTheDefaultWithoutUnscrambling) {
