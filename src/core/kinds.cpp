@@ -6,8 +6,6 @@ namespace bonbonia {
 namespace {
 
 constexpr std::array<std::string_view, kind_count> kNames{
-    "loader",
-    "mnu_controller",
     "room1controller",
     "level_control",
     "backg",
@@ -33,14 +31,12 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "coin_scored",
     "lvl_over",
     "matchthese_icons",
-    "Moves_show",
     "slider",
     "multiball_shot",
     "item_events_timed",
     "multi_mutator",
     "multi_mutator_hv",
     "Hint_timer",
-    "flash_tile",
     "hint_flash",
     "nomatches",
     "particle_burst",

@@ -8,8 +8,6 @@ namespace bonbonia {
 
 // Every entity kind of the game, named as the game names them. Keep kind_name() in step.
 enum Kind : KindId {
-  kind_loader,
-  kind_mnu_controller,
   kind_room1controller,
   kind_level_control,
   kind_backg,
@@ -35,14 +33,12 @@ enum Kind : KindId {
   kind_coin_scored,
   kind_lvl_over,
   kind_matchthese_icons,
-  kind_Moves_show,
   kind_slider,
   kind_multiball_shot,
   kind_item_events_timed,
   kind_multi_mutator,
   kind_multi_mutator_hv,
   kind_Hint_timer,
-  kind_flash_tile,
   kind_hint_flash,
   kind_nomatches,
   kind_particle_burst,
