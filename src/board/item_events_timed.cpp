@@ -30,6 +30,9 @@ void set_hint_ticks(Game& game, int frames) {
 void item_events_timed::on_create() {
   visible = false;
   set_box(0, 0, 0, 0);
+  // A special's clear cut short by the end of the last scene must not hold this board's queue.
+  gs().block_item_destruction = 0;
+  gs().special_block_in_process_of_triggering = 0;
 }
 
 void item_events_timed::on_timer(int timer) {

@@ -268,6 +268,7 @@ void items::on_remove() {
   gs().in_processes_of_tiles_moving_or_swapping = 0;
   gs().moves = gs().pre_moves;
   leave_specials(*this);
+  leave_swap(*this);
 }
 
 void items::on_outside_scene() {

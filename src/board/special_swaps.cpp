@@ -2,6 +2,7 @@
 
 #include "board/fire_specials.h"
 #include "board/items.h"
+#include "board/marker.h"
 #include "board/multiball_shot.h"
 #include "services/particle_bursts.h"
 
@@ -100,10 +101,16 @@ void take_with_shot(items& b) {
   b.set_timer(1, kShotLife);
 }
 
+EntityId partner_of(const items& block) {
+  const GameState& s = block.gs();
+  return block.id() == s.from ? s.to : s.from;
+}
+
 }  // namespace
 
 void resolve_special_swap(items& block) {
   GameState& s = block.gs();
+  if (!block.scene().find(partner_of(block))) settle_swap(s);
   if (block.block_special == 0 || undoing(s)) return;
   const SwapPair swap{block.scene().find_as<items>(s.from), block.scene().find_as<items>(s.to)};
   switch (block.block_special) {
@@ -120,6 +127,12 @@ void resolve_special_swap(items& block) {
     default:
       break;
   }
+}
+
+void leave_swap(items& block) {
+  if (!block.path().active) return;
+  const Entity* partner = block.scene().find(partner_of(block));
+  if (!partner || !partner->path().active) remove_markers(block.game());
 }
 
 void do_multi_hv_check_swap_actions(items& block) {

@@ -201,5 +201,31 @@ TEST(NoStuckQueue, AFiredLineSpecialSwappedAgainHoldsNothing) {
   ASSERT_TRUE(p.rest());
 }
 
+// Input comes back as soon as a special swap lands, so a new swap may glide while earlier
+// blocks are still being taken (here by a multiball's timer 1, as its shots would).
+TEST(NoStuckSwap, BothBlocksTakenMidwayTakeTheMarkersWithThem) {
+  SpecialPlay p({});
+  items* a = p.at(4, 4);
+  items* b = p.at(4, 5);
+  p.swipe(4, 4, "down");
+  a->set_timer(1, 3);
+  b->set_timer(1, 3);
+  p.frames(3);
+  EXPECT_EQ(p.count(kind_marker), 0);  // or nothing would ever fall again
+  ASSERT_TRUE(p.rest());
+}
+
+TEST(NoStuckSwap, ASwapWhoseOtherBlockWasTakenMidwayIsNotUndone) {
+  SpecialPlay p({});
+  const EntityId swiped = p.at(4, 4)->id();
+  p.at(4, 5)->set_timer(1, 3);
+  p.swipe(4, 4, "down");
+  p.frames(12);  // arrival: nothing left to swap back with
+  EXPECT_EQ(p.t.state().turnplayed, 0);
+  EXPECT_EQ(p.t.state().block_user_input, 0);
+  EXPECT_NE(p.find(swiped), nullptr);
+  ASSERT_TRUE(p.rest());
+}
+
 }  // namespace
 }  // namespace bonbonia

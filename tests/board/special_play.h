@@ -44,13 +44,22 @@ class SpecialPlay {
  public:
   explicit SpecialPlay(const std::vector<PaintedCell>& cells, uint32_t seed = 11)
       : t(seed, kSpecialsLevel) {
-    t.enter_level(1);
+    begin(1);
+    EXPECT_TRUE(t.scenario().board(board_with(cells)));
+  }
+  // Level `level` of the given level file, as the shipped game fills it.
+  SpecialPlay(const std::string& levels_ini, int level, uint32_t seed) : t(seed, levels_ini) {
+    begin(level);
+  }
+
+  // Enters the level and plays until its board is settled under the level clock.
+  void begin(int level) {
+    t.enter_level(level);
     t.scenario().frames(70);
     EXPECT_TRUE(t.scenario().until("setup=1", 600));
     EXPECT_TRUE(t.scenario().start());
     EXPECT_TRUE(t.scenario().until("playing", 600));
     EXPECT_TRUE(t.scenario().until("settled", 600));
-    EXPECT_TRUE(t.scenario().board(board_with(cells)));
   }
 
   items* at(int c, int r) const { return t.block(c, r); }
@@ -60,12 +69,17 @@ class SpecialPlay {
   // Frame 0 is the release of the swipe.
   void swipe(int c, int r, const char* dir) { ASSERT_TRUE(t.scenario().swipe(c, r, dir)); }
   int count(KindId kind) { return t.scene().count(kind); }
+  // Whether the board's shape has a cell at (c, r).
+  bool has_cell(int c, int r) {
+    const level_control& board = t.board();
+    return t.scene().at_point(kind_item_border, board.cell_x(c), board.cell_y(r)) != nullptr;
+  }
   // Every cell holds a block in play.
-  bool board_full() const {
+  bool board_full() {
     for (int c = 0; c < 7; ++c) {
       for (int r = 0; r < 8; ++r) {
         const items* b = t.block(c, r);
-        if (!b || b->hidden == 1) return false;
+        if (has_cell(c, r) && (!b || b->hidden == 1)) return false;
       }
     }
     return true;

@@ -272,5 +272,17 @@ TEST(NoStuckQueue, AChainedSpecialRemovedBeforeItFiresReleasesTheQueue) {
   ASSERT_TRUE(p.rest());
 }
 
+TEST(NoStuckQueue, AChainCutShortByTheSceneDoesNotHoldTheNextBoard) {
+  SpecialPlay p({{2, 3, "h1"}, {3, 3, "1"}, {4, 2, "1"}, {5, 3, "v2"}});
+  p.swipe(4, 2, "down");
+  p.frames(18);
+  ASSERT_EQ(p.t.state().block_item_destruction, 1);
+  p.begin(1);  // the level starts again, say after its clock ran out
+  EXPECT_EQ(p.t.state().block_item_destruction, 0);
+  EXPECT_TRUE(p.t.scenario().board(testing::board_with({{0, 1, "1"}, {1, 1, "1"}, {2, 0, "1"}})));
+  p.swipe(2, 0, "down");
+  ASSERT_TRUE(p.rest());
+}
+
 }  // namespace
 }  // namespace bonbonia
