@@ -1,5 +1,7 @@
 #include "board/items.h"
 
+#include <algorithm>
+
 #include "board/Hint_timer.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
@@ -12,6 +14,7 @@
 #include "board/swipe.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
+#include "engine/label.h"
 #include "level/item_scoreup.h"
 #include "level/scorebar.h"
 #include "services/particle_bursts.h"
@@ -279,17 +282,22 @@ void items::on_draw(Canvas& canvas) {
   // A hidden block is out of play: waiting above its column or on its way out.
   if (hidden == 1) return;
   Entity::on_draw(canvas);
+  // Overlay and count fade with the block, so a faded-out board shows nothing floating.
   if (boxtag == 1 || boxtag == 2) {
-    canvas.sprite(sprites::match_items, boxtag == 1 ? 21 : 22, SpriteDraw{x, y});
+    SpriteDraw overlay{x, y};
+    overlay.alpha = alpha;
+    canvas.sprite(sprites::match_items, boxtag == 1 ? 21 : 22, overlay);
   }
+  Colour ink = kBlack;
+  ink.a = static_cast<uint8_t>(std::clamp(alpha, 0.0, 1.0) * 255);
   if (bomb_block > 0) {
-    canvas.text(std::to_string(bomb_block), x, y,
-                TextStyle{font_large, kBlack, HAlign::centre, VAlign::middle});
+    canvas.text(Label().add(bomb_block).view(), x, y,
+                TextStyle{font_large, ink, HAlign::centre, VAlign::middle});
   }
   if (gs().debugmode == 1) {
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kWhite, false);
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kBlack, true);
-    canvas.text(std::to_string(id()), x - 1, y + 32,
+    canvas.text(Label().add(id()).view(), x - 1, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
 }
