@@ -203,39 +203,35 @@ static int image_at(const items& self, int dx, int dy) {
   return other && other->hidden == 0 ? other->block_image : kNothing;
 }
 
-bool items::make_row_special() {
-  const int b = block_image;
-  const bool l1 = image_at(*this, -1, 0) == b, l2 = image_at(*this, -2, 0) == b;
-  const bool r1 = image_at(*this, 1, 0) == b, r2 = image_at(*this, 2, 0) == b;
-  if (l1 && l2 && r1 && r2) {
-    become(24, 24, 3);
-    spawn<item_scoreup>(game(), x, y, 250);
-    return true;
-  }
-  if ((l1 && l2 && r1) || (l1 && r1 && r2)) {
-    if (x != gs().last_x_clicked) return false;
-    become(picture() + 6, block_image, 1);
-    spawn<item_scoreup>(game(), x, y, l2 ? 901 : 900);
-    return true;
-  }
-  return false;
-}
+// One direction of the shape tests: where the neighbours are and what a line of four leaves.
+struct LineRule {
+  int dx, dy;          // step to the next cell along the line
+  int picture_offset;  // a line special's picture is the colour's plus this
+  int special;         // its block_special
+  bool shows_score;    // whether a line of four shows its 900 / 901 pop-up
+};
 
-bool items::make_column_special() {
-  const int b = picture();  // only a plain block's picture equals its neighbours' colour
-  const bool u1 = image_at(*this, 0, -1) == b, u2 = image_at(*this, 0, -2) == b;
-  const bool d1 = image_at(*this, 0, 1) == b, d2 = image_at(*this, 0, 2) == b;
-  if (u1 && u2 && d1 && d2) {
+constexpr LineRule kAcross{1, 0, 6, 1, true};
+constexpr LineRule kDown{0, 1, 12, 2, false};
+
+// The rules of one direction, given the value the neighbours must equal and where the block
+// and the last press stand along that direction.
+items::Shape items::apply_line_rules(const LineRule& rule, int b, double here, double pressed) {
+  auto same = [&](int k) { return image_at(*this, rule.dx * k, rule.dy * k) == b; };
+  const bool before1 = same(-1), before2 = same(-2), after1 = same(1), after2 = same(2);
+  if (before1 && before2 && after1 && after2) {
     become(24, 24, 3);
     spawn<item_scoreup>(game(), x, y, 250);
-    return true;
+    return Shape::made;
   }
-  if ((u1 && d1 && d2) || (u1 && u2 && d1)) {
-    if (y != gs().last_y_clicked) return false;
-    become(picture() + 12, block_image, 2);
-    return true;
+  if ((before1 && before2 && after1) || (before1 && after1 && after2)) {
+    // A line of four leaves its special only in the pressed column (across) or row (down).
+    if (here != pressed) return Shape::decided;
+    become(picture() + rule.picture_offset, block_image, rule.special);
+    if (rule.shows_score) spawn<item_scoreup>(game(), x, y, before2 ? 901 : 900);
+    return Shape::made;
   }
-  return false;
+  return before1 && after1 ? Shape::decided : Shape::none;
 }
 
 void items::make_special_or_queue() {
@@ -246,11 +242,11 @@ void items::make_special_or_queue() {
   if (scene().count(kind_StartLevel) == 0 && s.setup == 1) {
     remove_markers(game());
     if (s.game_started == 1) increment_score_bar(game(), 50);
-    // A row rule that decides "plain clear" leaves the column rules untried.
-    const int b = block_image;
-    const bool row_line = image_at(*this, -1, 0) == b && image_at(*this, 1, 0) == b;
-    made = make_row_special();
-    if (!made && !row_line) made = make_column_special();
+    // A row rule that decides "plain clear" leaves the column rules untried; down the column
+    // the block's picture is compared, so only a plain block can pass.
+    Shape shape = apply_line_rules(kAcross, block_image, x, s.last_x_clicked);
+    if (shape == Shape::none) shape = apply_line_rules(kDown, picture(), y, s.last_y_clicked);
+    made = shape == Shape::made;
   }
   if (!made) {
     if (matched_tracker == 6) {

@@ -6,6 +6,8 @@
 
 namespace bonbonia {
 
+struct LineRule;
+
 // The block: the one playing piece of the board. The same type serves the start blocks of the
 // initial fill (kind block_gamestart_empty), which turn in place into blocks (kind items).
 class items : public GameEntity {
@@ -51,8 +53,8 @@ class items : public GameEntity {
   void pulse_if_about_to_explode();
   bool press_refused();
   void make_special_or_queue();
-  bool make_row_special();
-  bool make_column_special();
+  enum class Shape { made, decided, none };  // what one direction's shape rules came to
+  Shape apply_line_rules(const LineRule& rule, int b, double here, double pressed);
   void become(int picture, int image, int special);
 
   bool start_block_;
