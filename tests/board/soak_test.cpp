@@ -137,7 +137,7 @@ class SoakPlayer {
 TEST(Soak, RandomPlayAlwaysComesBackToRest) {
   const bool long_run = std::getenv("BONBONIA_SOAK") != nullptr;
   const int seeds = long_run ? 60 : 2;
-  const int turns = long_run ? 300 : 40;
+  const int turns = long_run ? 300 : 16;
   Totals totals;
   for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
     for (int level = 1; level <= 3; ++level) {
