@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/multi_mutator.h"
+#include "level/superbonus.h"
 #include "special_play.h"
 
 namespace bonbonia {
@@ -148,6 +149,21 @@ TEST(Multiball, TwoSwappedClearTheWholeBoardBlockByBlockAndItRefills) {
   p.frames(1);  // the wait sees the empty board: the spawners come back
   EXPECT_TRUE(p.t.scene().kind_active(kind_block_top));
   ASSERT_TRUE(p.rest());
+}
+
+TEST(Multiball, TwoSwappedWhileABonusShowsPayAndClearNothing) {
+  SpecialPlay p({{3, 3, "m"}, {4, 3, "m"}});
+  spawn<superbonus>(p.t.game(), kCanvasWidth / 2, kCanvasHeight / 2, 4);
+  const int before = p.score();
+  p.swipe(3, 3, "right");
+  p.frames(12);
+  EXPECT_EQ(p.score(), before);
+  EXPECT_EQ(events(p).timer_left(1), -1);
+  p.frames(18);  // 30: swapped back
+  EXPECT_EQ(p.at(3, 3)->block_special, 3);
+  EXPECT_EQ(p.at(4, 3)->block_special, 3);
+  ASSERT_TRUE(p.rest());
+  EXPECT_EQ(p.score(), before);
 }
 
 TEST(NineBlock, TwoSwappedFireBothThenTwoBlocksBecomeMultiballs) {
