@@ -271,6 +271,7 @@ void items::on_remove() {
 }
 
 void items::on_outside_scene() {
+  remove_markers(game());
   scene().remove(*this);
 }
 

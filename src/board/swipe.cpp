@@ -151,7 +151,12 @@ bool swipe::release_ignored() {
 }
 
 void swipe::on_release_anywhere() {
-  if (release_ignored()) return;
+  if (release_ignored()) {
+    // The pointer is up, so nothing is held any more: a block left held would stop every
+    // block's landing while they keep their speed, and the board would fall apart.
+    gs().clicked = 0;
+    return;
+  }
   GameState& s = gs();
   s.block_user_input = 1;
   dragging = 0;
@@ -178,6 +183,11 @@ void swipe::undo() {
   GameState& s = gs();
   auto* to = game().scene().find_as<items>(s.to);
   if (s.ready_to_swap_back == 0 || !to || !game().scene().find(s.from)) return;
+  if (s.moving > 0) {
+    // The swap would refuse to start and leave the board marked as swapping for good.
+    set_timer(5, 1);
+    return;
+  }
   s.ready_to_swap_back = 0;
   s.my_direction = "back";
   swaptiles(game(), to, *to);

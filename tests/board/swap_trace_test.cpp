@@ -1,41 +1,22 @@
 // One swipe, frame by frame: a sideways swap that makes one plain line of three.
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "special_play.h"
 
 namespace bonbonia {
 namespace {
 
-using testing::TestGame;
+using testing::SpecialPlay;
 
-// No goals, so cleared blocks shrink instead of flying to a goal icon.
-const char* kPlainLevel = "[9999]\ncodec=visible\n[1]\nlevel_moves=20\nlevel_target_score=5000\n";
-
-// Columns and rows never hold three of a colour; row 0 is 1 1 2 1, so swapping (2,0) right
-// makes the one line 1 1 1 at its left.
-const std::vector<std::string> kBoard = {
-    "1 1 2 1 3 4 5", "4 5 6 3 4 5 6", "5 6 3 4 5 6 3", "6 3 4 5 6 3 4",
-    "3 4 5 6 3 4 5", "4 5 6 3 4 5 6", "5 6 3 4 5 6 3", "6 3 4 5 6 3 4",
-};
-
-void begin_play(TestGame& t) {
-  t.scenario().frames(70);
-  if (t.scene().count(kind_StartLevel) > 0) {
-    ASSERT_TRUE(t.scenario().until("setup=1", 600));
-    ASSERT_TRUE(t.scenario().start());
-  } else {
-    t.scenario().set("setup", 1);
-    t.scenario().set("game_started", 1);
-  }
-  ASSERT_TRUE(t.scenario().until("playing", 600));
-  ASSERT_TRUE(t.scenario().board(kBoard));
-  ASSERT_TRUE(t.scenario().until("settled", 600));
-}
+// Row 0 reads 1 1 2 1 over a board with no line, so swapping (2,0) right makes the one line
+// 1 1 1 at its left, with no goal for its colour.
+const std::vector<testing::PaintedCell> kLineOfThree = {
+    {0, 0, "1"}, {1, 0, "1"}, {2, 0, "2"}, {3, 0, "1"}};
 
 TEST(SwapTrace, OnePlainLineOfThreeFollowsTheTimeline) {
-  TestGame t(11, kPlainLevel);
-  t.enter_level(1);
-  begin_play(t);
+  SpecialPlay p(kLineOfThree);
+  ASSERT_TRUE(p.t.scenario().until("settled", 600));
+  testing::TestGame& t = p.t;
   level_control& board = t.board();
   const EntityId left = t.block(0, 0)->id(), middle = t.block(1, 0)->id();
   const EntityId swiped = t.block(2, 0)->id(), incoming = t.block(3, 0)->id();
@@ -107,9 +88,8 @@ TEST(SwapTrace, OnePlainLineOfThreeFollowsTheTimeline) {
 }
 
 TEST(SwapTrace, ASwapThatMakesNoLineGlidesBackUntilFrame30) {
-  TestGame t(11, kPlainLevel);
-  t.enter_level(1);
-  begin_play(t);
+  SpecialPlay p({});
+  testing::TestGame& t = p.t;
   const EntityId a = t.block(4, 4)->id(), b = t.block(4, 5)->id();
   const double ax = t.block(4, 4)->x, ay = t.block(4, 4)->y;
   ASSERT_TRUE(t.scenario().swipe(4, 4, "down"));
