@@ -13,6 +13,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "data/settings_tool.h"
 #include "devtools/scenario.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
@@ -32,6 +33,9 @@ struct Options {
   std::string screenshot;
   std::string data_dir;
   std::string script;
+  bool show_settings = false;
+  std::optional<std::string> scramble;
+  std::optional<std::string> unscramble;
 };
 
 std::string shipped_folder() {
@@ -133,6 +137,10 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG");
   app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings");
   app.add_option("--script", o.script, "Headless: play a scenario script");
+  app.add_flag("--show-settings", o.show_settings,
+               "Print the saved settings unscrambled (the player's, or --data-dir's)");
+  app.add_option("--scramble", o.scramble, "Print the stored form of one settings value");
+  app.add_option("--unscramble", o.unscramble, "Print the plain form of one stored value");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -146,8 +154,14 @@ int main(int argc, char** argv) {
     std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
     return 2;
   }
-  SdlSystem sdl(o.headless || !o.script.empty());
+  if (o.scramble) return run_scramble(*o.scramble, std::cout);
+  if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
+  SdlSystem sdl(o.headless || !o.script.empty() || o.show_settings);
   if (!sdl.ok()) return 1;
+  if (o.show_settings) {
+    const std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
+    return run_show_settings(folder, std::cout, std::cerr);
+  }
   try {
     if (!o.script.empty()) return run_script(o);
     if (o.headless) return run_headless(o);

@@ -95,5 +95,21 @@ TEST(CommandLine, ScriptStatusAndReportComeThrough) {
   EXPECT_EQ(run("--headless --script " + dir.path() + "/missing.txt").status, 2);
 }
 
+TEST(CommandLine, SupportStaffCanScrambleUnscrambleAndReadASave) {
+  const RunResult scrambled = run("--scramble 1234");
+  ASSERT_EQ(scrambled.status, 0);
+  const std::string stored = scrambled.output.substr(0, scrambled.output.find('\n'));
+  EXPECT_NE(stored, "1234");
+  const RunResult plain = run("--unscramble '" + stored + "'");
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.output, "1234\n");
+  testing::TempDir dir;
+  dir.write("settings.ini", "[settings]\ncoins=\"" + stored + "\"\n");
+  const RunResult shown = run("--show-settings --data-dir " + dir.path());
+  EXPECT_EQ(shown.status, 0) << shown.output;
+  EXPECT_EQ(shown.output, "coins = 1234\n");
+  EXPECT_EQ(run("--show-settings --data-dir " + dir.path() + "/nowhere").status, 1);
+}
+
 }  // namespace
 }  // namespace bonbonia
