@@ -42,6 +42,11 @@ void build_named_scene(Game& game, const std::string& name) {
     spawn<swipe>(game, 0, 0);
     spawn<Hint_timer>(game, 0, 0);
     spawn<item_events_timed>(game, 0, 0);
+  } else {
+    // splash_room, menu_room and levelselectroom have no entities yet: until they do, they
+    // lead straight on to play, as the menu's Start would.
+    start_new_game(game);
+    game.goto_scene("level1_room");
   }
 }
 

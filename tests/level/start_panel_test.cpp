@@ -163,7 +163,6 @@ TEST(StartPanel, OnTheLastLevelThePanelSaysGoodbyeAndCloseLeadsToTheMenu) {
   EXPECT_EQ(canvas.count_sheet("moves"), 0);
 
   ASSERT_TRUE(t.scenario().start());
-  t.scenario().frames(1);
   EXPECT_EQ(t.game().scene_name(), "menu_room");
 }
 
