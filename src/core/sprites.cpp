@@ -37,7 +37,7 @@ const SpriteSheet multiball_shot{"multiball_shot", "multiball_shot.png", 28, 90,
 const SpriteSheet hint_flash{"hint_flash", "hint_flash.png", 28, 90, 90, 45, 45};
 const SpriteSheet nomatches{"nomatches", "nomatches.png", 1, 640, 230, 320, 115};
 const SpriteSheet sfx1{"sfx1", "sfx1.png", 1, 40, 40, 20, 20};
-const SpriteSheet sfx2{"sfx2", "sfx2.png", 1, 48, 48, 24, 24};
+const SpriteSheet sfx2{"sfx2", "sfx2.png", 1, 12, 12, 6, 6};
 const SpriteSheet sfx5{"sfx5", "sfx5.png", 2, 64, 64, 32, 32};
 const SpriteSheet sfx7{"sfx7", "sfx7.png", 6, 32, 32, 16, 16};
 const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};

@@ -2,18 +2,18 @@
 import math
 import os
 
-OUT = "/work/main/assets/art"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
 FONT = "font-family=\"DejaVu Sans\" font-weight=\"bold\""
 
 
-def sheet(name, frames, w, h, defs, bodies, comment=""):
-    """Write <name>.svg: frames side by side, each w x h."""
+def sheet(name, frames, w, h, defs, bodies, comment="", bake_scale=1):
+    """Write <name>.svg: frames side by side, each w x h, baked at bake_scale times that."""
     total = frames * w
     out = [
         '<?xml version="1.0" encoding="UTF-8"?>',
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-        f'width="{total}" height="{h}" viewBox="0 0 {total} {h}">',
+        f'width="{total * bake_scale:g}" height="{h * bake_scale:g}" viewBox="0 0 {total} {h}">',
     ]
     if comment:
         out.append(f"<!-- {comment} -->")

@@ -134,7 +134,8 @@ def particles():
           ['<circle cx="24" cy="24" r="23" fill="url(#p3)"/>'
            '<ellipse cx="17" cy="15" rx="6" ry="3.5" fill="#ffffff" opacity="0.9" '
            'transform="rotate(-35 17 15)"/>'],
-          "Particle bubble (white, tinted by its burst), 48x48, origin at the centre.")
+          "Particle bubble (white, tinted by its burst), baked at 12x12, origin at the centre: "
+          "its bursts grow it many times over.", bake_scale=0.25)
 
     # the growing picture: 0 a sweet, 1 a cherry pair, both in their own colours
     d5 = sweets.defs()
