@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace bonbonia {
-namespace {
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -13,8 +12,6 @@ std::string_view trimmed(std::string_view text) {
   const auto last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
 }
-
-}  // namespace
 
 std::optional<double> parse_number(std::string_view text) {
   text = trimmed(text);

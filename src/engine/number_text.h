@@ -6,6 +6,9 @@
 
 namespace bonbonia {
 
+// The text without the spaces, tabs and line-break characters around it.
+std::string_view trimmed(std::string_view text);
+
 // The decimal number a text holds (surrounding spaces allowed, optional sign, fraction and
 // exponent); nullopt when it holds anything else or a value that is not finite.
 std::optional<double> parse_number(std::string_view text);
