@@ -21,6 +21,8 @@ constexpr std::array<FontDef, font_count> kFonts{{
 
 }  // namespace
 
-std::span<const FontDef> font_table() { return kFonts; }
+std::span<const FontDef> font_table() {
+  return kFonts;
+}
 
 }  // namespace bonbonia

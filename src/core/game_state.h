@@ -13,19 +13,19 @@ inline constexpr int kLevelSlots = 157;
 // changes. Flags hold 0 or 1; entity references hold ids (-4, and for `clicked` also 0, = none).
 struct GameState {
   // Saved progress and settings.
-  int level = 0;                  // highest unlocked level
-  int current_level = 0;          // level being (or about to be) played
+  int level = 0;                                // highest unlocked level
+  int current_level = 0;                        // level being (or about to be) played
   std::array<int, kLevelSlots> level_status{};  // stars per level, 0 never loaded
-  int total_stars_attained = 0;   // sum of level_status 1..99
-  int coins = 0;                  // coin balance
-  int game_score = 0;             // sum of best scores
-  int music_enabled = 0;          // music switch
-  int sound_enabled = 0;          // sound switch
-  int GGS_enabled = 0;            // online game service switch (stored as "highscores")
+  int total_stars_attained = 0;                 // sum of level_status 1..99
+  int coins = 0;                                // coin balance
+  int game_score = 0;                           // sum of best scores
+  int music_enabled = 0;                        // music switch
+  int sound_enabled = 0;                        // sound switch
+  int GGS_enabled = 0;  // online game service switch (stored as "highscores")
 
   // Map view.
-  int city_im_viewing = 0;        // city on the map, 0 = not chosen
-  int max_level = 0;              // first level that cannot be played
+  int city_im_viewing = 0;  // city on the map, 0 = not chosen
+  int max_level = 0;        // first level that cannot be played
 
   // Level definition.
   std::string level_grid;         // "7x8"
@@ -42,66 +42,66 @@ struct GameState {
   int level_blocks_match_it = 0;  // the level has colour goals
 
   // Level run.
-  int level_score = 0;                    // points this level
-  int moves = 0;                          // moves used
-  int pre_moves = 0;                      // moves including the swap under way
-  int level_complete = 0;                 // the level has been decided
-  int at_end_of_level = 0;                // a start or end panel is up
-  int game_started = 0;                   // the level clock runs
+  int level_score = 0;                        // points this level
+  int moves = 0;                              // moves used
+  int pre_moves = 0;                          // moves including the swap under way
+  int level_complete = 0;                     // the level has been decided
+  int at_end_of_level = 0;                    // a start or end panel is up
+  int game_started = 0;                       // the level clock runs
   std::array<int, 7> level_blocks_matched{};  // [1..6] matches per colour
-  int level_collected_magic_blocks = 0;   // cherries brought down
-  int level_magic_blocks_dropped = 0;     // cherries dropped by spawners
-  int level_bomb_blocks_dropped = 0;      // bombs dropped by spawners
-  int bomb_exploded = 0;                  // a bomb went off
-  int score_bar_moving = 0;               // the score bar animates
-  int i_just_scored_some_points = 0;      // pop-ups since the board last settled
-  int available_matches = 0;              // hits of the last idle-hint check
+  int level_collected_magic_blocks = 0;       // cherries brought down
+  int level_magic_blocks_dropped = 0;         // cherries dropped by spawners
+  int level_bomb_blocks_dropped = 0;          // bombs dropped by spawners
+  int bomb_exploded = 0;                      // a bomb went off
+  int score_bar_moving = 0;                   // the score bar animates
+  int i_just_scored_some_points = 0;          // pop-ups since the board last settled
+  int available_matches = 0;                  // hits of the last idle-hint check
 
   // Board flags and data.
-  int setup = 0;                                      // the board is built and settled
-  int block_gamestart_drawn_and_ready_to_flip = 0;    // start blocks became blocks
-  double moving = 0;                                  // speed of a falling block, 0 none
-  int in_processes_of_tiles_moving_or_swapping = 0;   // a swap is under way
-  std::vector<int> ready_to_clear_blocks;             // clearing queue of block ids
-  int special_block_in_process_of_triggering = 0;     // a swapped line special resolves
-  int block_item_destruction = 0;                     // a special clearing runs
-  int item_min = 0;                                   // colours run item_min+1 ..
-  int item_max = 0;                                   // .. item_max+1
-  std::vector<std::vector<int>> mygrid_ids;           // [c][r] block id or -1
-  std::vector<std::vector<int>> mygrid_image_index;   // [c][r] picture + 1 or -1
+  int setup = 0;                                     // the board is built and settled
+  int block_gamestart_drawn_and_ready_to_flip = 0;   // start blocks became blocks
+  double moving = 0;                                 // speed of a falling block, 0 none
+  int in_processes_of_tiles_moving_or_swapping = 0;  // a swap is under way
+  std::vector<int> ready_to_clear_blocks;            // clearing queue of block ids
+  int special_block_in_process_of_triggering = 0;    // a swapped line special resolves
+  int block_item_destruction = 0;                    // a special clearing runs
+  int item_min = 0;                                  // colours run item_min+1 ..
+  int item_max = 0;                                  // .. item_max+1
+  std::vector<std::vector<int>> mygrid_ids;          // [c][r] block id or -1
+  std::vector<std::vector<int>> mygrid_image_index;  // [c][r] picture + 1 or -1
 
   // Input and swap.
-  int block_user_input = 0;       // a swipe is being resolved
-  int clicked = -4;               // pressed block, -4 or 0 none
-  int last_clicked_id = 0;        // block the last swipe started from
-  int from = -4;                  // swiped block of the swap under way
-  int to = -4;                    // its neighbour
-  double from_x = 0;              // positions when the swap began
+  int block_user_input = 0;  // a swipe is being resolved
+  int clicked = -4;          // pressed block, -4 or 0 none
+  int last_clicked_id = 0;   // block the last swipe started from
+  int from = -4;             // swiped block of the swap under way
+  int to = -4;               // its neighbour
+  double from_x = 0;         // positions when the swap began
   double from_y = 0;
   double to_x = 0;
   double to_y = 0;
-  std::string my_direction;       // "up", "down", "left", "right", "back" or ""
-  int turnplayed = 0;             // a swap waits for its match check
-  int ready_to_swap_back = 0;     // undo the swap unless it made a line
-  int invalid_box_swiped = 0;     // the next release is ignored
-  double last_x_clicked = 0;      // where a special made by a match goes
+  std::string my_direction;    // "up", "down", "left", "right", "back" or ""
+  int turnplayed = 0;          // a swap waits for its match check
+  int ready_to_swap_back = 0;  // undo the swap unless it made a line
+  int invalid_box_swiped = 0;  // the next release is ignored
+  double last_x_clicked = 0;   // where a special made by a match goes
   double last_y_clicked = 0;
 
   // Services and presentation.
-  int current_tune = 0;           // music track 0..3
-  std::string bannerId;           // banner advert unit
-  int myFont = 0;                 // bitmap fonts (indices into the font table)
+  int current_tune = 0;  // music track 0..3
+  std::string bannerId;  // banner advert unit
+  int myFont = 0;        // bitmap fonts (indices into the font table)
   int myFont2 = 0;
   int myFont4 = 0;
 
   // Developer tools.
-  int debugmode = 0;              // developer mode
-  int debug_items_enabled = 0;    // block editor mode 0..2
-  int debug_items_set = 0;        // painted set in mode 1
-  int debug_items_next = 1;       // picture painted in mode 1
+  int debugmode = 0;                  // developer mode
+  int debug_items_enabled = 0;        // block editor mode 0..2
+  int debug_items_set = 0;            // painted set in mode 1
+  int debug_items_next = 1;           // picture painted in mode 1
   int debug_items_next_special = 19;  // kind painted in mode 2
-  int debug_last_flash = -1;      // pattern of the last hint
-  std::string tmper;              // last swipe direction
+  int debug_last_flash = -1;          // pattern of the last hint
+  std::string tmper;                  // last swipe direction
 
   bool nothing_held() const { return clicked == -4 || clicked == 0; }
 

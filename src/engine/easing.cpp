@@ -35,11 +35,21 @@ double in_out(double (*in)(double), double t) {
   return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-double in_quad(double t) { return t * t; }
-double in_quint(double t) { return t * t * t * t * t; }
-double in_back(double t) { return (kBack + 1) * t * t * t - kBack * t * t; }
-double in_elastic(double t) { return 1 - out_elastic(1 - t); }
-double in_bounce(double t) { return 1 - out_bounce(1 - t); }
+double in_quad(double t) {
+  return t * t;
+}
+double in_quint(double t) {
+  return t * t * t * t * t;
+}
+double in_back(double t) {
+  return (kBack + 1) * t * t * t - kBack * t * t;
+}
+double in_elastic(double t) {
+  return 1 - out_elastic(1 - t);
+}
+double in_bounce(double t) {
+  return 1 - out_bounce(1 - t);
+}
 
 double in_out_back(double t) {
   if (t < 0.5) return (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2;
@@ -51,22 +61,38 @@ double in_out_back(double t) {
 
 double ease(Easing curve, double t) {
   switch (curve) {
-    case Easing::linear: return t;
-    case Easing::in_quad: return in_quad(t);
-    case Easing::out_quad: return 1 - in_quad(1 - t);
-    case Easing::in_out_quad: return in_out(in_quad, t);
-    case Easing::in_quint: return in_quint(t);
-    case Easing::out_quint: return 1 - in_quint(1 - t);
-    case Easing::in_out_quint: return in_out(in_quint, t);
-    case Easing::in_back: return in_back(t);
-    case Easing::out_back: return 1 - in_back(1 - t);
-    case Easing::in_out_back: return in_out_back(t);
-    case Easing::in_elastic: return in_elastic(t);
-    case Easing::out_elastic: return out_elastic(t);
-    case Easing::in_out_elastic: return in_out_elastic(t);
-    case Easing::in_bounce: return in_bounce(t);
-    case Easing::out_bounce: return out_bounce(t);
-    case Easing::in_out_bounce: return in_out(in_bounce, t);
+    case Easing::linear:
+      return t;
+    case Easing::in_quad:
+      return in_quad(t);
+    case Easing::out_quad:
+      return 1 - in_quad(1 - t);
+    case Easing::in_out_quad:
+      return in_out(in_quad, t);
+    case Easing::in_quint:
+      return in_quint(t);
+    case Easing::out_quint:
+      return 1 - in_quint(1 - t);
+    case Easing::in_out_quint:
+      return in_out(in_quint, t);
+    case Easing::in_back:
+      return in_back(t);
+    case Easing::out_back:
+      return 1 - in_back(1 - t);
+    case Easing::in_out_back:
+      return in_out_back(t);
+    case Easing::in_elastic:
+      return in_elastic(t);
+    case Easing::out_elastic:
+      return out_elastic(t);
+    case Easing::in_out_elastic:
+      return in_out_elastic(t);
+    case Easing::in_bounce:
+      return in_bounce(t);
+    case Easing::out_bounce:
+      return out_bounce(t);
+    case Easing::in_out_bounce:
+      return in_out(in_bounce, t);
   }
   return t;
 }

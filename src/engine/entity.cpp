@@ -40,8 +40,8 @@ int Entity::timer_left(int n) const {
 }
 
 void Entity::start_path(double to_x, double to_y, double speed) {
-  path_ = PathState{true, x, y, to_x, to_y, speed, std::hypot(to_x - x, to_y - y), 0,
-                    world_->frame()};
+  path_ =
+      PathState{true, x, y, to_x, to_y, speed, std::hypot(to_x - x, to_y - y), 0, world_->frame()};
 }
 
 void Entity::advance_path() {

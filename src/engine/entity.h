@@ -26,12 +26,12 @@ struct PathState {
   bool active = false;  // following a path now
   double x0 = 0;        // start point
   double y0 = 0;
-  double x1 = 0;        // end point
+  double x1 = 0;  // end point
   double y1 = 0;
-  double speed = 0;     // units per frame along the path
-  double length = 0;    // distance from start to end
-  double travelled = 0; // distance covered so far
-  int64_t started = 0;  // frame it was started in; it moves from the next frame on
+  double speed = 0;      // units per frame along the path
+  double length = 0;     // distance from start to end
+  double travelled = 0;  // distance covered so far
+  int64_t started = 0;   // frame it was started in; it moves from the next frame on
 };
 
 // Base of everything in a scene. A type overrides the handlers it needs; the world calls them in
@@ -83,22 +83,22 @@ class Entity {
   void stop_path() { path_.active = false; }
   const PathState& path() const { return path_; }
 
-  double x = 0;              // reference point
+  double x = 0;  // reference point
   double y = 0;
-  int depth = 0;             // higher is drawn first (further back)
-  bool visible = true;       // drawn at all
-  double frame = 0;          // animation frame of the sprite
-  double anim_speed = 0;     // frames advanced per game frame
-  double xscale = 1;         // drawing scale across
-  double yscale = 1;         // drawing scale down
-  double angle = 0;          // drawing angle, degrees counter-clockwise
-  Colour tint = kWhite;      // drawing tint
-  double alpha = 1;          // drawing opacity
-  double hspeed = 0;         // units per frame across
-  double vspeed = 0;         // units per frame down
-  double gravity = 0;        // added to vspeed every frame
-  bool persistent = false;   // survives a scene change
-  bool hover_events = false; // receives pointer enter / leave
+  int depth = 0;                      // higher is drawn first (further back)
+  bool visible = true;                // drawn at all
+  double frame = 0;                   // animation frame of the sprite
+  double anim_speed = 0;              // frames advanced per game frame
+  double xscale = 1;                  // drawing scale across
+  double yscale = 1;                  // drawing scale down
+  double angle = 0;                   // drawing angle, degrees counter-clockwise
+  Colour tint = kWhite;               // drawing tint
+  double alpha = 1;                   // drawing opacity
+  double hspeed = 0;                  // units per frame across
+  double vspeed = 0;                  // units per frame down
+  double gravity = 0;                 // added to vspeed every frame
+  bool persistent = false;            // survives a scene change
+  bool hover_events = false;          // receives pointer enter / leave
   std::vector<KindId> overlap_kinds;  // kinds whose overlaps call on_overlap
 
  private:

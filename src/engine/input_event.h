@@ -10,7 +10,7 @@ struct InputEvent {
   Type type = Type::move;  // what happened
   double x = 0;            // pointer position
   double y = 0;
-  Key key = Key::none;     // for Type::key
+  Key key = Key::none;  // for Type::key
 };
 
 }  // namespace bonbonia

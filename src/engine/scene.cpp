@@ -8,7 +8,9 @@
 namespace bonbonia {
 
 Scene::Scene(World& world, int kind_count)
-    : world_(world), by_kind_(kind_count), live_count_(kind_count, 0),
+    : world_(world),
+      by_kind_(kind_count),
+      live_count_(kind_count, 0),
       kind_active_(kind_count, true) {}
 
 void Scene::add(double x, double y, std::unique_ptr<Entity> entity) {
@@ -93,7 +95,9 @@ Entity* Scene::overlapping(const Entity& self, KindId kind) const {
   return nullptr;
 }
 
-int Scene::count(KindId kind) const { return kind_active_[kind] ? live_count_[kind] : 0; }
+int Scene::count(KindId kind) const {
+  return kind_active_[kind] ? live_count_[kind] : 0;
+}
 
 void Scene::free_removed() {
   if (!has_removed_) return;

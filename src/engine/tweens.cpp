@@ -9,13 +9,27 @@ namespace {
 
 void apply(Entity& e, TweenProperty property, double value) {
   switch (property) {
-    case TweenProperty::x: e.x = value; break;
-    case TweenProperty::y: e.y = value; break;
-    case TweenProperty::scale: e.xscale = e.yscale = value; break;
-    case TweenProperty::xscale: e.xscale = value; break;
-    case TweenProperty::yscale: e.yscale = value; break;
-    case TweenProperty::alpha: e.alpha = value; break;
-    case TweenProperty::angle: e.angle = value; break;
+    case TweenProperty::x:
+      e.x = value;
+      break;
+    case TweenProperty::y:
+      e.y = value;
+      break;
+    case TweenProperty::scale:
+      e.xscale = e.yscale = value;
+      break;
+    case TweenProperty::xscale:
+      e.xscale = value;
+      break;
+    case TweenProperty::yscale:
+      e.yscale = value;
+      break;
+    case TweenProperty::alpha:
+      e.alpha = value;
+      break;
+    case TweenProperty::angle:
+      e.angle = value;
+      break;
   }
 }
 

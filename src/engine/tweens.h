@@ -13,13 +13,13 @@ enum class TweenProperty { x, y, scale, xscale, yscale, alpha, angle };
 
 // One property of one entity animated from a start to a destination.
 struct TweenDef {
-  EntityId target = kNoEntity;               // entity animated
-  TweenProperty property = TweenProperty::y; // what is animated
-  double from = 0;                           // value at the start
-  double to = 0;                             // value at the end
-  int frames = 1;                            // duration; seconds are 60 frames each
-  Easing easing = Easing::linear;            // curve
-  bool loop = false;                         // restart from `from` at every end
+  EntityId target = kNoEntity;                // entity animated
+  TweenProperty property = TweenProperty::y;  // what is animated
+  double from = 0;                            // value at the start
+  double to = 0;                              // value at the end
+  int frames = 1;                             // duration; seconds are 60 frames each
+  Easing easing = Easing::linear;             // curve
+  bool loop = false;                          // restart from `from` at every end
 };
 
 // The running tweens. Handles are never reused. A tween dies with its entity (so a persistent

@@ -2,8 +2,8 @@
 
 #include "core/fonts.h"
 #include "core/sprites.h"
-#include "level/item_scoreup.h"
 #include "engine/label.h"
+#include "level/item_scoreup.h"
 #include "level/start_button.h"
 #include "level/tweening.h"
 
