@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -93,6 +94,19 @@ TEST(CommandLine, ScriptStatusAndReportComeThrough) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("bad.txt:2: moves is 0, expected 3"), std::string::npos) << r.output;
   EXPECT_EQ(run("--headless --script " + dir.path() + "/missing.txt").status, 2);
+}
+
+// The shipped example scripts are scenarios of their own: each must hold.
+TEST(CommandLine, EveryScriptInTheScenarioFolderHolds) {
+  int scripts = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(BONBONIA_SOURCE_DIR) + "/tests/scenarios")) {
+    if (entry.path().extension() != ".txt") continue;
+    ++scripts;
+    const RunResult r = run("--headless --script " + entry.path().string());
+    EXPECT_EQ(r.status, 0) << entry.path() << ": " << r.output;
+  }
+  EXPECT_GT(scripts, 0);
 }
 
 TEST(CommandLine, SupportStaffCanScrambleUnscrambleAndReadASave) {
