@@ -15,36 +15,18 @@ namespace bonbonia::testing {
 inline const char* kHintLevel =
     "[9999]\ncodec=visible\n[1]\nlevel_moves=50\nlevel_target_score=5000\n";
 
-struct Cell {
-  int c, r;
-  const char* token;  // a board token of the scenario script
-};
+using Cell = PaintedCell;
 
 // A board with no line and no move: colour (c + 2r) mod 5 + 1, so equal colours are five cells
 // apart along a row or a column and never close enough for a move. Colour 6 is free for the
 // cells painted over it.
 inline std::vector<std::string> dead_board(std::initializer_list<Cell> over = {}) {
-  std::vector<std::vector<std::string>> tokens(8, std::vector<std::string>(7));
-  for (int r = 0; r < 8; ++r) {
-    for (int c = 0; c < 7; ++c) tokens[r][c] = std::to_string((c + 2 * r) % 5 + 1);
-  }
-  for (const Cell& cell : over) tokens[cell.r][cell.c] = cell.token;
-  std::vector<std::string> rows;
-  for (const auto& row : tokens) {
-    std::string line;
-    for (const std::string& token : row) line += token + " ";
-    rows.push_back(line);
-  }
-  return rows;
+  return painted_board([](int c, int r) { return (c + 2 * r) % 5 + 1; }, over);
 }
 
 // Enters level 1, presses Start, and paints the board once it has settled.
 inline void play_painted(TestGame& t, const std::vector<std::string>& rows) {
-  t.enter_level(1);
-  ASSERT_TRUE(t.scenario().until("setup=1", 600));
-  ASSERT_TRUE(t.scenario().start());
-  ASSERT_TRUE(t.scenario().until("playing", 600));
-  ASSERT_TRUE(t.scenario().until("settled", 600));
+  t.play_level(1);
   // The re-check of the last lines found comes and goes: nothing is armed on the board.
   for (int frame = 0; frame < 60 && t.board().timer_left(0) != -1; ++frame) t.scenario().frames(1);
   ASSERT_EQ(t.board().timer_left(0), -1);

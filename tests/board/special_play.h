@@ -15,28 +15,11 @@ namespace bonbonia::testing {
 inline constexpr const char* kSpecialsLevel =
     "[9999]\ncodec=visible\n[1]\nlevel_moves=99\nlevel_target_score=5000\n";
 
-struct PaintedCell {
-  int c;
-  int r;
-  const char* token;
-};
-
 // A board of colours 3 to 6 in which no row or column holds three alike (neighbours differ
 // across and down), with the given cells painted over. Colours 1 and 2 are left free for the
 // shapes a test draws.
 inline std::vector<std::string> board_with(const std::vector<PaintedCell>& cells) {
-  std::vector<std::vector<std::string>> tokens(8, std::vector<std::string>(7));
-  for (int r = 0; r < 8; ++r) {
-    for (int c = 0; c < 7; ++c) tokens[r][c] = std::to_string(3 + (c + 2 * r) % 4);
-  }
-  for (const PaintedCell& p : cells) tokens[p.r][p.c] = p.token;
-  std::vector<std::string> rows;
-  for (const auto& row : tokens) {
-    std::string line;
-    for (const std::string& t : row) line += (line.empty() ? "" : " ") + t;
-    rows.push_back(line);
-  }
-  return rows;
+  return painted_board([](int c, int r) { return 3 + (c + 2 * r) % 4; }, cells);
 }
 
 // A level 1 under way on the painted board, settled, with the start panel gone.
@@ -53,14 +36,7 @@ class SpecialPlay {
   }
 
   // Enters the level and plays until its board is settled under the level clock.
-  void begin(int level) {
-    t.enter_level(level);
-    t.scenario().frames(70);
-    EXPECT_TRUE(t.scenario().until("setup=1", 600));
-    EXPECT_TRUE(t.scenario().start());
-    EXPECT_TRUE(t.scenario().until("playing", 600));
-    EXPECT_TRUE(t.scenario().until("settled", 600));
-  }
+  void begin(int level) { t.play_level(level); }
 
   items* at(int c, int r) const { return t.block(c, r); }
   items* find(EntityId id) { return t.scene().find_as<items>(id); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/items.h"
 #include "board/level_control.h"
@@ -29,6 +30,18 @@ class TempDir {
   std::string path_;
 };
 
+// One cell of a painted board: a board token of the scenario script at (c, r).
+struct PaintedCell {
+  int c;
+  int r;
+  const char* token;
+};
+
+// The rows of a 7 x 8 board for the scenario's `board` command: colour(c, r) in every cell,
+// then the given cells painted over.
+std::vector<std::string> painted_board(int (*colour)(int c, int r),
+                                       const std::vector<PaintedCell>& cells);
+
 // A whole game with the shipped assets and a writable folder of its own, driven by the
 // scenario API. No display: nothing is drawn.
 class TestGame {
@@ -46,6 +59,8 @@ class TestGame {
   items* block(int c, int r) const;
   // Enters level n and runs until its start blocks have flipped into blocks.
   void enter_level(int n);
+  // Enters level n, presses Start and runs until the board is settled under the level clock.
+  void play_level(int n);
 
  private:
   TempDir dir_;
