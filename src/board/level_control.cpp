@@ -247,7 +247,9 @@ void level_control::clear_queue() {
     queue_copy_ = s.ready_to_clear_blocks;
     for (EntityId entry : queue_copy_) {
       auto& queue = s.ready_to_clear_blocks;
-      queue.erase(std::find(queue.begin(), queue.end(), entry));
+      if (auto first = std::find(queue.begin(), queue.end(), entry); first != queue.end()) {
+        queue.erase(first);
+      }
       auto* block = scene().find_as<items>(entry);
       if (!block || block->picture() == 23) continue;
       spawn<items_destroyed>(game(), block->x, block->y, block->picture());
