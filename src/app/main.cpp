@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "core/fonts.h"
@@ -34,6 +35,7 @@ struct Options {
   std::string data_dir;
   std::string script;
   bool show_settings = false;
+  bool debug_log = false;
   std::optional<std::string> scramble;
   std::optional<std::string> unscramble;
 };
@@ -45,23 +47,42 @@ std::string shipped_folder() {
   return folder;
 }
 
-// A fresh folder for a run that must not touch the player's progress.
-std::string temporary_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "bonbonia-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
-  return pattern;
+// A fresh folder for a run that must not touch the player's progress, removed when it ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    path_ = (std::filesystem::temp_directory_path() / "bonbonia-XXXXXX").string();
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The writable folder a run was given, or a scratch one made for it.
+std::string writable_folder(const Options& o, std::optional<ScratchFolder>& scratch) {
+  if (!o.data_dir.empty()) return o.data_dir;
+  return scratch.emplace().path();
 }
 
 uint32_t clock_seed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Headless runs never touch the player's progress unless told where to keep it.
-GameConfig config_for(const Options& o, uint32_t default_seed, const std::string& default_dir) {
+GameConfig config_for(const Options& o, uint32_t default_seed, const std::string& data_dir) {
   GameConfig config;
   config.seed = o.seed.value_or(default_seed);
   config.asset_dir = shipped_folder();
-  config.data_dir = !o.data_dir.empty() ? o.data_dir : default_dir;
+  config.data_dir = data_dir;
+  config.echo_log = o.debug_log;
   return config;
 }
 
@@ -74,7 +95,8 @@ int run_script(const Options& o) {
   std::stringstream text;
   text << in.rdbuf();
   SilentAudio audio;
-  Game game(config_for(o, 1, temporary_folder()), audio);
+  std::optional<ScratchFolder> scratch;
+  Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   Scenario scenario(game, &display.canvas());
@@ -83,7 +105,9 @@ int run_script(const Options& o) {
 
 int run_headless(const Options& o) {
   SilentAudio audio;
-  Game game(config_for(o, clock_seed(), temporary_folder()), audio);
+  // Headless runs never touch the player's progress unless told where to keep it.
+  std::optional<ScratchFolder> scratch;
+  Game game(config_for(o, clock_seed(), writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
@@ -103,9 +127,13 @@ int run_headless(const Options& o) {
 
 int run_window(const Options& o) {
   SdlAudio audio;
-  std::string player_folder = player_data_folder();
-  if (player_folder.empty()) player_folder = temporary_folder();
-  Game game(config_for(o, clock_seed(), player_folder), audio);
+  std::optional<ScratchFolder> scratch;
+  std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
+  if (folder.empty()) {
+    std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
+    folder = scratch.emplace().path();
+  }
+  Game game(config_for(o, clock_seed(), folder), audio);
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   FrameClock clock;
@@ -137,6 +165,7 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG");
   app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings");
   app.add_option("--script", o.script, "Headless: play a scenario script");
+  app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
   app.add_option("--scramble", o.scramble, "Print the stored form of one settings value");

@@ -11,6 +11,7 @@ Game::Game(const GameConfig& config, Audio& audio_out)
       audio(audio_out),
       storage(config.asset_dir, config.data_dir),
       config_(config) {
+  log.set_echo(config.echo_log);
   launch(*this);
 }
 

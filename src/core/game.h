@@ -17,6 +17,7 @@ struct GameConfig {
   std::string asset_dir;  // shipped data folder, read-only
   std::string data_dir;   // writable folder whose copies shadow the shipped files
   std::string first_scene = "level1_room";  // where the run begins
+  bool echo_log = false;  // print the debug log to standard error as it is written
 };
 
 // One game: the world of entities plus everything the entities share. Nothing is global, so
