@@ -45,7 +45,7 @@ void Hint_timer::restart() {
 }
 
 Hint_timer* find_Hint_timer(Game& game) {
-  return static_cast<Hint_timer*>(game.scene().nearest(kind_Hint_timer, 0, 0));
+  return static_cast<Hint_timer*>(game.scene().first(kind_Hint_timer));
 }
 
 void restart_idle_hint(Game& game) {

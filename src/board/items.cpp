@@ -166,7 +166,7 @@ bool items::press_refused() {
 void items::on_press() {
   if (press_refused()) return;
   clear_hints(game());
-  if (auto* handler = static_cast<swipe*>(scene().nearest(kind_swipe, 0, 0))) {
+  if (auto* handler = static_cast<swipe*>(scene().first(kind_swipe))) {
     handler->begin_drag(game().pointer_x(), game().pointer_y());
   }
   gs().last_x_clicked = x;

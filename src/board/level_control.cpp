@@ -62,8 +62,8 @@ int is_even(int n) {
   return n % 2 == 0 ? 1 : 0;
 }
 
-level_control* board_controller(Game& game) {
-  return static_cast<level_control*>(game.scene().nearest(kind_level_control, 0, 0));
+level_control* board_controller(const Game& game) {
+  return static_cast<level_control*>(game.scene().first(kind_level_control));
 }
 
 void level_control::on_create() {

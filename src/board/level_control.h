@@ -56,7 +56,7 @@ class level_control : public GameEntity {
 };
 
 // The level scene's board controller, or null outside the level scene.
-level_control* board_controller(Game& game);
+level_control* board_controller(const Game& game);
 
 // 1 when n is even, else 0.
 int is_even(int n);

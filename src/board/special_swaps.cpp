@@ -32,7 +32,7 @@ bool undoing(const GameState& s) {
 }
 
 void set_events_timer(Game& game, int timer, int frames) {
-  if (Entity* events = game.scene().nearest(kind_item_events_timed, 0, 0)) {
+  if (Entity* events = game.scene().first(kind_item_events_timed)) {
     events->set_timer(timer, frames);
   }
 }

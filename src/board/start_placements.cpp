@@ -50,7 +50,7 @@ void box_stripe_down(Game& game, double x0, double y0) {
 }
 
 void level_start_boxtag_placement(Game& game, int level) {
-  Entity* control = game.scene().nearest(kind_level_control, 0, 0);
+  const level_control* control = board_controller(game);
   if (!control) return;
   const double x0 = control->x, y0 = control->y;
   switch (level) {

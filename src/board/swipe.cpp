@@ -123,7 +123,7 @@ void show_icon_selected_special_fx(Game& game) {
 }
 
 void start_undo(Game& game) {
-  if (Entity* handler = game.scene().nearest(kind_swipe, 0, 0)) handler->set_timer(5, 1);
+  if (Entity* handler = game.scene().first(kind_swipe)) handler->set_timer(5, 1);
 }
 
 void swipe::on_create() {

@@ -38,7 +38,7 @@ bool parse_number(std::string_view text, T& out) {
 }
 
 const level_control* board_owner(const Game& game) {
-  return static_cast<const level_control*>(game.scene().nearest(kind_level_control, 0, 0));
+  return board_controller(game);
 }
 
 json block_json(const items& b, const level_control* board) {
@@ -162,7 +162,7 @@ Outcome Scenario::start() {
   const KindId button = kind_by_name("start_button");
   if (button < 0) return Outcome::error("this build has no start button");
   for (int i = 0; i <= kStartButtonWait; ++i) {
-    const Entity* b = game_.scene().nearest(button, 0, 0);
+    const Entity* b = game_.scene().first(button);
     if (b && b->visible) {
       const double bx = b->x, by = b->y;
       press(bx, by);

@@ -62,6 +62,14 @@ Entity* Scene::find_even_if_off(EntityId id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
+Entity* Scene::first(KindId kind) const {
+  if (!kind_active_[kind]) return nullptr;
+  for (Entity* e : by_kind_[kind]) {
+    if (!e->removed_ && e->kind_ == kind) return e;
+  }
+  return nullptr;
+}
+
 Entity* Scene::at_point(KindId kind, double x, double y) const {
   if (!kind_active_[kind]) return nullptr;
   for (Entity* e : by_kind_[kind]) {

@@ -35,6 +35,9 @@ class Scene {
     return dynamic_cast<T*>(find(id));
   }
 
+  // First live entity of the kind in creation order: the one entity of a kind a scene holds once.
+  Entity* first(KindId kind) const;
+
   // First entity of the kind, in creation order, whose box contains the point.
   Entity* at_point(KindId kind, double x, double y) const;
   // Entity of the kind whose reference point is nearest; ties go to the first created.

@@ -1,6 +1,7 @@
 #include "level/start_button.h"
 
 #include "board/items.h"
+#include "board/level_control.h"
 #include "board/start_placements.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
@@ -76,7 +77,7 @@ void start_button::on_timer(int timer) {
 
 void start_button::leave() {
   if (auto* p = scene().find_as<StartLevel>(panel)) p->rise();
-  if (Entity* control = scene().nearest(kind_level_control, 0, 0)) {
+  if (level_control* control = board_controller(game())) {
     control->set_timer(5, kClockAfter);
   }
   scene().remove(*this);

@@ -34,7 +34,7 @@ void superbonus::on_create() {
     set_area(p->width, p->height, p->origin_x, p->origin_y - banner.dy);
   }
   overlap_kinds = {kind_superbonus};
-  if (Entity* bar = scene().nearest(kind_scorebar, 0, 0)) bar->set_timer(8, 1);
+  if (Entity* bar = scene().first(kind_scorebar)) bar->set_timer(8, 1);
 }
 
 void superbonus::on_overlap(Entity& other) {

@@ -15,7 +15,7 @@ using testing::PaintedCell;
 using testing::SpecialPlay;
 
 Entity& events(SpecialPlay& p) {
-  return *p.t.scene().nearest(kind_item_events_timed, 0, 0);
+  return *p.t.scene().first(kind_item_events_timed);
 }
 
 int count_blocks(SpecialPlay& p, auto&& test) {
@@ -111,7 +111,7 @@ TEST(Multiball, TakesEveryBlockOfTheColourThenTwoBlocksBecomeLineSpecials) {
   int waited = 0;
   while (p.count(kind_multi_mutator_hv) == 0 && waited++ < 600) p.frames(1);
   ASSERT_GT(p.count(kind_multi_mutator_hv), 0);
-  const Entity& converter = *p.t.scene().nearest(kind_multi_mutator_hv, 0, 0);
+  const Entity& converter = *p.t.scene().first(kind_multi_mutator_hv);
   const EntityId converter_id = converter.id();
   items& block = static_cast<items&>(*p.t.scene().nearest(kind_items, converter.x, converter.y));
   const EntityId block_id = block.id();

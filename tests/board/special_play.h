@@ -76,7 +76,7 @@ class SpecialPlay {
                      kind_multi_mutator_hv, kind_marker}) {
       if (count(k) > 0) return false;
     }
-    if (const Entity* events = t.scene().nearest(kind_item_events_timed, 0, 0)) {
+    if (const Entity* events = t.scene().first(kind_item_events_timed)) {
       for (int n : {0, 1, 2, 4}) {
         if (events->timer_left(n) >= 0) return false;
       }

@@ -10,7 +10,7 @@ namespace {
 using testing::SpecialPlay;
 
 swipe& handler(SpecialPlay& p) {
-  return static_cast<swipe&>(*p.t.scene().nearest(kind_swipe, 0, 0));
+  return static_cast<swipe&>(*p.t.scene().first(kind_swipe));
 }
 
 // A press on the centre of cell (c, r), handled in the frame it advances.

@@ -27,19 +27,23 @@ struct ProgressTest : ::testing::Test {
   void store_raw(const std::string& body) {
     data.writable.write("settings.ini", "[settings]\n" + body);
   }
+  // Loads progress and settings and checks that each saved value read as its default.
+  void expect_defaults_loaded() {
+    load_gamelevel_info(game);
+    load_game_settings(game);
+    EXPECT_EQ(s.level, 1);
+    EXPECT_EQ(s.music_enabled, 1);
+    EXPECT_EQ(s.sound_enabled, 1);
+    EXPECT_EQ(s.game_score, 0);
+    EXPECT_EQ(s.coins, 0);
+    EXPECT_EQ(s.GGS_enabled, 0);
+  }
 };
 
 TEST_F(ProgressTest, AFreshFolderGivesTheDefaults) {
-  load_gamelevel_info(game);
-  load_game_settings(game);
-  EXPECT_EQ(s.level, 1);
+  expect_defaults_loaded();
   EXPECT_EQ(s.current_level, 1);
-  EXPECT_EQ(s.coins, 0);
-  EXPECT_EQ(s.game_score, 0);
   EXPECT_EQ(s.total_stars_attained, 0);
-  EXPECT_EQ(s.music_enabled, 1);
-  EXPECT_EQ(s.sound_enabled, 1);
-  EXPECT_EQ(s.GGS_enabled, 0);
   EXPECT_EQ(get_level_previous_score(game, 3), 0);
   EXPECT_EQ(get_level_previous_medals(game, 3), 0);
   EXPECT_FALSE(game.storage.exists("settings.ini"));  // reading writes nothing
@@ -117,14 +121,7 @@ TEST_F(ProgressTest, StarsAreSummedOverLevelsOneTo99Only) {
 TEST_F(ProgressTest, AStoredDefaultTextIsTakenAsTheDefaultWithoutUnscrambling) {
   store_raw(
       "level=\"1\"\nmusic=1\nsound=\"1\"\nscore=\"0\"\ncoins=0\nhighscores=\"0\"\nlevel2=0\n");
-  load_gamelevel_info(game);
-  load_game_settings(game);
-  EXPECT_EQ(s.level, 1);
-  EXPECT_EQ(s.music_enabled, 1);
-  EXPECT_EQ(s.sound_enabled, 1);
-  EXPECT_EQ(s.game_score, 0);
-  EXPECT_EQ(s.coins, 0);
-  EXPECT_EQ(s.GGS_enabled, 0);
+  expect_defaults_loaded();
   EXPECT_EQ(s.level_status[2], 0);
 }
 
@@ -133,14 +130,7 @@ TEST_F(ProgressTest, DamagedOrOutOfRangeValuesReadAsTheDefaults) {
             encrypt("") + "\"\nscore=\"" + encrypt("-5") + "\"\ncoins=\"" + encrypt("1e99") +
             "\"\nhighscores=\"%%%\"\nlevel1=\"" + encrypt("9/100") + "\"\nlevel2=\"" +
             encrypt("2/x") + "\"\nlevel3=\"" + encrypt("x/50") + "\"\n");
-  load_gamelevel_info(game);
-  load_game_settings(game);
-  EXPECT_EQ(s.level, 1);
-  EXPECT_EQ(s.music_enabled, 1);
-  EXPECT_EQ(s.sound_enabled, 1);
-  EXPECT_EQ(s.game_score, 0);
-  EXPECT_EQ(s.coins, 0);
-  EXPECT_EQ(s.GGS_enabled, 0);
+  expect_defaults_loaded();
   EXPECT_EQ(s.level_status[1], 0);
   EXPECT_EQ(get_level_previous_medals(game, 2), 2);
   EXPECT_EQ(get_level_previous_score(game, 2), 0);

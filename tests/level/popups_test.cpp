@@ -39,7 +39,7 @@ TEST(Popups, ScoreupsCountTheChainRiseUnseenFor25FramesAndGoAt80) {
 TEST(Popups, ASuperbonusPulsesTheScoreTextAndEndsTheChainWhenItGoes) {
   TestGame t(2);
   t.enter_level(1);
-  const scorebar& bar = *static_cast<scorebar*>(t.scene().nearest(kind_scorebar, 0, 0));
+  const scorebar& bar = *static_cast<scorebar*>(t.scene().first(kind_scorebar));
   spawn<item_scoreup>(t.game(), 100, 600, 0);
   spawn<item_scoreup>(t.game(), 400, 600, 0);
   const EntityId bonus = spawn<superbonus>(t.game(), 360, 640, 2).id();

@@ -13,7 +13,7 @@ namespace {
 using testing::TestGame;
 
 scorebar& bar_of(TestGame& t) {
-  return *static_cast<scorebar*>(t.scene().nearest(kind_scorebar, 0, 0));
+  return *static_cast<scorebar*>(t.scene().first(kind_scorebar));
 }
 
 // A level scene with the start panel still up, so that the board scores nothing by itself.

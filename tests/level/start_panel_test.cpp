@@ -16,10 +16,10 @@ using testing::RecordingCanvas;
 using testing::TestGame;
 
 start_button* button_of(TestGame& t) {
-  return static_cast<start_button*>(t.scene().nearest(kind_start_button, 0, 0));
+  return static_cast<start_button*>(t.scene().first(kind_start_button));
 }
 StartLevel* panel_of(TestGame& t) {
-  return static_cast<StartLevel*>(t.scene().nearest(kind_StartLevel, 0, 0));
+  return static_cast<StartLevel*>(t.scene().first(kind_StartLevel));
 }
 
 // Presses and releases on the button wherever it is, seen or not.

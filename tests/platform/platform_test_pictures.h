@@ -3,10 +3,12 @@
 // Helpers for reading back what a headless canvas drew.
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "engine/colour.h"
 
@@ -22,6 +24,15 @@ inline Colour pixel_at(SDL_Surface* s, int x, int y) {
 inline bool near(Colour a, Colour b, int tolerance = 3) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
+}
+
+// A saved PNG read back as ARGB8888, or null when it cannot be read. The caller frees it.
+inline SDL_Surface* read_png(const std::string& path) {
+  SDL_Surface* read = IMG_Load(path.c_str());
+  if (!read) return nullptr;
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  return pixels;
 }
 
 // Bounding box [x1, x2) x [y1, y2) of the pixels that pass `keep`; all zero when none does.

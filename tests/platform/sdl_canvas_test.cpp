@@ -185,10 +185,8 @@ TEST_F(PlatformCanvas, SavePngWritesTheWholeCanvas) {
   canvas().rect(700, 1260, 720, 1280, {250, 10, 10, 255}, false);
   const std::string path = dir.path() + "/shot.png";
   ASSERT_TRUE(canvas().save_png(path));
-  SDL_Surface* read = IMG_Load(path.c_str());
-  ASSERT_NE(read, nullptr);
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(read);
+  SDL_Surface* shot = read_png(path);
+  ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 720);
   EXPECT_EQ(shot->h, 1280);
   EXPECT_TRUE(near(pixel_at(shot, 710, 1270), {250, 10, 10, 255}, 0));

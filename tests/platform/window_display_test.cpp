@@ -108,10 +108,8 @@ TEST_F(PlatformWindow, SavePngKeepsOnlyTheCanvasAtItsOwnSize) {
   TempDir dir;
   const std::string path = dir.path() + "/shot.png";
   ASSERT_TRUE(canvas.save_png(path));
-  SDL_Surface* read = IMG_Load(path.c_str());
-  ASSERT_NE(read, nullptr);
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(read);
+  SDL_Surface* shot = read_png(path);
+  ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 720);
   EXPECT_EQ(shot->h, 1280);
   EXPECT_TRUE(near(pixel_at(shot, 2, 2), {200, 0, 0, 255}));

@@ -35,7 +35,7 @@ void PrintTo(const BurstCase& c, std::ostream* os) {
 
 particle_burst& only_burst(TestGame& t) {
   EXPECT_EQ(t.scene().count(kind_particle_burst), 1);
-  return *static_cast<particle_burst*>(t.scene().nearest(kind_particle_burst, 0, 0));
+  return *static_cast<particle_burst*>(t.scene().first(kind_particle_burst));
 }
 
 class GameBurst : public ::testing::TestWithParam<BurstCase> {};

@@ -33,7 +33,7 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
 }
 
 level_control& TestGame::board() const {
-  auto* owner = static_cast<level_control*>(game_->scene().nearest(kind_level_control, 0, 0));
+  level_control* owner = board_controller(*game_);
   if (!owner) throw std::runtime_error("no level scene");
   return *owner;
 }
