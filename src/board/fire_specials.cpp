@@ -7,8 +7,8 @@
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/slider.h"
-#include "level/scorebar.h"
-#include "level/superbonus.h"
+#include "scoring/scorebar.h"
+#include "scoring/superbonus.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

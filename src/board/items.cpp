@@ -15,8 +15,8 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
-#include "level/item_scoreup.h"
-#include "level/scorebar.h"
+#include "scoring/item_scoreup.h"
+#include "scoring/scorebar.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

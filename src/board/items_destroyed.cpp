@@ -4,7 +4,7 @@
 #include "board/items_flash.h"
 #include "board/selected.h"
 #include "core/sprites.h"
-#include "level/plus50.h"
+#include "scoring/plus50.h"
 
 namespace bonbonia {
 

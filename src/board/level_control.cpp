@@ -13,10 +13,8 @@
 #include "board/mix_up_the_board.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
-#include "level/StartLevel.h"
-#include "level/level_rules.h"
-#include "level/scorebar.h"
-#include "level/superbonus.h"
+#include "scoring/scorebar.h"
+#include "scoring/superbonus.h"
 
 namespace bonbonia {
 namespace {
@@ -78,7 +76,7 @@ void level_control::on_create() {
   down = gs().down;
   gs().reset_for_board();
   place_markers_and_spawners();
-  if (gs().level > 0) spawn<StartLevel>(game(), kCanvasWidth / 2, -250);
+  if (gs().level > 0 && hooks_.create_start_panel) hooks_.create_start_panel(game());
   set_timer(2, 30);
   create_background_blocks();
   set_timer(10, 60);
@@ -139,10 +137,10 @@ void level_control::on_timer(int timer) {
       board_check();
       break;
     case 2:
-      completion_poll(*this);
+      if (hooks_.completion_poll) hooks_.completion_poll(*this);
       break;
     case 5:
-      seconds_countdown(*this);
+      if (hooks_.seconds_countdown) hooks_.seconds_countdown(*this);
       break;
     case 7:
       clear_queue();

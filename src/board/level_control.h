@@ -5,6 +5,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_grid.h"
+#include "board/level_hooks.h"
 #include "core/game_entity.h"
 
 namespace bonbonia {
@@ -14,7 +15,7 @@ class items;
 // The board's owner, one per level scene. Its position is the centre of the top-left cell.
 class level_control : public GameEntity {
  public:
-  level_control() : GameEntity(kind_level_control) {}
+  explicit level_control(LevelHooks hooks = {}) : GameEntity(kind_level_control), hooks_(hooks) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -49,6 +50,7 @@ class level_control : public GameEntity {
   int mark_runs(bool across_rows, int across, int down);
   items* start_block_at(int c, int r) const;
 
+  LevelHooks hooks_;
   std::array<std::array<bool, kLayerRows>, kLayerColumns> has_cell_{};
   std::vector<EntityId> queue_copy_;  // reused copy of the clearing queue
   std::vector<items*> start_grid_;    // [c * down + r], refreshed by each fill test

@@ -2,7 +2,7 @@
 
 #include "board/items.h"
 #include "core/sprites.h"
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 
 namespace bonbonia {
 namespace {

@@ -11,7 +11,9 @@
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
-#include "level/scorebar.h"
+#include "level/StartLevel.h"
+#include "level/level_rules.h"
+#include "scoring/scorebar.h"
 
 namespace bonbonia {
 
@@ -36,7 +38,8 @@ void build_named_scene(Game& game, const std::string& name) {
     spawn<backdrop>(game, 0, 0);
     spawn<room1controller>(game, 0, 0);
     // The board sits in the middle band of the canvas, with room for the HUD above and below.
-    spawn<level_control>(game, 90, 270);
+    spawn<level_control>(game, 90, 270,
+                         LevelHooks{create_start_panel, completion_poll, seconds_countdown});
     // The score bar sits in the goal row under the board.
     spawn<scorebar>(game, kCanvasWidth / 2, 1040);
     spawn<swipe>(game, 0, 0);

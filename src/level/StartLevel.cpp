@@ -3,9 +3,9 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
-#include "level/item_scoreup.h"
 #include "level/start_button.h"
-#include "level/tweening.h"
+#include "scoring/item_scoreup.h"
+#include "scoring/tweening.h"
 
 namespace bonbonia {
 namespace {
@@ -157,6 +157,10 @@ void StartLevel::draw_colour_goals(Canvas& canvas) const {
     canvas.sprite(sprites::match_items, k, icon);
     row_y += kGoalRowStep;
   }
+}
+
+void create_start_panel(Game& game) {
+  spawn<StartLevel>(game, kCanvasWidth / 2, -250);
 }
 
 }  // namespace bonbonia

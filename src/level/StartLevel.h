@@ -32,4 +32,7 @@ class StartLevel : public GameEntity {
   void draw_colour_goals(Canvas& canvas) const;
 };
 
+// Drops a new start panel in from above the canvas.
+void create_start_panel(Game& game);
+
 }  // namespace bonbonia

@@ -1,7 +1,7 @@
 #include "level/coin_scored.h"
 
 #include "core/sprites.h"
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 
 namespace bonbonia {
 namespace {

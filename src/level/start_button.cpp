@@ -6,7 +6,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "level/StartLevel.h"
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 
 namespace bonbonia {
 namespace {

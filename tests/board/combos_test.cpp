@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/multi_mutator.h"
-#include "level/superbonus.h"
+#include "scoring/superbonus.h"
 #include "special_play.h"
 
 namespace bonbonia {

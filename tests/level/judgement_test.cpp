@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "level/level_rules.h"
-#include "level/scorebar.h"
+#include "scoring/scorebar.h"
 #include "level_test_support.h"
 
 namespace bonbonia {

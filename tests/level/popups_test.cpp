@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "level/coin_scored.h"
-#include "level/item_scoreup.h"
-#include "level/plus50.h"
-#include "level/scorebar.h"
-#include "level/superbonus.h"
+#include "scoring/item_scoreup.h"
+#include "scoring/plus50.h"
+#include "scoring/scorebar.h"
+#include "scoring/superbonus.h"
 #include "level_test_support.h"
 
 namespace bonbonia {

@@ -1,11 +1,11 @@
-#include "level/scorebar.h"
+#include "scoring/scorebar.h"
 
 #include <algorithm>
 
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
-#include "level/star_score.h"
+#include "scoring/star_score.h"
 
 namespace bonbonia {
 namespace {

@@ -1,6 +1,6 @@
-#include "level/rising_popup.h"
+#include "scoring/rising_popup.h"
 
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 
 namespace bonbonia {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/superbonus.h"
+#include "scoring/superbonus.h"
 
 #include "core/fonts.h"
 #include "core/sprites.h"

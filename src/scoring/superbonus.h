@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/rising_popup.h"
+#include "scoring/rising_popup.h"
 
 namespace bonbonia {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "level/scorebar.h"
-#include "level/star_score.h"
-#include "level_test_support.h"
+#include "scoring/scorebar.h"
+#include "scoring/star_score.h"
+#include "level/level_test_support.h"
 
 namespace bonbonia {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 
 #include "engine/world.h"
 

@@ -1,4 +1,4 @@
-#include "level/item_scoreup.h"
+#include "scoring/item_scoreup.h"
 
 #include "core/fonts.h"
 #include "core/sprites.h"

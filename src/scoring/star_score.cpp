@@ -1,7 +1,7 @@
-#include "level/star_score.h"
+#include "scoring/star_score.h"
 
 #include "core/sprites.h"
-#include "level/tweening.h"
+#include "scoring/tweening.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

@@ -1,4 +1,4 @@
-#include "level/plus50.h"
+#include "scoring/plus50.h"
 
 #include "core/fonts.h"
 
