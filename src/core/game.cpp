@@ -6,9 +6,20 @@
 
 namespace bonbonia {
 
-Game::Game(const GameConfig& config, Audio& audio_out)
+namespace {
+
+Services& services_or_own(Services* given, std::unique_ptr<RecordingServices>& own) {
+  if (given) return *given;
+  own = std::make_unique<RecordingServices>();
+  return *own;
+}
+
+}  // namespace
+
+Game::Game(const GameConfig& config, Audio& audio_out, Services* services_in)
     : World(kind_count, config.seed),
       audio(audio_out),
+      services(services_or_own(services_in, own_services_)),
       storage(config.asset_dir, config.data_dir),
       config_(config) {
   log.set_echo(config.echo_log);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/game_state.h"
 #include "engine/audio.h"
 #include "engine/debug_log.h"
+#include "engine/services.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 
@@ -23,11 +25,16 @@ struct GameConfig {
 // One game: the world of entities plus everything the entities share. Nothing is global, so
 // two games in one process never meet.
 class Game : public World {
+  // Declared first: `services` may refer to it.
+  std::unique_ptr<RecordingServices> own_services_;  // when none was given
+
  public:
-  Game(const GameConfig& config, Audio& audio);
+  // Without a service layer of its own the game records every call (tests, headless runs).
+  Game(const GameConfig& config, Audio& audio, Services* services = nullptr);
 
   GameState state;           // the game_state record
   Audio& audio;              // sound and music
+  Services& services;        // adverts, game service, analytics, share sheet, reminders
   Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
   DebugLog log;              // the developer's debug log
   Storage storage;           // shipped and writable files

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 namespace bonbonia {
 
 // Sound and music playback. Sounds and tracks are numbered by the game; a platform without a
@@ -19,17 +22,33 @@ class Audio {
   virtual bool playing(int sound) const = 0;
 };
 
-// Plays nothing: tests and headless runs.
+// Plays nothing, but remembers what it was asked: tests and headless runs read it back.
 class SilentAudio final : public Audio {
  public:
+  struct SoundState {
+    bool playing = false;  // played and neither stopped nor (for a one-shot) over
+    bool paused = false;
+    bool loop = false;
+    double volume = 1;
+  };
+
   bool available() const override { return false; }
-  void play(int, int, bool) override {}
-  void stop(int) override {}
-  void pause(int) override {}
-  void resume(int) override {}
-  void stop_all() override {}
-  void fade(int, double, int) override {}
-  bool playing(int) const override { return false; }
+  void play(int sound, int priority, bool loop) override;
+  void stop(int sound) override;
+  void pause(int sound) override;
+  void resume(int sound) override;
+  void stop_all() override;
+  void fade(int sound, double volume, int milliseconds) override;
+  // A one-shot sound is over at once; a looping one plays until stopped.
+  bool playing(int sound) const override;
+
+  const std::vector<int>& played() const { return played_; }
+  // The sound's state, or a default one when it was never played.
+  SoundState state(int sound) const;
+
+ private:
+  std::vector<int> played_;  // every play call, in order
+  std::map<int, SoundState> states_;
 };
 
 }  // namespace bonbonia

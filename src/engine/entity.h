@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/box.h"
@@ -34,6 +35,14 @@ struct PathState {
   int64_t started = 0;   // frame it was started in; it moves from the next frame on
 };
 
+// Where an entity lists its own named fields, for the scenario dump.
+class FieldReport {
+ public:
+  virtual ~FieldReport() = default;
+  virtual void field(const char* name, double value) = 0;
+  virtual void field(const char* name, std::string_view value) = 0;
+};
+
 // Base of everything in a scene. A type overrides the handlers it needs; the world calls them in
 // the fixed frame order (see world.h).
 class Entity {
@@ -61,6 +70,8 @@ class Entity {
   virtual void on_outside_scene() {}
   // Must not change game state: headless runs draw only the frames they save.
   virtual void on_draw(Canvas& canvas);
+  // Lists the type's own named fields (not the shared ones above) by their names.
+  virtual void report_fields(FieldReport& out) const { (void)out; }
 
   EntityId id() const { return id_; }
   KindId kind() const { return kind_; }
