@@ -43,6 +43,25 @@ const SpriteSheet sfx7{"sfx7", "sfx7.png", 6, 32, 32, 16, 16};
 const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
 const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
 
+// Menus, settings and the city map
+const SpriteSheet mainheader{"mainheader", "mainheader.png", 4, 640, 220, 320, 110};
+const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 240, 250, 120, 125};
+const SpriteSheet show_settings{"show_settings", "show_settings.png", 8, 110, 110, 55, 55};
+const SpriteSheet showsettings_select{
+    "showsettings_select", "showsettings_select.png", 1, 620, 560, 310, 280};
+const SpriteSheet closesettings{"closesettings", "closesettings.png", 1, 220, 90, 110, 45};
+const SpriteSheet achievments{"achievments", "achievments.png", 2, 120, 64, 60, 32};
+const SpriteSheet settings{"settings", "settings.png", 6, 96, 96, 48, 48};
+const SpriteSheet levelselect_background{
+    "levelselect_background", "levelselect_background.png", 4, 720, 1280, 0, 0};
+const SpriteSheet level_button{"level_button", "level_button.png", 5, 120, 120, 60, 60};
+const SpriteSheet lineleftright{"lineleftright", "lineleftright.png", 1, 152, 40, 0, 20};
+const SpriteSheet lineupdown{"lineupdown", "lineupdown.png", 1, 40, 160, 20, 0};
+const SpriteSheet level_next_city{"level_next_city", "level_next_city.png", 2, 120, 110, 60, 55};
+const SpriteSheet last_city{"last_city", "last_city.png", 2, 120, 110, 60, 55};
+const SpriteSheet level_stars{"level_stars", "level_stars.png", 1, 240, 80, 120, 40};
+const SpriteSheet backtomainmenu{"backtomainmenu", "backtomainmenu.png", 1, 100, 100, 50, 50};
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
@@ -50,15 +69,55 @@ namespace bonbonia {
 std::span<const SpriteSheet* const> all_sprite_sheets() {
   using namespace sprites;
   static constexpr std::array kAll{
-      &match_items,    &backg,       &item_border,  &room_background,
-      &BombExplode,    &selected,    &StartLevel,   &messageendlevel_header,
-      &levelinfo,      &score,       &moves,        &time,
-      &seconds,        &three_stars, &start_button, &scorebar,
-      &star_score,     &niceone,     &sweetscore,   &scrumpy,
-      &linetastic,     &plusplus,    &coin_scored,  &slider,
-      &multiball_shot, &hint_flash,  &nomatches,    &sfx1,
-      &sfx2,           &sfx5,        &sfx7,         &sfx8,
+      &match_items,
+      &backg,
+      &item_border,
+      &room_background,
+      &BombExplode,
+      &selected,
+      &StartLevel,
+      &messageendlevel_header,
+      &levelinfo,
+      &score,
+      &moves,
+      &time,
+      &seconds,
+      &three_stars,
+      &start_button,
+      &scorebar,
+      &star_score,
+      &niceone,
+      &sweetscore,
+      &scrumpy,
+      &linetastic,
+      &plusplus,
+      &coin_scored,
+      &slider,
+      &multiball_shot,
+      &hint_flash,
+      &nomatches,
+      &sfx1,
+      &sfx2,
+      &sfx5,
+      &sfx7,
+      &sfx8,
       &sfx8_blue,
+      // Menus, settings and the city map
+      &mainheader,
+      &MainHelp,
+      &show_settings,
+      &showsettings_select,
+      &closesettings,
+      &achievments,
+      &settings,
+      &levelselect_background,
+      &level_button,
+      &lineleftright,
+      &lineupdown,
+      &level_next_city,
+      &last_city,
+      &level_stars,
+      &backtomainmenu,
   };
   return kAll;
 }

@@ -260,11 +260,16 @@ std::vector<std::string> words_of(std::string_view line) {
 Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
 
 Outcome Scenario::level(int n) {
-  start_new_game(game_);
-  game_.state.current_level = n;
-  game_.goto_scene("level1_room");
-  game_.run_frame(nullptr);
-  return Outcome::ok();
+  // From any scene: another scene change asked for in the same frame (the splash ending, a
+  // menu button's departure) must not win over this one.
+  for (int tries = 0; tries < 3; ++tries) {
+    start_new_game(game_);
+    game_.state.current_level = n;
+    game_.goto_scene("level1_room");
+    game_.run_frame(nullptr);
+    if (game_.scene_name() == "level1_room") return Outcome::ok();
+  }
+  return Outcome::failed("the level scene did not start");
 }
 
 Outcome Scenario::start() {
@@ -435,8 +440,10 @@ Outcome Scenario::swipe(int c, int r, std::string_view direction) {
 }
 
 Outcome Scenario::key(std::string_view name) {
-  if (name != "F9") return Outcome::error("unknown key " + std::string(name));
-  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, InputEvent::Key::f9});
+  using Key = InputEvent::Key;
+  const Key key = name == "F9" ? Key::f9 : name == "Escape" ? Key::escape : Key::none;
+  if (key == Key::none) return Outcome::error("unknown key " + std::string(name));
+  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, key});
   game_.run_frame(nullptr);
   return Outcome::ok();
 }
