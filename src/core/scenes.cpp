@@ -66,13 +66,13 @@ void build_menu(Game& game) {
 void build_map(Game& game) {
   // The level controller picks the city, and with it the backdrop's picture.
   spawn<backdrop>(game, 0, 0, sprites::levelselect_background);
-  spawn<backtomainmenu>(game, 70, 70);
-  spawn<last_city>(game, 90, 1195);
-  spawn<level_next_city>(game, 630, 1195);
+  spawn<backtomainmenu>(game, 55, 55);
+  spawn<last_city>(game, 90, 1205);
+  spawn<level_next_city>(game, 630, 1205);
   spawn<levelcontroller>(game, 132, 330);
   spawn<level_header>(game, kMiddle, 130);
-  spawn<unlockheader_text>(game, kMiddle, 1060);
-  spawn<level_stars>(game, kMiddle, 1195);
+  spawn<unlockheader_text>(game, kMiddle, 1080);
+  spawn<level_stars>(game, kMiddle, 1205);
 }
 
 // Retry, the next level and the fan's restart lead here again; the fan's quit (and the start

@@ -55,12 +55,13 @@ def headers():
     title = (plaque(W, H, W / 2, 100, 600, 150)
              + text_outlined(W / 2, 128, "Bonbonia", 92, "url(#tPink)", "#7a1a56", 12)
              + sparkle(70, 50, 16) + sparkle(590, 150, 12) + sparkle(560, 40, 9))
-    banner = (ribbon(W, 170, 30, "url(#ribMint)", "#1a7a50")
-              + text_outlined(W / 2, 181, "Sweet match three", 30, "#ffffff", "#145a3a", 6))
+    # Both banners hide behind their header until they drop 88 units.
+    banner = (ribbon(W, 112, 30, "url(#ribMint)", "#1a7a50")
+              + text_outlined(W / 2, 123, "Sweet match three", 30, "#ffffff", "#145a3a", 6))
     map_header = (plaque(W, H, W / 2, 90, 520, 130)
                   + text_outlined(W / 2, 112, "City map", 64, "url(#tYellow)", "#7a3a10", 10)
                   + sparkle(120, 44, 12) + sparkle(520, 130, 10))
-    city_banner = ribbon(W, 170, 34, "url(#ribPink)", "#9a1c54")
+    city_banner = ribbon(W, 100, 34, "url(#ribPink)", "#9a1c54")  # the name goes 10 above 110
     return sheet("mainheader", 4, W, H, defs, [title, banner, map_header, city_banner],
                  f"Headers, {W}x{H}, origin at the centre: 0 title, 1 its banner, 2 map header, "
                  "3 city banner (the game writes the name).")
