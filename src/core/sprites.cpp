@@ -43,11 +43,10 @@ const SpriteSheet sfx7{"sfx7", "sfx7.png", 6, 32, 32, 16, 16};
 const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
 const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
 
-
 // Level end panel, continues and the coin counter
 const SpriteSheet lvl_over{"lvl_over", "lvl_over.png", 1, 680, 660, 340, 330};
-const SpriteSheet level_complete{"level_complete", "level_complete.png", 1, 560, 110, 280, 55};
-const SpriteSheet level_failed{"level_failed", "level_failed.png", 1, 560, 110, 280, 55};
+const SpriteSheet level_complete{"level_complete", "level_complete.png", 1, 600, 110, 300, 55};
+const SpriteSheet level_failed{"level_failed", "level_failed.png", 1, 600, 110, 300, 55};
 const SpriteSheet scoreit{"scoreit", "scoreit.png", 1, 220, 70, 110, 35};
 const SpriteSheet tick{"tick", "tick.png", 1, 72, 72, 36, 36};
 const SpriteSheet timesup{"timesup", "timesup.png", 1, 420, 80, 210, 40};
@@ -55,8 +54,7 @@ const SpriteSheet nomovesleft{"nomovesleft", "nomovesleft.png", 1, 480, 80, 240,
 const SpriteSheet star_large{"star_large", "star_large.png", 12, 150, 150, 75, 75};
 const SpriteSheet medal_score{"medal_score", "medal_score.png", 1, 140, 150, 70, 70};
 const SpriteSheet cityunlock{"cityunlock", "cityunlock.png", 1, 200, 120, 100, 60};
-const SpriteSheet EndoflevelButton{
-    "EndoflevelButton", "EndoflevelButton.png", 1, 180, 84, 90, 42};
+const SpriteSheet EndoflevelButton{"EndoflevelButton", "EndoflevelButton.png", 1, 180, 84, 90, 42};
 const SpriteSheet coins_offer{"coins_offer", "coins_offer.png", 1, 180, 84, 90, 42};
 const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 170, 64, 85, 32};
 const SpriteSheet tweet{"tweet", "tweet.png", 2, 72, 72, 36, 36};
@@ -69,19 +67,55 @@ namespace bonbonia {
 std::span<const SpriteSheet* const> all_sprite_sheets() {
   using namespace sprites;
   static constexpr std::array kAll{
-      &match_items,    &backg,       &item_border,  &room_background,
-      &BombExplode,    &selected,    &StartLevel,   &messageendlevel_header,
-      &levelinfo,      &score,       &moves,        &time,
-      &seconds,        &three_stars, &start_button, &scorebar,
-      &star_score,     &niceone,     &sweetscore,   &scrumpy,
-      &linetastic,     &plusplus,    &coin_scored,  &slider,
-      &multiball_shot, &hint_flash,  &nomatches,    &sfx1,
-      &sfx2,           &sfx5,        &sfx7,         &sfx8,
+      &match_items,
+      &backg,
+      &item_border,
+      &room_background,
+      &BombExplode,
+      &selected,
+      &StartLevel,
+      &messageendlevel_header,
+      &levelinfo,
+      &score,
+      &moves,
+      &time,
+      &seconds,
+      &three_stars,
+      &start_button,
+      &scorebar,
+      &star_score,
+      &niceone,
+      &sweetscore,
+      &scrumpy,
+      &linetastic,
+      &plusplus,
+      &coin_scored,
+      &slider,
+      &multiball_shot,
+      &hint_flash,
+      &nomatches,
+      &sfx1,
+      &sfx2,
+      &sfx5,
+      &sfx7,
+      &sfx8,
       &sfx8_blue,
       // Level end panel, continues and the coin counter
-      &lvl_over, &level_complete, &level_failed, &scoreit, &tick, &timesup, &nomovesleft,
-      &star_large, &medal_score, &cityunlock, &EndoflevelButton, &coins_offer, &display_coins,
-      &tweet, &facebook,
+      &lvl_over,
+      &level_complete,
+      &level_failed,
+      &scoreit,
+      &tick,
+      &timesup,
+      &nomovesleft,
+      &star_large,
+      &medal_score,
+      &cityunlock,
+      &EndoflevelButton,
+      &coins_offer,
+      &display_coins,
+      &tweet,
+      &facebook,
   };
   return kAll;
 }

@@ -50,7 +50,6 @@ extern const SpriteSheet sfx7;            // twinkle, 6 frames, white for tintin
 extern const SpriteSheet sfx8;            // soft white flare
 extern const SpriteSheet sfx8_blue;       // soft blue flare
 
-
 // Level end panel, continues and the coin counter
 extern const SpriteSheet lvl_over;          // end panel card
 extern const SpriteSheet level_complete;    // heading of a won level

@@ -20,7 +20,8 @@ void coin_scored::on_create() {
 void coin_scored::on_timer(int timer) {
   switch (timer) {
     case 0:
-      if (const Entity* target = scene().first(kind_display_coins)) start_path(target->x, target->y, kFlySpeed);
+      if (const Entity* target = scene().first(kind_display_coins))
+        start_path(target->x, target->y, kFlySpeed);
       break;
     case 5:
       visible = true;

@@ -40,7 +40,8 @@ struct StarPlace {
   double dx;
   double y;
 };
-constexpr StarPlace kStarPlaces[] = {{.dx = -240, .y = 240}, {.dx = 0, .y = 200}, {.dx = 240, .y = 240}};
+constexpr StarPlace kStarPlaces[] = {
+    {.dx = -240, .y = 240}, {.dx = 0, .y = 200}, {.dx = 240, .y = 240}};
 
 // The buttons under the panel: what stands where, across from its centre.
 enum class Button { none, continue_or_retry, retry, more_moves, more_time };
@@ -54,7 +55,8 @@ struct ButtonLayout {
 };
 constexpr double kButtonsBelow = 250;
 // A win, or a loss with nothing to sell (timer 10 makes its caption "Retry").
-constexpr ButtonLayout kOneButton{.left = {Button::continue_or_retry, 0}, .right = {Button::none, 0}};
+constexpr ButtonLayout kOneButton{.left = {Button::continue_or_retry, 0},
+                                  .right = {Button::none, 0}};
 constexpr ButtonLayout kMovesOffer{.left = {Button::more_moves, -95}, .right = {Button::retry, 95}};
 constexpr ButtonLayout kTimeOffer{.left = {Button::more_time, -95}, .right = {Button::retry, 95}};
 
@@ -92,6 +94,8 @@ constexpr double kFacebookX = 44;
 constexpr double kBadgeX = 140;
 constexpr double kBadgeBelow = 300;
 constexpr double kGoalRowStep = 50;
+constexpr double kScoreScale = 0.6;
+constexpr Colour kOnFace{122, 26, 86, 255};  // dark plum: reads on the panel's light face
 
 int moves_left(const GameState& s) {
   return s.level_moves - s.moves;
@@ -306,8 +310,9 @@ void lvl_over::draw_heading(Canvas& canvas) const {
 
 void lvl_over::draw_score(Canvas& canvas) const {
   canvas.sprite(sprites::scoreit, 0, SpriteDraw{x, y - 100});
-  canvas.text(Label().add(tm_level_score).view(), x, y - 20,
-              TextStyle{font_myFont4, kWhite, HAlign::centre, VAlign::middle});
+  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = kScoreScale;  // five digits still clear the tick
+  canvas.text(Label().add(tm_level_score).view(), x, y - 20, style);
   if (failed == 0) canvas.sprite(sprites::tick, 0, SpriteDraw{x + 120, y - 30});
 }
 
@@ -328,7 +333,7 @@ void lvl_over::draw_colour_goals(Canvas& canvas) const {
     const double row_x = x + 250;
     const int made = std::min(s.level_blocks_matched[k], required);
     canvas.text(Label().add(made).add("/").add(required).view(), row_x - 40, row_y - 5,
-                TextStyle{font_small, kWhite, HAlign::left, VAlign::top});
+                TextStyle{font_small, kOnFace, HAlign::left, VAlign::top});
     SpriteDraw icon{row_x + 28, row_y + 12};
     icon.xscale = icon.yscale = 0.6;
     canvas.sprite(sprites::match_items, k, icon);

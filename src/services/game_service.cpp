@@ -31,8 +31,8 @@ struct LevelAchievement {
 
 // 126, not 136, is the level the seventh city's achievement has always been tied to.
 constexpr LevelAchievement kLevelAchievements[] = {
-    {.number = 11, .level = 16},  {.number = 12, .level = 36},  {.number = 13, .level = 56},
-    {.number = 14, .level = 76},  {.number = 15, .level = 96},  {.number = 16, .level = 116},
+    {.number = 11, .level = 16},  {.number = 12, .level = 36}, {.number = 13, .level = 56},
+    {.number = 14, .level = 76},  {.number = 15, .level = 96}, {.number = 16, .level = 116},
     {.number = 17, .level = 126},
 };
 

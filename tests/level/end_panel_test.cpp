@@ -243,7 +243,8 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
     EXPECT_EQ(panel(t)->failed, 1);
     const RecordingCanvas canvas = drawn(t);
     if (c.offer) {
-      const Entity* offer = t.scene().first(c.level == 5 ? kind_Coins_for_time : kind_Coins_for_moves);
+      const Entity* offer =
+          t.scene().first(c.level == 5 ? kind_Coins_for_time : kind_Coins_for_moves);
       ASSERT_NE(offer, nullptr);
       EXPECT_EQ(offer->x, kPanelX - 95);
       EXPECT_TRUE(canvas.has_text(c.gain));
@@ -281,7 +282,8 @@ TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   EXPECT_EQ(s.game_started, 1);
   EXPECT_EQ(s.level_score, score);
   EXPECT_EQ(t.block(0, 0)->id(), corner);
-  for (KindId gone : {kind_lvl_over, kind_EndoflevelButton, kind_star_large, kind_Coins_for_moves}) {
+  for (KindId gone :
+       {kind_lvl_over, kind_EndoflevelButton, kind_star_large, kind_Coins_for_moves}) {
     EXPECT_EQ(t.scene().count(gone), 0) << kind_name(gone);
   }
   EXPECT_TRUE(t.scene().first(kind_scorebar)->visible);
@@ -318,7 +320,8 @@ TEST(EndPanel, ThirtySecondsRestartTheClockAndTooFewCoinsOnlyWarn) {
 }
 
 TEST(EndPanel, OnAPhoneAReadyAdvertIsShownAndTheButtonWaitsForIt) {
-  TestGame t(18, testing::level_file(kLevels + std::string("[4]\nlevel_moves=5\nlevel_target_score=1000\n")));
+  TestGame t(18, testing::level_file(kLevels +
+                                     std::string("[4]\nlevel_moves=5\nlevel_target_score=1000\n")));
   ASSERT_TRUE(t.scenario().platform("android"));
   t.game().services.sign_in();
   t.game().services.load_interstitial();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "level/coin_scored.h"
+#include "level_test_support.h"
 #include "scoring/item_scoreup.h"
 #include "scoring/plus50.h"
 #include "scoring/scorebar.h"
 #include "scoring/superbonus.h"
-#include "level_test_support.h"
 
 namespace bonbonia {
 namespace {

@@ -42,10 +42,10 @@ def lvl_over():
 
 
 def headings():
-    label("level_complete", "Level complete!", 560, 110, 64, "tMint",
-          "End panel heading of a won level, 560x110, origin at the centre.", stroke="#0e5a36")
-    label("level_failed", "Level failed", 560, 110, 64, "tOrange",
-          "End panel heading of a lost level, 560x110, origin at the centre.", stroke="#7a2a0a")
+    label("level_complete", "Level complete!", 600, 110, 58, "tMint",
+          "End panel heading of a won level, 600x110, origin at the centre.", stroke="#0e5a36")
+    label("level_failed", "Level failed", 600, 110, 58, "tOrange",
+          "End panel heading of a lost level, 600x110, origin at the centre.", stroke="#7a2a0a")
     label("scoreit", "Score", 220, 70, 44, "tPink",
           "End panel score label, 220x70, origin at the centre.")
     label("timesup", "Time's up!", 420, 80, 50, "tOrange",
@@ -196,15 +196,18 @@ def display_coins():
     ])
     bodies = []
     for f in range(2):
+        # the game writes the count 14 below the centre, 5 right of it
         p = [
-            f'<rect x="24" y="10" width="{W - 30}" height="{H - 16}" rx="22" fill="#3a0a30" '
+            f'<rect x="12" y="6" width="{W - 16}" height="{H - 10}" rx="24" fill="#3a0a30" '
             'opacity="0.35" filter="url(#dcS)" transform="translate(0,3)"/>',
-            f'<rect x="24" y="8" width="{W - 30}" height="{H - 16}" rx="22" fill="url(#dcBody)" '
+            f'<rect x="12" y="4" width="{W - 16}" height="{H - 10}" rx="24" fill="url(#dcBody)" '
             'stroke="#7a1a56" stroke-width="3"/>',
-            f'<rect x="50" y="13" width="{W - 66}" height="12" rx="6" fill="#ffffff" opacity="0.3"/>',
-            '<circle cx="30" cy="32" r="25" fill="#8a5000"/>',
-            '<circle cx="30" cy="32" r="21" fill="url(#dcCoin)" stroke="#c07a00" stroke-width="2"/>',
-            text_outlined(30, 41, "C", 24, "#fff0a0", "#a05a00", 4),
+            f'<rect x="48" y="8" width="{W - 64}" height="10" rx="5" fill="#ffffff" opacity="0.3"/>',
+            f'<text x="90" y="28" {FONT} font-size="15" text-anchor="middle" fill="#ffe6f4">'
+            'COINS</text>',
+            '<circle cx="20" cy="32" r="20" fill="#8a5000"/>',
+            '<circle cx="20" cy="32" r="16" fill="url(#dcCoin)" stroke="#c07a00" stroke-width="2"/>',
+            text_outlined(20, 39, "C", 19, "#fff0a0", "#a05a00", 3),
         ]
         if f == 0:
             p.append(f'<rect width="{W}" height="{H}" fill="#ffffff" opacity="0.15"/>')
