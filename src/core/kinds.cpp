@@ -40,6 +40,16 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "hint_flash",
     "nomatches",
     "particle_burst",
+    "TargetScore",
+    "Moves_show",
+    "timeleft",
+    "matchthese",
+    "match_special",
+    "matchthis_special_icons",
+    "number_stars",
+    "main_score_total",
+    "level_show",
+    "specials_info",
 };
 
 }  // namespace

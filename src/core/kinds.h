@@ -42,6 +42,16 @@ enum Kind : KindId {
   kind_hint_flash,
   kind_nomatches,
   kind_particle_burst,
+  kind_TargetScore,
+  kind_Moves_show,
+  kind_timeleft,
+  kind_matchthese,
+  kind_match_special,
+  kind_matchthis_special_icons,
+  kind_number_stars,
+  kind_main_score_total,
+  kind_level_show,
+  kind_specials_info,
   kind_count
 };
 
