@@ -54,7 +54,7 @@ const SpriteSheet matchthese{"matchthese", "matchthese.png", 1, 240, 132, 120, 6
 const SpriteSheet match_special{"match_special", "match_special.png", 1, 110, 132, 55, 66};
 const SpriteSheet matchthese_icons{"matchthese_icons", "matchthese_icons.png", 24, 84, 84, 42, 42};
 const SpriteSheet tick{"tick", "tick.png", 24, 64, 64, 20, 20};
-const SpriteSheet specials_info{"specials_info", "specials_info.png", 1, 700, 270, 350, 140};
+const SpriteSheet specials_info{"specials_info", "specials_info.png", 1, 700, 280, 350, 150};
 const SpriteSheet clear_block_footer{
     "clear_block_footer", "clear_block_footer.png", 1, 440, 18, 220, 9};
 const SpriteSheet item_background{"item_background", "item_background.png", 1, 84, 84, 42, 42};

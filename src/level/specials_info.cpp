@@ -161,9 +161,9 @@ constexpr RowSlot kTopRow{.picture_dy = -50, .count_dy = -70, .line_dy = -80, .s
 constexpr RowSlot kBottomRow{.picture_dy = 50, .count_dy = 25, .line_dy = 15, .scale = 1};
 // A level with all three obstacles has three rows, closer together.
 constexpr std::array<RowSlot, 3> kThreeRows{{
-    {.picture_dy = -70, .count_dy = -90, .line_dy = -100, .scale = 0.75},
-    {.picture_dy = -5, .count_dy = -25, .line_dy = -35, .scale = 0.75},
-    {.picture_dy = 60, .count_dy = 40, .line_dy = 30, .scale = 0.75},
+    {.picture_dy = -65, .count_dy = -85, .line_dy = -95, .scale = 0.75},
+    {.picture_dy = 0, .count_dy = -20, .line_dy = -30, .scale = 0.75},
+    {.picture_dy = 65, .count_dy = 45, .line_dy = 35, .scale = 0.75},
 }};
 
 const TutorialCard* tutorial_card(int level) {
@@ -311,8 +311,9 @@ void specials_info::draw_colour_goals(Canvas& canvas) const {
   double row_y = y - 35;
   for (int k = 1; k <= 6; ++k) {
     if (s.level_blocks_to_match[k] == -1) continue;
-    write(canvas, Label().add(s.level_blocks_to_match[k]).add(" x").view(), 60, row_y - 5,
-          HAlign::left);
+    // Ends left of the sweet, so a two-digit count never runs into it.
+    write(canvas, Label().add(s.level_blocks_to_match[k]).add(" x").view(), 96, row_y - 5,
+          HAlign::right);
     SpriteDraw block{128, row_y + 12};
     block.xscale = block.yscale = 0.6 * xscale;
     canvas.sprite(sprites::match_items, k, block);

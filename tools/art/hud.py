@@ -154,23 +154,24 @@ def tick():
 
 
 def help_card():
-    W, H = 700, 270
+    W, H = 700, 280
     defs = "\n".join([
         blur("psh", 6, 0.1),
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#8a2460"), (1, "#541040")]),
     ])
-    p = [f'<rect x="10" y="14" width="{W - 20}" height="{H - 14}" rx="40" fill="#3a0a30" '
+    # A slim rim at the top leaves the title room under it.
+    p = [f'<rect x="10" y="10" width="{W - 20}" height="{H - 10}" rx="40" fill="#3a0a30" '
          'opacity="0.4" filter="url(#psh)"/>',
-         f'<rect x="6" y="6" width="{W - 12}" height="{H - 6}" rx="40" fill="url(#rim)" '
+         f'<rect x="6" y="3" width="{W - 12}" height="{H - 3}" rx="38" fill="url(#rim)" '
          'stroke="#a8205e" stroke-width="4"/>',
-         f'<rect x="16" y="16" width="{W - 32}" height="{H - 22}" rx="30" fill="none" '
+         f'<rect x="14" y="10" width="{W - 28}" height="{H - 16}" rx="32" fill="none" '
          'stroke="#ffffff" stroke-width="4" stroke-dasharray="12 14" stroke-linecap="round" '
          'opacity="0.5"/>',
-         f'<rect x="24" y="24" width="{W - 48}" height="{H - 34}" rx="24" fill="url(#face)" '
+         f'<rect x="20" y="17" width="{W - 40}" height="{H - 27}" rx="26" fill="url(#face)" '
          'stroke="#c7387a" stroke-width="3"/>']
     sheet("specials_info", 1, W, H, defs, ["".join(p)],
-          "Help card, 700x270, origin (350,140).")
+          "Help card, 700x280, origin (350,150).")
 
 
 def card_parts():
