@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "level/specials_info.h"
 #include "level_test_support.h"
 
 namespace bonbonia {
@@ -60,7 +61,6 @@ TEST(HelpCard, TutorialLevelsAndLevelsWithObstaclesGetOne) {
     if (!c.card) continue;
     EXPECT_EQ(l.card()->x, 360);
     EXPECT_EQ(l.card()->y, 1150);
-    EXPECT_FALSE(services_of(l.t).banner_shown);
   }
 }
 
@@ -158,6 +158,10 @@ TEST(HelpCard, StartSlidesItOutAndItsGoingBringsTheBannerUnlessBothLimitsRun) {
     l.t.scenario().frames(1);
     EXPECT_EQ(l.t.scene().find(card), nullptr);
     EXPECT_EQ(services_of(l.t).banner_shown, c.banner);
+    if (c.banner) {
+      spawn<specials_info>(l.t.game(), 360, 1150);  // a card takes the banner away again
+      EXPECT_FALSE(services_of(l.t).banner_shown);
+    }
   }
 }
 
