@@ -1,9 +1,10 @@
 """Level end panel pictures: card, headings, stars, medals, badge, buttons, offers, coin
-counter and share buttons."""
+counter and share buttons. The tick is the HUD's."""
 import math
 
 from common import sheet, star_points, poly, lin, rad, blur, text_outlined, FONT
 from ui import TEXT_DEFS, STAR_DEFS, label, star, sparkle
+from hud import PLAQUE_DEFS, plaque
 
 # ---------------------------------------------------------------- card and headings
 
@@ -52,26 +53,6 @@ def headings():
           "Lost on time, 420x80, origin at the centre.", stroke="#7a2a0a")
     label("nomovesleft", "No moves left", 480, 80, 50, "tBlue",
           "Lost on moves, 480x80, origin at the centre.", stroke="#12407a")
-
-
-def tick():
-    W = 72
-    defs = "\n".join([
-        lin("tkFace", [(0, "#c6ff9a"), (0.5, "#5fd23a"), (1, "#2f9a1e")]),
-        blur("tksh", 2, 0.3),
-    ])
-    d = "M14,38 L30,54 L60,18"
-    p = [
-        f'<path d="{d}" fill="none" stroke="#1e3a10" stroke-width="20" stroke-linecap="round" '
-        'stroke-linejoin="round" opacity="0.4" transform="translate(2,4)" filter="url(#tksh)"/>',
-        f'<path d="{d}" fill="none" stroke="#17560c" stroke-width="20" stroke-linecap="round" '
-        'stroke-linejoin="round"/>',
-        f'<path d="{d}" fill="none" stroke="url(#tkFace)" stroke-width="12" '
-        'stroke-linecap="round" stroke-linejoin="round"/>',
-        '<path d="M18,36 L29,47" stroke="#ffffff" stroke-width="3" stroke-linecap="round" '
-        'opacity="0.7"/>',
-    ]
-    return sheet("tick", 1, W, W, defs, ["".join(p)], "Fat green check, 72x72, origin at the centre.")
 
 
 # ---------------------------------------------------------------- stars, medal, badge
@@ -186,35 +167,19 @@ def buttons():
          "Continue offer pill (captions drawn by the game), 180x84, origin at the centre.")
 
 
+# A gold coin with a wrapped sweet stamped on it, around (0, 0), about one unit in radius.
+COIN = ('<circle r="0.98" fill="#b06a00"/><circle r="0.82" fill="url(#gold)" stroke="#c07a00" '
+        'stroke-width="0.08"/><ellipse rx="0.36" ry="0.24" fill="#fff0a0" stroke="#a05a00" '
+        'stroke-width="0.08"/><path d="M-0.36,0 L-0.62,-0.2 V0.2 Z M0.36,0 L0.62,-0.2 V0.2 Z" '
+        'fill="#fff0a0" stroke="#a05a00" stroke-width="0.06" stroke-linejoin="round"/>')
+
+
 def display_coins():
-    W, H = 170, 64
-    defs = "\n".join([
-        lin("dcBody", [(0, "#ff9ccb"), (1, "#c22a6c")]),
-        rad("dcCoin", [(0, "#fffbe0"), (0.4, "#ffd84a"), (0.85, "#e59a0a"), (1, "#b06a00")],
-            cx=0.4, cy=0.35, r=0.7),
-        blur("dcS", 2.5, 0.2),
-    ])
-    bodies = []
-    for f in range(2):
-        # the game writes the count 14 below the centre, 5 right of it
-        p = [
-            f'<rect x="12" y="6" width="{W - 16}" height="{H - 10}" rx="24" fill="#3a0a30" '
-            'opacity="0.35" filter="url(#dcS)" transform="translate(0,3)"/>',
-            f'<rect x="12" y="4" width="{W - 16}" height="{H - 10}" rx="24" fill="url(#dcBody)" '
-            'stroke="#7a1a56" stroke-width="3"/>',
-            f'<rect x="48" y="8" width="{W - 64}" height="10" rx="5" fill="#ffffff" opacity="0.3"/>',
-            f'<text x="90" y="28" {FONT} font-size="15" text-anchor="middle" fill="#ffe6f4">'
-            'COINS</text>',
-            '<circle cx="20" cy="32" r="20" fill="#8a5000"/>',
-            '<circle cx="20" cy="32" r="16" fill="url(#dcCoin)" stroke="#c07a00" stroke-width="2"/>',
-            text_outlined(20, 39, "C", 19, "#fff0a0", "#a05a00", 3),
-        ]
-        if f == 0:
-            p.append(f'<rect width="{W}" height="{H}" fill="#ffffff" opacity="0.15"/>')
-        bodies.append("".join(p))
-    return sheet("display_coins", 2, W, H, TEXT_DEFS + "\n" + defs, bodies,
-                 f"Coin counter plaque, {W}x{H}, origin at the centre; frame 1 in play, the "
-                 "number is drawn by the game.")
+    W, H = 110, 44
+    body = plaque(W, H, COIN)
+    return sheet("display_coins", 2, W, H, PLAQUE_DEFS, [body, body],
+                 f"Coin counter plaque, {W}x{H}, origin (67,8): the number goes at (+5,+14); the "
+                 "HUD's plaque style, frame 1 in play.")
 
 
 def share(name, colour, rim, glyph, comment):
@@ -252,7 +217,6 @@ def share_buttons():
 if __name__ == "__main__":
     lvl_over()
     headings()
-    tick()
     star_large()
     medal_score()
     cityunlock()
