@@ -265,7 +265,7 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
 
 TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   TestGame t(16, testing::level_file(kLevels));
-  t.play_level(1);
+  t.play_level(7);  // moves and seconds
   t.state().coins = 60;
   end_on_last_move(t, 500);
   until_results(t);
@@ -287,7 +287,16 @@ TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
     EXPECT_EQ(t.scene().count(gone), 0) << kind_name(gone);
   }
   EXPECT_TRUE(t.scene().first(kind_scorebar)->visible);
-  EXPECT_EQ(t.board().timer_left(5), -1);  // moves bought: the seconds are not restarted
+  // Moves bought: the seconds stay stopped for the rest of the attempt, and so do the pulses
+  // of the seconds display.
+  const int seconds = s.level_time;
+  EXPECT_GT(seconds, 0);
+  t.scenario().frames(130);
+  EXPECT_EQ(s.level_time, seconds);
+  EXPECT_EQ(t.board().timer_left(5), -1);
+  const Entity* display = t.scene().first(kind_timeleft);
+  ASSERT_NE(display, nullptr);
+  for (int n : {0, 5, 6}) EXPECT_EQ(display->timer_left(n), -1) << n;
   // Play goes on and the next run-out is judged again.
   t.state().moves = t.state().level_moves;
   ASSERT_TRUE(t.scenario().until_entities("exists", "lvl_over", 60));
