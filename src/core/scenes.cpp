@@ -20,6 +20,8 @@
 #include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/level_rules.h"
+#include "level/main_score_total.h"
+#include "level/number_stars.h"
 #include "menus/MainHelp.h"
 #include "menus/MainStartGame.h"
 #include "menus/backtomainmenu.h"
@@ -55,11 +57,13 @@ void build_menu(Game& game) {
   spawn<mainheader>(game, kMiddle, 200);
   spawn<MainStartGame>(game, kMiddle, 620);
   spawn<gotoLevelroom>(game, kMiddle, 780);
-  // The HUD's counters stand in the row at y 1060: the star counter (number_stars) at x 150,
-  // the overall score (main_score_total) at x 360, the coin counter (display_coins) at x 570.
-  // A release on the star or coin counter shows its bubble (show_main_help).
-  spawn<MainHelp>(game, 170, 900, 0);
-  spawn<MainHelp>(game, 550, 900, 1);
+  // The HUD's counters in a row under the buttons; a tap on the stars or the coins opens the
+  // bubble above it.
+  spawn<number_stars>(game, 170, 1070);
+  spawn<main_score_total>(game, kMiddle, 1070);
+  spawn<display_coins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
+  spawn<MainHelp>(game, 150, 900, 0);
+  spawn<MainHelp>(game, 570, 900, 1);
   spawn<show_settings>(game, 640, 1200);
 }
 

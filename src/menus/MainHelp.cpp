@@ -24,6 +24,12 @@ void MainHelp::show() {
   set_timer(start_showing, 1);
 }
 
+void MainHelp::on_release_anywhere() {
+  // The counters are the HUD's and count the tap themselves; the bubble is the menu's answer.
+  const KindId counter = iam == 0 ? kind_number_stars : kind_display_coins;
+  if (scene().at_point(counter, world().pointer_x(), world().pointer_y())) show();
+}
+
 void MainHelp::on_timer(int timer) {
   if (timer == start_showing) set_timer(hide, kShowFrames);
   if (timer == hide) visible = false;
@@ -43,13 +49,6 @@ void MainHelp::on_draw(Canvas& canvas) {
 
 void MainHelp::report_fields(FieldReport& out) const {
   out.field("iam", iam);
-}
-
-void show_main_help(Game& game, int iam) {
-  game.scene().each(kind_MainHelp, [iam](Entity& e) {
-    auto& bubble = static_cast<MainHelp&>(e);
-    if (bubble.iam == iam) bubble.show();
-  });
 }
 
 }  // namespace bonbonia

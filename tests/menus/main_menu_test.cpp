@@ -1,7 +1,6 @@
 // The main menu: Start / Continue, Levels, the help bubbles and the settings panel.
 #include <gtest/gtest.h>
 
-#include "menus/MainHelp.h"
 #include "menus/menu_game.h"
 #include "services/sounds.h"
 
@@ -121,26 +120,30 @@ TEST(MainMenu, TheSwitchSendsItsAnalyticsEvents) {
   EXPECT_EQ(a[2].category, "GameEvent");
 }
 
-TEST(MainMenu, AHelpBubbleShowsForThreeSecondsWhenItsCounterAsks) {
+TEST(MainMenu, AHelpBubbleShowsForThreeSecondsAfterATapOnItsCounter) {
+  const char* kStars = "Collect Stars by completing each level. Bonuses can be unlocked too.";
+  const char* kCoins =
+      "Earn Coins by scoring well in each level. You can use Coins to unlock abilities.";
   TempDir dir;
   MenuGame t(dir.path());
   t.to_menu();
-  EXPECT_FALSE(t.shows("Collect Stars by completing each level. Bonuses can be unlocked too."));
-  show_main_help(t.game(), 1);
-  t.scenario().frames(1);
-  const Entity* coins = nullptr;
-  t.scene().each(kind_MainHelp, [&](Entity& e) {
-    if (static_cast<MainHelp&>(e).iam == 1) coins = &e;
-  });
+  EXPECT_FALSE(t.shows(kStars));
+  EXPECT_FALSE(t.shows(kCoins));
+  const Entity* coins = t.scene().first(kind_display_coins);
   ASSERT_NE(coins, nullptr);
-  EXPECT_TRUE(coins->visible);
-  EXPECT_TRUE(
-      t.shows("Earn Coins by scoring well in each level. You can use Coins to unlock abilities."));
-  EXPECT_FALSE(t.shows("Collect Stars by completing each level. Bonuses can be unlocked too."));
-  t.scenario().frames(179);
-  EXPECT_TRUE(coins->visible);
+  t.scenario().tap(coins->x, coins->y);
+  EXPECT_TRUE(t.shows(kCoins));
+  EXPECT_FALSE(t.shows(kStars));
+  EXPECT_EQ(t.services().analytics.back().action, "Strange_user_clicked_coins");
+  // One frame to start its timer, then 180 frames.
+  t.scenario().frames(180);
+  EXPECT_TRUE(t.shows(kCoins));
   t.scenario().frames(1);
-  EXPECT_FALSE(coins->visible);
+  EXPECT_FALSE(t.shows(kCoins));
+  const Entity* stars = t.scene().first(kind_number_stars);
+  t.scenario().tap(stars->x, stars->y);
+  EXPECT_TRUE(t.shows(kStars));
+  EXPECT_FALSE(t.shows(kCoins));
 }
 
 TEST(MainMenu, TheMenuFadesTheTuneAndTheNextStartPicksANewOneThatFadesBackIn) {
