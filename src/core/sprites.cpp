@@ -80,7 +80,7 @@ const SpriteSheet mainheader{"mainheader", "mainheader.png", 4, 640, 220, 320, 1
 const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 240, 250, 120, 125};
 const SpriteSheet show_settings{"show_settings", "show_settings.png", 8, 110, 110, 55, 55};
 const SpriteSheet showsettings_select{
-    "showsettings_select", "showsettings_select.png", 1, 620, 560, 310, 280};
+    "showsettings_select", "showsettings_select.png", 1, 660, 560, 330, 280};
 const SpriteSheet closesettings{"closesettings", "closesettings.png", 1, 220, 90, 110, 45};
 const SpriteSheet achievments{"achievments", "achievments.png", 2, 120, 64, 60, 32};
 const SpriteSheet settings{"settings", "settings.png", 6, 96, 96, 48, 48};

@@ -106,7 +106,7 @@ def show_settings_cog():
 
 
 def settings_panel():
-    W, H = 620, 560
+    W, H = 660, 560
     defs = "\n".join([
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#fffaf2"), (1, "#ffeef6")]),
