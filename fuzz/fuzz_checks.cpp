@@ -118,6 +118,7 @@ std::string check_saved_files(std::string_view input, const std::string& folder)
   fs::create_directories(folder);
   SilentAudio audio;
   GameConfig config;
+  config.seed = 1;  // a failing input must fail again
   config.data_dir = folder;
   Game game(config, audio);
   const bool levels = (static_cast<unsigned char>(input.front()) & 1) != 0;
