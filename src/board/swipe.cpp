@@ -85,6 +85,14 @@ bool panel_up(const Game& game) {
   return game.scene().count(kind_StartLevel) > 0 || game.scene().count(kind_lvl_over) > 0;
 }
 
+bool blocks_in_motion(const Game& game) {
+  bool in_motion = false;
+  game.scene().each(kind_items, [&](const Entity& e) {
+    in_motion = in_motion || e.vspeed != 0 || e.path().active;
+  });
+  return in_motion;
+}
+
 void swaptiles(Game& game, items* block, const Entity& runner) {
   GameState& s = game.state;
   s.last_clicked_id = block ? block->id() : kNoEntity;
@@ -147,7 +155,8 @@ bool swipe::release_ignored() {
     s.moving = 0;
     return true;
   }
-  return s.ready_to_swap_back == 1 || s.block_user_input == 1 || panel_up(game());
+  return s.ready_to_swap_back == 1 || s.block_user_input == 1 || panel_up(game()) ||
+         blocks_in_motion(game());
 }
 
 void swipe::on_release_anywhere() {

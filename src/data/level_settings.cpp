@@ -19,7 +19,6 @@ constexpr std::string_view kMarkerKey = "codec";
 constexpr std::string_view kPlainMarker = "visible";
 constexpr int kColours = 6;
 constexpr std::string_view kDefaultGrid = "7x8";
-constexpr int kLargestBoard = 11;
 
 bool is_plain(const IniText& text) {
   return text.value(kMarkerSection, kMarkerKey).value_or("invalid") == kPlainMarker;
@@ -74,16 +73,25 @@ int grid_count(std::string_view grid, int field) {
   return to_int(parse_number(split(grid, 'x', field)).value_or(0));
 }
 
-// A board of 1 to 11 cells each way; anything else (a damaged file) gets the default board.
-std::string usable_grid(const std::string& grid) {
-  const auto fits = [](int n) { return n >= 1 && n <= kLargestBoard; };
-  return fits(grid_count(grid, 0)) && fits(grid_count(grid, 1)) ? grid : std::string(kDefaultGrid);
+// With the origin offsets below, only these sizes keep every cell inside the board's band of the
+// screen (x 0..720, y 225..1035): 1 to 4 or 7 columns, 1 to 9 rows. 5, 6 and 8 to 11 columns run
+// off the right edge, 10 and 11 rows into the HUD.
+bool fits_the_screen(int across, int down) {
+  return ((across >= 1 && across <= 4) || across == 7) && down >= 1 && down <= 9;
+}
+
+std::string usable_grid(DebugLog& log, const std::string& grid) {
+  if (fits_the_screen(grid_count(grid, 0), grid_count(grid, 1))) return grid;
+  log.line("level_grid \"" + grid + "\" does not fit the screen, read as " +
+           std::string(kDefaultGrid));
+  return std::string(kDefaultGrid);
 }
 
 void read_level(Game& game, const IniText& text) {
   GameState& s = game.state;
   const std::string section = std::to_string(s.current_level);
-  s.level_grid = usable_grid(text.value(section, "level_grid").value_or(std::string(kDefaultGrid)));
+  s.level_grid =
+      usable_grid(game.log, text.value(section, "level_grid").value_or(std::string(kDefaultGrid)));
   s.level_time = read_int(text, section, "level_time", -1);
   s.level_moves = read_int(text, section, "level_moves", -1);
   s.level_target_score = read_int(text, section, "level_target_score", 999);

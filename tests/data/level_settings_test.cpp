@@ -40,18 +40,18 @@ struct LevelTest : ::testing::Test {
 };
 
 TEST_F(LevelTest, ReadsEveryKeyOfTheCurrentLevel) {
-  GameState& s = launch(level_file("level_grid=\"6x5\"\nlevel_time=\"60\"\nlevel_moves=\"25\"\n"
+  GameState& s = launch(level_file("level_grid=\"4x6\"\nlevel_time=\"60\"\nlevel_moves=\"25\"\n"
                                    "level_target_score=\"4000\"\nlevel_special_shape=\"2\"\n"
                                    "level_max_bomb_blocks=\"3\"\nlevel_max_crates=\"4\"\n"
                                    "level_magic_blocks=\"2\"\n"))
                      .state;
   s.level_score = 77;
   const BoardOffset offset = select_level_setup(data.game());
-  EXPECT_EQ(s.level_grid, "6x5");
-  EXPECT_EQ(s.across, 6);
-  EXPECT_EQ(s.down, 5);
-  EXPECT_EQ(offset.x, 192);
-  EXPECT_EQ(offset.y, 128);
+  EXPECT_EQ(s.level_grid, "4x6");
+  EXPECT_EQ(s.across, 4);
+  EXPECT_EQ(s.down, 6);
+  EXPECT_EQ(offset.x, 0);
+  EXPECT_EQ(offset.y, 64);
   EXPECT_EQ(s.level_time, 60);
   EXPECT_EQ(s.level_moves, 25);
   EXPECT_EQ(s.level_target_score, 4000);
@@ -85,6 +85,9 @@ TEST_F(LevelTest, MissingSectionsKeysAndUnusableValuesTakeTheDefaults) {
       level_file("level_grid=\"0x8\"\n"),                 // unusable board sizes
       level_file("level_grid=\"100x100\"\n"),
       level_file("level_grid=\"seven\"\n"),
+      level_file("level_grid=\"6x5\"\n"),  // sizes whose offsets put cells off the screen
+      level_file("level_grid=\"8x8\"\n"),
+      level_file("level_grid=\"7x10\"\n"),
   };
   for (const std::string& text : files) {
     Game& game = launch(text);
