@@ -73,17 +73,21 @@ int grid_count(std::string_view grid, int field) {
   return to_int(parse_number(split(grid, 'x', field)).value_or(0));
 }
 
-// With the origin offsets below, only these sizes keep every cell inside the board's band of the
-// screen (x 0..720, y 225..1035): 1 to 4 or 7 columns, 1 to 9 rows. 5, 6 and 8 to 11 columns run
-// off the right edge, 10 and 11 rows into the HUD.
-bool fits_the_screen(int across, int down) {
-  return ((across >= 1 && across <= 4) || across == 7) && down >= 1 && down <= 9;
+// The origin offsets below are multiples of 64, not of the 90-unit cell: a board moved by one
+// stands between the grid lines that falling blocks snap to, and cannot be played. So only sizes
+// without an offset are used, and of those only the ones whose cells stay inside the board's band
+// of the screen (x 0..720, y 225..1035): 1 to 4 or 7 columns (8 and 9 run off the right edge),
+// 1 to 4 or 7 to 9 rows. A board must also have room for a move: a side of three or more and
+// four cells or more (1x3 or 2x2 could never be played).
+bool usable_size(int across, int down) {
+  const bool columns = (across >= 1 && across <= 4) || across == 7;
+  const bool rows = (down >= 1 && down <= 4) || (down >= 7 && down <= 9);
+  return columns && rows && std::max(across, down) >= 3 && across * down >= 4;
 }
 
 std::string usable_grid(DebugLog& log, const std::string& grid) {
-  if (fits_the_screen(grid_count(grid, 0), grid_count(grid, 1))) return grid;
-  log.line("level_grid \"" + grid + "\" does not fit the screen, read as " +
-           std::string(kDefaultGrid));
+  if (usable_size(grid_count(grid, 0), grid_count(grid, 1))) return grid;
+  log.line("level_grid \"" + grid + "\" is no usable board, read as " + std::string(kDefaultGrid));
   return std::string(kDefaultGrid);
 }
 
