@@ -184,11 +184,12 @@ void play(int level, uint32_t seed, int turns, Totals& totals) {
 
 TEST(Soak, SwipesAtAnyMomentAlwaysComeBackToAWholeBoardAtRest) {
   const bool long_run = std::getenv("BONBONIA_SOAK") != nullptr;
-  // The short run takes every fifth level; the long one every level on many seeds.
-  const int seeds = long_run ? 40 : 1;
+  // The short run takes every fifth level on two seeds, on two threads; the long one every level
+  // on many seeds, on every core.
+  const int seeds = long_run ? 40 : 2;
   const int level_step = long_run ? 1 : 5;
-  const int turns = long_run ? 32 : 6;
-  const unsigned threads = long_run ? std::max(1u, std::thread::hardware_concurrency()) : 1;
+  const int turns = long_run ? 32 : 10;
+  const unsigned threads = long_run ? std::max(1u, std::thread::hardware_concurrency()) : 2;
   struct Job {
     int level;
     uint32_t seed;
