@@ -199,6 +199,16 @@ void swipe::undo() {
     return;
   }
   s.ready_to_swap_back = 0;
+  auto* from = game().scene().find_as<items>(s.from);
+  if (from->x != s.to_x || from->y != s.to_y || to->x != s.from_x || to->y != s.from_y) {
+    // A block cleared meanwhile let the pair fall away from where the swap left it: gliding
+    // back from there would put both into cells that others have filled. The swap stays, and
+    // counts as no move.
+    s.turnplayed = 0;
+    s.in_processes_of_tiles_moving_or_swapping = 0;
+    s.pre_moves = s.moves;
+    return;
+  }
   s.my_direction = "back";
   swaptiles(game(), to, *to);
 }

@@ -48,6 +48,7 @@ TEST(Rest, AnyMovingBlockHoleOrSecondBlockInACellIsNoRest) {
       {"a block stands between cells", [](SpecialPlay& p) { p.at(2, 2)->y += 10; }},
       {"two blocks in one cell", [](SpecialPlay& p) { p.at(2, 1)->y = p.at(2, 2)->y; }},
       {"an empty cell", [](SpecialPlay& p) { p.t.scene().remove(*p.at(2, 7)); }},
+      {"a swap waits for its undo", [](SpecialPlay& p) { p.t.state().ready_to_swap_back = 1; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -218,6 +218,23 @@ TEST(Swipe, ASwipeOnABlockGlidingBackIsRefusedEvenWithTheSwapFlagsReleased) {
   EXPECT_EQ(p.t.state().moves, 0);
 }
 
+// A block of an earlier chain is removed under the gliding pair, so once the swap lands the pair
+// falls a cell. The undo that the board check then starts must not glide them back from where
+// they were: others have taken those cells.
+TEST(Swipe, ASwapWhosePairFellAwayIsNotGlidedBack) {
+  SpecialPlay p({});
+  const EntityId a = p.at(3, 3)->id(), b = p.at(4, 3)->id();
+  p.swipe(3, 3, "right");
+  p.t.scene().remove(*p.at(3, 7));
+  ASSERT_TRUE(p.t.scenario().until("rest", 600));
+  EXPECT_EQ(p.t.scene().count(kind_items), 56 + 7);
+  EXPECT_EQ(p.find(a)->x, p.t.board().cell_x(4));  // the swap stays
+  EXPECT_EQ(p.find(b)->y, p.t.board().cell_y(4));  // a cell lower, as it fell
+  EXPECT_EQ(p.t.state().ready_to_swap_back, 0);
+  EXPECT_EQ(p.t.state().turnplayed, 0);
+  EXPECT_EQ(p.t.state().pre_moves, p.t.state().moves);  // nothing left pending
+}
+
 // Blocks that already fall when a swap begins keep their speed under the swap; they must keep
 // landing too, or they sink into the cells below and settle two to a cell.
 TEST(Swipe, BlocksFallingWhenASwapBeginsLandCellByCell) {
