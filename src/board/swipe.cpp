@@ -193,8 +193,9 @@ void swipe::undo() {
   GameState& s = gs();
   auto* to = game().scene().find_as<items>(s.to);
   if (s.ready_to_swap_back == 0 || !to || !game().scene().find(s.from)) return;
-  if (s.moving > 0) {
-    // The swap would refuse to start and leave the board marked as swapping for good.
+  if (s.moving > 0 || blocks_in_motion(game())) {
+    // The swap would refuse to start and leave the board marked as swapping for good; and
+    // `moving` is polled, so a block may already fall that the undo's glide would freeze.
     set_timer(5, 1);
     return;
   }

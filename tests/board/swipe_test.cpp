@@ -195,6 +195,10 @@ TEST(Swipe, AnUndoThatMeetsMovingBlocksWaitsForThem) {
   EXPECT_EQ(p.t.state().ready_to_swap_back, 1);
   EXPECT_EQ(undo.timer_left(5), 1);  // tries again next frame
   p.t.state().moving = 0;
+  p.at(0, 7)->vspeed = 2;  // falls although the poll has not seen it yet
+  undo.on_timer(5);
+  EXPECT_EQ(p.t.state().ready_to_swap_back, 1);
+  p.at(0, 7)->vspeed = 0;
   undo.on_timer(5);
   EXPECT_EQ(p.t.state().ready_to_swap_back, 0);
   p.frames(13);
