@@ -65,6 +65,22 @@ extern const SpriteSheet specials_info;       // help card
 extern const SpriteSheet clear_block_footer;  // divider under a help card's title
 extern const SpriteSheet item_background;     // disc behind a block on a help card
 
+// Level end panel, continues and the coin counter
+extern const SpriteSheet lvl_over;          // end panel card
+extern const SpriteSheet level_complete;    // heading of a won level
+extern const SpriteSheet level_failed;      // heading of a lost level
+extern const SpriteSheet scoreit;           // "Score" over the panel's score
+extern const SpriteSheet timesup;           // "Time's up"
+extern const SpriteSheet nomovesleft;       // "No moves left"
+extern const SpriteSheet star_large;        // 0 empty grey, 1 and 11 gold with a shine
+extern const SpriteSheet medal_score;       // gold rosette, the game draws its caption
+extern const SpriteSheet cityunlock;        // ribbon with a little skyline
+extern const SpriteSheet EndoflevelButton;  // green pill, the game draws the caption
+extern const SpriteSheet coins_offer;       // orange pill of both continue offers
+extern const SpriteSheet display_coins;     // coin plaque; frame 1 in play
+extern const SpriteSheet tweet;             // share bubble: 0 ready, 1 used
+extern const SpriteSheet facebook;          // share heart-and-thumb: 0 ready, 1 used
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
