@@ -17,6 +17,7 @@ bool board_at_rest(const Game& game) {
   const Scene& scene = game.scene();
   const level_control* board = board_controller(game);
   if (!board || scene.count(kind_items_destroyed) > 0) return false;
+  if (board->across * board->down > kMostCells) return false;
   // A swap that made no line and waits for its undo is not over yet.
   if (game.state.ready_to_swap_back != 0) return false;
   std::array<int, kMostCells> held{};

@@ -89,7 +89,9 @@ void level_control::place_markers_and_spawners() {
 }
 
 bool level_control::has_cell(int c, int r) const {
-  return c >= 0 && r >= 0 && c < across && r < down && has_cell_[static_cast<size_t>(c) * down + r];
+  if (c < 0 || r < 0 || c >= across || r >= down) return false;
+  const size_t cell = static_cast<size_t>(c) * down + r;
+  return cell < has_cell_.size() && has_cell_[cell];  // none before the cell layer is built
 }
 
 void level_control::create_background_blocks() {
