@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "board/board_at_rest.h"
 #include "board/board_geometry.h"
 #include "board/items.h"
 #include "board/level_control.h"
@@ -302,6 +303,7 @@ bool Scenario::holds(std::string_view condition) const {
            s.ready_to_clear_blocks.empty() && no_panel &&
            s.in_processes_of_tiles_moving_or_swapping == 0;
   }
+  if (condition == "rest") return holds("settled") && board_at_rest(game_);
   if (condition == "playing") return s.game_started == 1 && no_panel;
   if (condition == "judged") return s.level_complete == 1;
   const size_t eq = condition.find('=');
@@ -344,8 +346,8 @@ Outcome Scenario::platform(std::string_view name) {
 }
 
 Outcome Scenario::until(std::string_view condition, int max_frames) {
-  const bool known = condition == "settled" || condition == "playing" || condition == "judged" ||
-                     condition.find('=') != std::string_view::npos;
+  const bool known = condition == "settled" || condition == "rest" || condition == "playing" ||
+                     condition == "judged" || condition.find('=') != std::string_view::npos;
   if (!known) return Outcome::error("unknown condition " + std::string(condition));
   if (condition.find('=') != std::string_view::npos &&
       !state_json(game_.state).contains(std::string(condition.substr(0, condition.find('='))))) {
