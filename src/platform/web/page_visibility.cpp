@@ -1,8 +1,7 @@
 #include "platform/web/page_visibility.h"
 
-#include <emscripten/html5.h>
-
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace bonbonia {
 namespace {

@@ -7,12 +7,33 @@
 namespace bonbonia {
 namespace {
 
-// `Module.bonboniaSaves` counts the flushes that reached IndexedDB, for the page and its test.
 // `ready` is the function's index in the table, which is how JavaScript calls it.
+// `Module.bonboniaSaves` counts the flushes that reached IndexedDB, for the page and its test.
 EM_JS(void, mount_and_load, (const char* path, intptr_t ready), {
   const folder = UTF8ToString(path);
   Module.bonboniaSaves = 0;
-  Module.bonboniaFlush = {folder : folder, busy : false, again : false};
+  let busy = false;
+  let again = false;
+  Module.bonboniaFlush = function() {
+    if (busy) {
+      again = true;
+      return;
+    }
+    busy = true;
+    FS.syncfs(
+        false, function(error) {
+          busy = false;
+          if (error) {
+            console.warn("bonbonia: progress not saved in this browser: " + error);
+          } else {
+            Module.bonboniaSaves++;
+          }
+          if (again) {
+            again = false;
+            Module.bonboniaFlush();
+          }
+        });
+  };
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
   FS.syncfs(
@@ -23,27 +44,7 @@ EM_JS(void, mount_and_load, (const char* path, intptr_t ready), {
       });
 });
 
-EM_JS(void, flush, (), {
-  const state = Module.bonboniaFlush;
-  if (state.busy) {
-    state.again = true;
-    return;
-  }
-  state.busy = true;
-  FS.syncfs(
-      false, function(error) {
-        state.busy = false;
-        if (error) {
-          console.warn("bonbonia: progress not saved in this browser: " + error);
-        } else {
-          Module.bonboniaSaves++;
-        }
-        if (state.again) {
-          state.again = false;
-          _bonbonia_flush_saved_folder();
-        }
-      });
-});
+EM_JS(void, flush, (), { Module.bonboniaFlush(); });
 
 }  // namespace
 
@@ -56,8 +57,3 @@ void flush_saved_folder() {
 }
 
 }  // namespace bonbonia
-
-// The follow-up flush comes back in through here.
-extern "C" EMSCRIPTEN_KEEPALIVE void bonbonia_flush_saved_folder() {
-  bonbonia::flush_saved_folder();
-}
