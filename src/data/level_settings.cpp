@@ -60,7 +60,8 @@ void set_colour_goals(Game& game, const std::string& list) {
   if (list == "-1") return;
   std::array<int, kColours> colours{1, 2, 3, 4, 5, 6};
   game.random().shuffle(std::span<int>(colours));
-  const int fields = std::min<int>(kColours, static_cast<int>(std::ranges::count(list, ',')) + 1);
+  const int fields =
+      std::min<int>(kColours, static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1);
   for (int k = 0; k < fields; ++k) {
     const auto count = parse_number(split(list, ',', k));
     if (!count) continue;

@@ -17,6 +17,7 @@
 #include "core/scenes.h"
 #include "devtools/text_recorder.h"
 #include "engine/audio.h"
+#include "engine/number_text.h"
 #include "engine/services.h"
 #include "services/sounds.h"
 
@@ -35,11 +36,18 @@ KindId kind_by_name(std::string_view name) {
   return -1;
 }
 
-template <typename T>
-bool parse_number(std::string_view text, T& out) {
+bool parse_number(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// Through the engine's reader: the browser build's C++ library cannot read a double itself.
+bool parse_number(std::string_view text, double& out) {
+  if (text.starts_with('+')) return false;
+  const std::optional<double> value = bonbonia::parse_number(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 const level_control* board_owner(const Game& game) {
