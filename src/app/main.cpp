@@ -15,6 +15,7 @@
 #include "core/fonts.h"
 #include "core/game.h"
 #include "data/settings_tool.h"
+#include "devtools/bot_command.h"
 #include "devtools/scenario.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
@@ -164,6 +165,36 @@ int run_window(const Options& o) {
   return 0;
 }
 
+// The bot's chart, drawn on a headless canvas.
+bool write_bot_chart(const std::vector<LevelReport>& levels, const std::string& title,
+                     const std::string& path) {
+  SdlSystem sdl(true);
+  if (!sdl.ok()) return false;
+  HeadlessDisplay display(shipped_folder(), font_table());
+  draw_chart(levels, title, display.canvas());
+  return display.canvas().save_png(path);
+}
+
+void add_bot_command(CLI::App& app, BotOptions& b) {
+  CLI::App* bot = app.add_subcommand(
+      "bot", "Play levels headless many times and report how often each is passed");
+  bot->add_option("--levels", b.levels, "Levels to play: 1-75, 3 or 1,4,9-12")
+      ->capture_default_str();
+  bot->add_option("--runs", b.runs, "Attempts per level")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  bot->add_option("--jobs", b.jobs, "Worker processes")
+      ->check(CLI::Range(1, 256))
+      ->capture_default_str();
+  bot->add_option("--seed", b.seed, "Seed of the whole set (repeatable)")->capture_default_str();
+  bot->add_option("--policy", b.policy, "How the bot picks its swipes")
+      ->check(CLI::IsMember({"greedy", "lookahead"}))
+      ->capture_default_str();
+  bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
+  bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
+  bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +212,8 @@ int main(int argc, char** argv) {
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
   app.add_option("--scramble", o.scramble, "Print the stored form of one settings value");
   app.add_option("--unscramble", o.unscramble, "Print the plain form of one stored value");
+  BotOptions bot;
+  add_bot_command(app, bot);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -193,6 +226,14 @@ int main(int argc, char** argv) {
   if (!o.screenshot.empty() && !o.headless) {
     std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
     return 2;
+  }
+  if (app.got_subcommand("bot")) {
+    try {
+      return run_bot(bot, shipped_folder(), std::cout, std::cerr, write_bot_chart);
+    } catch (const std::exception& e) {
+      std::cerr << "bonbonia: " << e.what() << '\n';
+      return 1;
+    }
   }
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);

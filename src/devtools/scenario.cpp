@@ -187,12 +187,6 @@ json services_json(const Game& game) {
       {"sounds_played", sounds}};
 }
 
-json state_json(const GameState& state) {
-  json out = json::object();
-  for_each_field(state, [&](const char* name, const auto& value) { out[name] = value; });
-  return out;
-}
-
 // Numbers compare as numbers; anything else as JSON, or as text when VALUE is not JSON.
 bool same_value(const json& actual, std::string_view expected) {
   if (actual.is_number()) {
@@ -266,6 +260,12 @@ std::vector<std::string> words_of(std::string_view line) {
 
 }  // namespace
 
+json scene_state_json(const GameState& state) {
+  json out = json::object();
+  for_each_field(state, [&](const char* name, const auto& value) { out[name] = value; });
+  return out;
+}
+
 Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
 
 Outcome Scenario::level(int n) {
@@ -315,7 +315,7 @@ bool Scenario::holds(std::string_view condition) const {
   if (condition == "playing") return s.game_started == 1 && no_panel;
   if (condition == "judged") return s.level_complete == 1;
   const size_t eq = condition.find('=');
-  const json state = state_json(s);
+  const json state = scene_state_json(s);
   const std::string field(condition.substr(0, eq));
   return state.contains(field) && same_value(state[field], condition.substr(eq + 1));
 }
@@ -358,7 +358,8 @@ Outcome Scenario::until(std::string_view condition, int max_frames) {
                      condition == "judged" || condition.find('=') != std::string_view::npos;
   if (!known) return Outcome::error("unknown condition " + std::string(condition));
   if (condition.find('=') != std::string_view::npos &&
-      !state_json(game_.state).contains(std::string(condition.substr(0, condition.find('='))))) {
+      !scene_state_json(game_.state)
+           .contains(std::string(condition.substr(0, condition.find('='))))) {
     return Outcome::error("no game-state field in " + std::string(condition));
   }
   for (int i = 0; i < max_frames; ++i) {
@@ -474,7 +475,7 @@ json Scenario::dump_json() const {
               {"scene_frame", game_.scene_frame()},
               {"scene", game_.scene_name()},
               {"judgement", game_.judgement},
-              {"state", state_json(game_.state)},
+              {"state", scene_state_json(game_.state)},
               {"blocks", blocks},
               {"entities", counts},
               {"others", others_json(game_.scene())},
@@ -490,7 +491,7 @@ Outcome Scenario::dump(const std::string& path) const {
 }
 
 Outcome Scenario::expect(std::string_view field, std::string_view value) const {
-  const json state = state_json(game_.state);
+  const json state = scene_state_json(game_.state);
   const std::string name(field);
   if (!state.contains(name)) return Outcome::error("no game-state field " + name);
   return compare(name, state[name], value);

@@ -11,6 +11,10 @@ namespace bonbonia {
 
 class Canvas;
 class Game;
+struct GameState;
+
+// Every game-state field by its name, as the dump's "state" shows them.
+nlohmann::json scene_state_json(const GameState& state);
 
 // What one scenario command came to.
 struct Outcome {
