@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
+#include "devtools/replay.h"
 #include "devtools/scenario.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
@@ -37,6 +38,8 @@ struct Options {
   std::string screenshot;
   std::string data_dir;
   std::string script;
+  std::string record;
+  std::string replay;
   bool show_settings = false;
   bool debug_log = false;
   std::optional<std::string> scramble;
@@ -126,7 +129,24 @@ int run_headless(const Options& o) {
   return 0;
 }
 
-int run_window(const Options& o) {
+// A recorded game needs its seed written down, so one is drawn here when none was given.
+uint32_t seed_to_record(const Options& o) {
+  if (o.seed) return *o.seed;
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+}
+
+bool save_recording(const Recording& r, const std::string& path) {
+  std::ofstream out(path);
+  write_recording(r, out);
+  out.close();
+  if (out) return true;
+  std::cerr << "bonbonia: cannot write the recording " << path << '\n';
+  return false;
+}
+
+int run_window(Options o) {
+  Recording recording;
+  if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
@@ -136,7 +156,9 @@ int run_window(const Options& o) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
+  if (!o.record.empty()) record_files(recording, folder);
   Game game(config_for(o, std::nullopt, folder), audio);
+  Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(
         tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
@@ -145,8 +167,17 @@ int run_window(const Options& o) {
   game.screen = &display.canvas();
   FrameClock clock;
   std::vector<InputEvent> events;
+  const bool recording_on = !o.record.empty();
+  auto finish = [&] {
+    if (!recording_on) return 0;
+    recorder.finish();
+    return save_recording(recording, o.record) ? 0 : 1;
+  };
   while (!game.quit_requested && display.poll(events)) {
-    for (const InputEvent& e : events) game.push_input(e);
+    for (const InputEvent& e : events) {
+      if (recording_on) recorder.input(e);
+      game.push_input(e);
+    }
     events.clear();
     if (game.suspended()) {
       // Minimised or in the background: no frames, nothing drawn, until the platform says.
@@ -155,14 +186,66 @@ int run_window(const Options& o) {
     }
     for (int steps = clock.steps_due(); steps > 0; --steps) {
       game.run_frame(nullptr);
+      if (recording_on) recorder.after_frame();
       audio.update();
-      if (o.frames && game.frame() >= *o.frames) return 0;
+      if (o.frames && game.frame() >= *o.frames) return finish();
     }
     game.draw(display.canvas());
     display.present();
     if (!display.vsync()) clock.wait_for_next();
   }
-  return 0;
+  return finish();
+}
+
+// Plays a recording back, headless as fast as it goes or in a window at the recorded speed, and
+// says whether it arrived where it did when it was recorded.
+int run_replay(const Options& o) {
+  std::ifstream in(o.replay);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const std::optional<Recording> recording = in ? read_recording(text.str(), error) : std::nullopt;
+  if (!recording) {
+    std::cerr << "bonbonia: " << o.replay << ": " << (in ? error : "cannot be read") << '\n';
+    return 2;
+  }
+  std::optional<ScratchFolder> scratch;
+  std::string folder;
+  if (recording->writable) {
+    folder = scratch.emplace().path();
+    if (!restore_files(*recording, folder)) {
+      std::cerr << "bonbonia: " << o.replay << ": its saved files cannot be restored\n";
+      return 2;
+    }
+  }
+  GameConfig config;
+  config.seed = recording->seed;
+  config.asset_dir = shipped_folder();
+  config.data_dir = folder;
+  SilentAudio audio;
+  Game game(config, audio);
+  Replayer replayer(game, *recording);
+  if (o.headless) {
+    while (replayer.step()) {
+    }
+  } else {
+    WindowDisplay display(game.config().asset_dir, font_table());
+    FrameClock clock;
+    std::vector<InputEvent> ignored;
+    bool running = true;
+    while (running && display.poll(ignored)) {
+      ignored.clear();
+      for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
+        running = replayer.step();
+      }
+      game.draw(display.canvas());
+      display.present();
+      if (!display.vsync()) clock.wait_for_next();
+    }
+  }
+  const ReplayVerdict verdict = replay_verdict(*recording, replayer);
+  (verdict.matched ? std::cout : std::cerr) << verdict.message << '\n';
+  return verdict.matched ? 0 : 1;
 }
 
 // The bot's chart, drawn on a headless canvas.
@@ -207,6 +290,11 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG");
   app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings");
   app.add_option("--script", o.script, "Headless: play a scenario script");
+  app.add_option("--record", o.record,
+                 "Record the game (seed, saved files, every input) into a replay file");
+  app.add_option("--replay", o.replay,
+                 "Play a replay file back (in a window at real speed, or --headless) and check "
+                 "its state hash");
   app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
@@ -237,6 +325,10 @@ int main(int argc, char** argv) {
   }
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
+  if (!o.record.empty() && (o.headless || !o.script.empty() || !o.replay.empty())) {
+    std::cerr << "bonbonia: --record records a game played in the window (see --help)\n";
+    return 2;
+  }
   SdlSystem sdl(o.headless || !o.script.empty() || o.show_settings);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {
@@ -244,6 +336,7 @@ int main(int argc, char** argv) {
     return run_show_settings(folder, std::cout, std::cerr);
   }
   try {
+    if (!o.replay.empty()) return run_replay(o);
     if (!o.script.empty()) return run_script(o);
     if (o.headless) return run_headless(o);
     return run_window(o);
