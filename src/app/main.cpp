@@ -40,6 +40,7 @@ struct Options {
   std::string script;
   std::string record;
   std::string replay;
+  int developer = 0;
   bool show_settings = false;
   bool debug_log = false;
   std::optional<std::string> scramble;
@@ -87,6 +88,7 @@ GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
   config.asset_dir = shipped_folder();
   config.data_dir = data_dir;
   config.echo_log = o.debug_log;
+  config.developer = o.developer;
   return config;
 }
 
@@ -129,6 +131,24 @@ int run_headless(const Options& o) {
   return 0;
 }
 
+// Frames shown a second, over the last second, for the developer overlay.
+class FpsMeter {
+ public:
+  void shown(Game& game) {
+    ++frames_;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> took = now - since_;
+    if (took.count() < 1) return;
+    game.measured_fps = frames_ / took.count();
+    frames_ = 0;
+    since_ = now;
+  }
+
+ private:
+  int frames_ = 0;
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
 // A recorded game needs its seed written down, so one is drawn here when none was given.
 uint32_t seed_to_record(const Options& o) {
   if (o.seed) return *o.seed;
@@ -166,6 +186,7 @@ int run_window(Options o) {
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   FrameClock clock;
+  FpsMeter fps;
   std::vector<InputEvent> events;
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
@@ -192,6 +213,7 @@ int run_window(Options o) {
     }
     game.draw(display.canvas());
     display.present();
+    fps.shown(game);
     if (!display.vsync()) clock.wait_for_next();
   }
   return finish();
@@ -295,6 +317,9 @@ int main(int argc, char** argv) {
   app.add_option("--replay", o.replay,
                  "Play a replay file back (in a window at real speed, or --headless) and check "
                  "its state hash");
+  app.add_option("--developer", o.developer, "Launch value of developer mode: 0 or 1")
+      ->check(CLI::Range(0, 1))
+      ->capture_default_str();
   app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");

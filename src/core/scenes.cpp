@@ -16,6 +16,7 @@
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
+#include "devtools/developer_tools.h"
 #include "level/StartLevel.h"
 #include "level/display_coins.h"
 #include "level/level_hud.h"
@@ -99,6 +100,7 @@ void build_level(Game& game) {
   spawn<display_coins>(game, 670, 165);
   // In the bottom strip, left of the advert banner, until the level's limits place it.
   spawn<settings>(game, 60, 1225);
+  create_developer_tools(game);
 }
 
 struct SceneDef {
