@@ -45,18 +45,26 @@ std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
   return {be32(16), be32(20)};
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
+TEST(CommandLine, HelpListsTheOptionsAndWhereProgressIsKept) {
   const RunResult r = run("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* option :
-       {"--headless", "--frames", "--seed", "--screenshot", "--data-dir", "--script"}) {
-    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  for (const char* text : {"--headless", "--frames", "--seed", "--screenshot", "--data-dir",
+                           "--script", "--version", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
+    EXPECT_NE(r.output.find(text), std::string::npos) << text;
   }
+  const RunResult version = run("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.output.starts_with("bonbonia ")) << version.output;
 }
 
 TEST(CommandLine, ABadOptionOrValueIsOneLineAndExitTwo) {
-  for (const char* args : {"--bogus", "--frames -3 --headless", "--frames x --headless", "--seed",
-                           "--screenshot out.png"}) {
+  for (const char* args :
+       {"--bogus", "--frames -3 --headless", "--frames x --headless", "--seed",
+        "--screenshot out.png",
+        // Each of these was once taken without a word, doing something else than asked.
+        "--scramble 1 --unscramble 2", "--scramble --headless", "--unscramble --show-settings",
+        "--headless --screenshot ''", "--headless --script ''", "--headless --seed ''",
+        "--headless --data-dir ''", "--headless --frames 0x10", "--headless --seed 0b11"}) {
     const RunResult r = run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
