@@ -33,7 +33,9 @@ TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(on_grid(b->x) && on_grid(b->y)) << b->x << "," << b->y;
     EXPECT_EQ(b->vspeed, 0);
-    if (r > 0) EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
+    if (r > 0) {
+      EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
+    }
   }
 }
 
