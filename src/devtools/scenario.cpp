@@ -14,6 +14,10 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "core/scenes.h"
+#include "devtools/text_recorder.h"
+#include "engine/audio.h"
+#include "engine/services.h"
+#include "services/sounds.h"
 
 namespace bonbonia {
 namespace {
@@ -41,10 +45,14 @@ const level_control* board_owner(const Game& game) {
   return board_controller(game);
 }
 
+json timers_json(const Entity& e) {
+  json timers = json::array();
+  for (int n = 0; n < kTimerCount; ++n) timers.push_back(e.timer_left(n));
+  return timers;
+}
+
 json block_json(const items& b, const level_control* board) {
   const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
-  json timers = json::array();
-  for (int n = 0; n < kTimerCount; ++n) timers.push_back(b.timer_left(n));
   return json{
       {"id", b.id()},
       {"kind", std::string(kind_name(b.kind()))},
@@ -65,8 +73,109 @@ json block_json(const items& b, const level_control* board) {
       {"matched_tracker", b.matched_tracker},
       {"have_i_already_been_triggered", b.have_i_already_been_triggered},
       {"vspeed", b.vspeed},
-      {"timers", timers},
+      {"timers", timers_json(b)},
   };
+}
+
+// An entity's own named fields as a JSON object.
+class JsonFields final : public FieldReport {
+ public:
+  void field(const char* name, double value) override { out[name] = value; }
+  void field(const char* name, std::string_view value) override { out[name] = value; }
+  json out = json::object();
+};
+
+json other_json(const Entity& e) {
+  JsonFields fields;
+  e.report_fields(fields);
+  return json{{"id", e.id()},
+              {"kind", std::string(kind_name(e.kind()))},
+              {"x", e.x},
+              {"y", e.y},
+              {"visible", e.visible ? 1 : 0},
+              {"frame", e.frame},
+              {"xscale", e.xscale},
+              {"yscale", e.yscale},
+              {"alpha", e.alpha},
+              {"timers", timers_json(e)},
+              {"fields", fields.out}};
+}
+
+json others_json(const Scene& scene) {
+  json others = json::array();
+  for (const auto& e : scene.entities()) {
+    const KindId k = e->kind();
+    if (k == kind_items || k == kind_block_gamestart_empty || !scene.live(e.get())) continue;
+    others.push_back(other_json(*e));
+  }
+  return others;
+}
+
+json texts_json(Game& game, Canvas* measure) {
+  TextRecorder recorder(measure);
+  game.draw(recorder);
+  json texts = json::array();
+  for (const TextRecorder::Text& t : recorder.texts()) {
+    texts.push_back(json{{"text", t.text}, {"x", t.x}, {"y", t.y}});
+  }
+  return texts;
+}
+
+json music_json(const Game& game, const SilentAudio* audio) {
+  const int tune = tune0 + game.state.current_tune;
+  const SilentAudio::SoundState s = audio ? audio->state(tune) : SilentAudio::SoundState{};
+  const char* state = !s.playing      ? "stopped"
+                      : s.paused      ? "paused"
+                      : s.volume <= 0 ? "silent"
+                                      : "playing";
+  return json{{"tune", game.state.current_tune}, {"state", state}, {"volume", s.volume}};
+}
+
+json services_json(const Game& game) {
+  const auto* recorded = dynamic_cast<const RecordingServices*>(&game.services);
+  const ServiceRecord r = recorded ? recorded->record() : ServiceRecord{};
+  json analytics = json::array();
+  for (const AnalyticsRecord& a : r.analytics) {
+    json entry{{"kind", a.kind}};
+    if (a.kind == "screen") {
+      entry["name"] = a.name;
+    } else {
+      entry["category"] = a.category;
+      entry["action"] = a.action;
+    }
+    analytics.push_back(entry);
+  }
+  json shares = json::array();
+  for (const ShareRecord& sh : r.shares) {
+    shares.push_back(json{{"text", sh.text}, {"link", sh.link}, {"activity", sh.activity}});
+  }
+  json notifications = json::array();
+  for (const NotificationRecord& n : r.notifications) {
+    notifications.push_back(json{{"fire_in_minutes", n.fire_in_minutes},
+                                 {"title", n.title},
+                                 {"message", n.message},
+                                 {"data", n.data}});
+  }
+  const auto* audio = dynamic_cast<const SilentAudio*>(&game.audio);
+  json sounds = json::array();
+  if (audio) {
+    for (int sound : audio->played()) {
+      if (sound < tune0) sounds.push_back(std::string(sound_name(sound)));
+    }
+  }
+  return json{
+      {"platform", std::string(platform_kind_name(game.services.platform()))},
+      {"signed_in", game.services.signed_in() ? 1 : 0},
+      {"banner", json{{"shown", r.banner_shown ? 1 : 0}, {"x", r.banner_x}, {"y", r.banner_y}}},
+      {"interstitial_status", std::string(game.services.interstitial_status())},
+      {"interstitials_shown", r.interstitials_shown},
+      {"achievements_posted", r.achievements_posted},
+      {"scores_posted", r.scores_posted},
+      {"analytics", analytics},
+      {"shares", shares},
+      {"notifications", notifications},
+      {"music", music_json(game, audio)},
+      {"sounds_played", sounds}};
 }
 
 json state_json(const GameState& state) {
@@ -196,6 +305,39 @@ bool Scenario::holds(std::string_view condition) const {
   return state.contains(field) && same_value(state[field], condition.substr(eq + 1));
 }
 
+Outcome Scenario::until_entities(std::string_view what, std::string_view name, int max_frames) {
+  const KindId kind = kind_by_name(name);
+  if (what != "scene" && kind < 0) return Outcome::error("no entity kind " + std::string(name));
+  auto holds_now = [&] {
+    if (what == "scene") return game_.scene_name() == name && game_.scene_frame() >= 1;
+    const bool any = game_.scene().count(kind) > 0;
+    return what == "exists" ? any : !any;
+  };
+  for (int i = 0; i < max_frames && !holds_now(); ++i) game_.run_frame(nullptr);
+  if (holds_now()) return Outcome::ok();
+  return Outcome::failed(std::string(what) + " " + std::string(name) + " did not hold within " +
+                         std::to_string(max_frames) + " frames");
+}
+
+Outcome Scenario::tap(double x, double y) {
+  press(x, y);
+  return release(x, y);
+}
+
+Outcome Scenario::platform(std::string_view name) {
+  auto* recorded = dynamic_cast<RecordingServices*>(&game_.services);
+  if (!recorded) return Outcome::error("this game's services cannot be told a platform");
+  if (name == "ios")
+    recorded->set_platform(PlatformKind::ios);
+  else if (name == "android")
+    recorded->set_platform(PlatformKind::android);
+  else if (name == "other")
+    recorded->set_platform(PlatformKind::other);
+  else
+    return Outcome::error("platform must be ios, android or other");
+  return Outcome::ok();
+}
+
 Outcome Scenario::until(std::string_view condition, int max_frames) {
   const bool known = condition == "settled" || condition == "playing" || condition == "judged" ||
                      condition.find('=') != std::string_view::npos;
@@ -317,7 +459,10 @@ json Scenario::dump_json() const {
               {"judgement", game_.judgement},
               {"state", state_json(game_.state)},
               {"blocks", blocks},
-              {"entities", counts}};
+              {"entities", counts},
+              {"others", others_json(game_.scene())},
+              {"texts", texts_json(game_, screen_)},
+              {"services", services_json(game_)}};
 }
 
 Outcome Scenario::dump(const std::string& path) const {
@@ -395,13 +540,19 @@ Outcome Scenario::run_line(const std::vector<std::string>& w, std::vector<std::s
   }
   if (cmd == "start") return w.size() == 1 ? start() : needs(0, w);
   if (cmd == "until") {
+    const bool named = w.size() >= 2 && (w[1] == "scene" || w[1] == "exists" || w[1] == "gone");
+    const size_t first_optional = named ? 3 : 2;
     int max = 3000;
-    if (w.size() < 2 || w.size() > 3) return Outcome::error("until takes COND [MAX]");
-    if (w.size() == 3) {
-      if (Outcome o = number_arg(w[2], max); !o) return o;
+    if (w.size() < first_optional || w.size() > first_optional + 1) {
+      return Outcome::error("until takes COND [MAX], or scene / exists / gone NAME [MAX]");
     }
-    return until(w[1], max);
+    if (w.size() == first_optional + 1) {
+      if (Outcome o = number_arg(w[first_optional], max); !o) return o;
+    }
+    return named ? until_entities(w[1], w[2], max) : until(w[1], max);
   }
+  if (cmd == "tap") return point(&Scenario::tap);
+  if (cmd == "platform") return w.size() == 2 ? platform(w[1]) : needs(1, w);
   if (cmd == "board") return w.size() == 1 ? board(rows) : needs(0, w);
   if (cmd == "set") {
     double v = 0;

@@ -35,6 +35,9 @@ class Scenario {
   Outcome start();
   Outcome frames(int n);
   Outcome until(std::string_view condition, int max_frames = 3000);
+  // `what` is "scene" (the current scene is NAME and its first frame has run), "exists" or
+  // "gone" (at least one, or no, entity of kind NAME).
+  Outcome until_entities(std::string_view what, std::string_view name, int max_frames = 3000);
   // Rows of tokens, top row first; see the script reference for the tokens.
   Outcome board(const std::vector<std::string>& rows);
   Outcome set(std::string_view field, double value);
@@ -43,6 +46,9 @@ class Scenario {
   Outcome right_press(double x, double y);
   Outcome right_release(double x, double y);
   Outcome swipe(int c, int r, std::string_view direction);
+  Outcome tap(double x, double y);
+  // What the platform-kind query answers from now on: "ios", "android" or "other".
+  Outcome platform(std::string_view name);
   Outcome key(std::string_view name);
   Outcome dump(const std::string& path) const;
   Outcome expect(std::string_view field, std::string_view value) const;
@@ -50,7 +56,8 @@ class Scenario {
   Outcome expect_count(std::string_view kind, int value) const;
   Outcome screenshot(const std::string& path);
 
-  // The state dump of the script reference.
+  // The state dump of the script reference. Draws the frame (drawing changes no state) to
+  // collect its texts.
   nlohmann::json dump_json() const;
 
   // Runs a whole script; returns the exit status and reports failures as "FILE:LINE: why".

@@ -163,4 +163,10 @@ void create_start_panel(Game& game) {
   spawn<StartLevel>(game, kCanvasWidth / 2, -250);
 }
 
+void StartLevel::report_fields(FieldReport& out) const {
+  out.field("endoftween", endoftween);
+  out.field("tween_full", tween_full);
+  out.field("button", button);
+}
+
 }  // namespace bonbonia

@@ -15,6 +15,7 @@ class StartLevel : public GameEntity {
   void on_timer(int timer) override;
   void on_remove() override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   // Sends the panel back up; it removes itself once the rise has ended.
   void rise();

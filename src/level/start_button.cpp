@@ -91,4 +91,10 @@ void start_button::on_draw(Canvas& canvas) {
   canvas.text(caption, x, y, style);
 }
 
+void start_button::report_fields(FieldReport& out) const {
+  out.field("showme", showme);
+  out.field("pressed", pressed);
+  out.field("panel", panel);
+}
+
 }  // namespace bonbonia

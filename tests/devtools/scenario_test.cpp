@@ -149,5 +149,57 @@ TEST(Scenario, ExpectCellAndSetReachTheGame) {
   EXPECT_EQ(run(t, "set my_direction 3\n", &errors), 2);
 }
 
+TEST(Scenario, TapAndTheEntityConditionsDriveThePanel) {
+  TestGame t;
+  const GameState& s = t.state();
+  // Once the panel has dropped in, a tap on its Start button starts play.
+  ASSERT_EQ(run(t, "level 1\nuntil exists start_button\nuntil setup=1\nframes 120\n"), 0);
+  const Entity* button = t.scene().first(kind_start_button);
+  ASSERT_NE(button, nullptr);
+  const std::string tap = "tap " + std::to_string(button->x) + " " + std::to_string(button->y);
+  ASSERT_EQ(run(t, tap + "\nuntil gone StartLevel\nuntil playing 600\n"), 0);
+  EXPECT_EQ(s.game_started, 1);
+  std::string errors;
+  EXPECT_EQ(run(t, "until exists NoSuchKind 5\n", &errors), 2);
+  EXPECT_EQ(errors, "s.txt:1: no entity kind NoSuchKind\n");
+  EXPECT_EQ(run(t, "until gone level_control 5\n", &errors), 1);
+  EXPECT_EQ(errors, "s.txt:1: gone level_control did not hold within 5 frames\n");
+}
+
+TEST(Scenario, UntilSceneWaitsForTheFirstFrameOfTheScene) {
+  TestGame t;
+  ASSERT_EQ(run(t, "level 1\nuntil scene level1_room 10\n"), 0);
+  EXPECT_EQ(t.game().scene_name(), "level1_room");
+  EXPECT_GE(t.game().scene_frame(), 1);
+  std::string errors;
+  EXPECT_EQ(run(t, "until scene nowhere 3\n", &errors), 1);
+  EXPECT_EQ(errors, "s.txt:1: scene nowhere did not hold within 3 frames\n");
+}
+
+TEST(Scenario, DumpCarriesOthersTextsAndServices) {
+  TestGame t;
+  ASSERT_EQ(run(t, "level 3\nplatform android\nframes 60\n"), 0);
+  const nlohmann::json dump = t.scenario().dump_json();
+  // The panel names its Start button by id among its own fields.
+  const int button = t.scene().first(kind_start_button)->id();
+  int panels = 0;
+  for (const auto& e : dump["others"]) {
+    EXPECT_NE(e["kind"], "items");
+    if (e["kind"] != "StartLevel") continue;
+    ++panels;
+    EXPECT_EQ(e["timers"].size(), static_cast<size_t>(kTimerCount));
+    EXPECT_EQ(e["fields"]["button"], button);
+  }
+  EXPECT_EQ(panels, 1);
+  // The start panel draws the level's number.
+  bool level_number = false;
+  for (const auto& text : dump["texts"]) level_number = level_number || text["text"] == "3";
+  EXPECT_TRUE(level_number);
+  EXPECT_EQ(dump["services"]["platform"], "android");
+  EXPECT_EQ(dump["services"]["music"]["state"], "stopped");
+  std::string errors;
+  EXPECT_EQ(run(t, "platform phone\n", &errors), 2);
+}
+
 }  // namespace
 }  // namespace bonbonia
