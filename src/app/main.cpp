@@ -94,20 +94,25 @@ GameConfig config_for(const Options& o, uint32_t default_seed, const std::string
 }
 
 int run_script(const Options& o) {
+  std::error_code ec;
   std::ifstream in(o.script);
-  if (!in) {
-    std::fprintf(stderr, "%s:0: cannot read the script\n", o.script.c_str());
+  std::stringstream text;
+  // A folder opens as a stream too, and reads as nothing.
+  if (!std::filesystem::is_regular_file(o.script, ec) || !in || !(text << in.rdbuf())) {
+    std::fprintf(stderr, "%s:0: cannot read the script (not a readable file)\n", o.script.c_str());
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
   Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   Scenario scenario(game, &display.canvas());
-  return scenario.run_script(text.str(), o.script, std::cerr);
+  scenario.stop_when([] { return stop_signal() != 0; });
+  const int status = scenario.run_script(text.str(), o.script, std::cerr);
+  // A script that ran, its expects held or not, says how much it did.
+  if (status != 2) std::cerr << scenario.summary().line() << '\n';
+  return status;
 }
 
 int run_headless(const Options& o) {

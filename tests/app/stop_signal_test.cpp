@@ -46,6 +46,7 @@ int wait_for(pid_t child, std::chrono::milliseconds limit) {
 
 TEST(StopSignal, TermAndIntEndEveryModeWithTheShellsStatus) {
   testing::TempDir dir;
+  dir.write("long.txt", "frames 100000000\n");
   const std::string frames = "1000000000";
   struct Case {
     std::vector<std::string> arguments;
@@ -58,6 +59,7 @@ TEST(StopSignal, TermAndIntEndEveryModeWithTheShellsStatus) {
       // The window on SDL's dummy video driver (the suite's environment): the real-time loop.
       {{"--data-dir", dir.path()}, SIGTERM, 143},
       {{"--data-dir", dir.path()}, SIGINT, 130},
+      {{"--headless", "--script", dir.path() + "/long.txt"}, SIGTERM, 143},
   };
   for (const Case& c : cases) {
     const pid_t child = start(c.arguments);
