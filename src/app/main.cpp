@@ -20,6 +20,7 @@
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
+#include "platform/renderer_choice.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_system.h"
 #include "platform/stop_signals.h"
@@ -232,7 +233,9 @@ int main(int argc, char** argv) {
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
   catch_stop_signals();
-  SdlSystem sdl(o.headless || !o.script.empty() || o.show_settings);
+  const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
+  if (windowed) choose_window_renderer();
+  SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {
     const std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;

@@ -9,35 +9,61 @@
 
 namespace bonbonia {
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(uint64_t idle_milliseconds) : idle_milliseconds_(idle_milliseconds) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "bonbonia: no sound: %s\n", SDL_GetError());
     return;
   }
-  // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
-  // must take 44.1 kHz stereo (SDL converts if the hardware differs).
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  // Opened once to learn whether there is sound at all; from then on only while sound plays.
+  available_ = open_device();
+  if (!available_) {
     std::fprintf(stderr, "bonbonia: no sound: %s\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  channels_.resize(kMusicChannels + kEffectChannels);
+  close_device();
+}
+
+SdlAudio::~SdlAudio() {
+  if (!available_) return;
+  close_device();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open_device() {
+  // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
+  // must take 44.1 kHz stereo (SDL converts if the hardware differs).
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+  channels_.assign(kMusicChannels + kEffectChannels, Channel{});
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
   Mix_ReserveChannels(static_cast<int>(channels_.size()));
   open_ = true;
+  for (auto& [id, s] : sounds_) make_chunk(id, s);
+  last_heard_ = SDL_GetTicks64();
+  return true;
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::close_device() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [id, s] : sounds_) Mix_FreeChunk(s.chunk);
+  for (auto& [id, s] : sounds_) {
+    Mix_FreeChunk(s.chunk);
+    s.chunk = nullptr;
+  }
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+void SdlAudio::make_chunk(int sound, Sound& s) {
+  // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
+  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
+                              static_cast<Uint32>(s.pcm.size() * sizeof(int16_t)));
+  if (!s.chunk) std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
 }
 
 void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music) {
-  if (!open_) return;
+  if (!available_) return;
   if (auto old = sounds_.find(sound); old != sounds_.end()) {
     stop(sound);
     Mix_FreeChunk(old->second.chunk);
@@ -46,17 +72,12 @@ void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool m
   Sound s;
   s.pcm = std::move(pcm_stereo_44k1);
   s.music = music;
-  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                              static_cast<Uint32>(s.pcm.size() * sizeof(int16_t)));
-  if (!s.chunk) {
-    std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
-    return;
-  }
-  // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
-  sounds_.emplace(sound, std::move(s));
+  Sound& added = sounds_.emplace(sound, std::move(s)).first->second;
+  if (open_) make_chunk(sound, added);
 }
 
 int SdlAudio::channel_of(int sound) const {
+  if (!open_) return -1;
   for (size_t c = 0; c < channels_.size(); ++c) {
     if (channels_[c].sound == sound && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
   }
@@ -82,7 +103,7 @@ void SdlAudio::set_volume(int sound, const Sound& s) {
 
 void SdlAudio::play(int sound, int priority, bool loop) {
   auto it = sounds_.find(sound);
-  if (it == sounds_.end()) return;
+  if (it == sounds_.end() || (!open_ && !open_device()) || !it->second.chunk) return;
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
   if (c < 0) c = pick_channel(it->second.music, priority);
@@ -125,6 +146,14 @@ void SdlAudio::fade(int sound, double volume, int milliseconds) {
 
 void SdlAudio::update() {
   const uint64_t now = SDL_GetTicks64();
+  if (!open_) return;
+  // A paused sound counts as playing: it keeps its place, and its device.
+  if (Mix_Playing(-1) > 0) {
+    last_heard_ = now;
+  } else if (now - last_heard_ >= idle_milliseconds_) {
+    close_device();
+    return;
+  }
   for (auto& [id, s] : sounds_) {
     if (s.fade_ms <= 0) continue;
     const double t = std::min(1.0, static_cast<double>(now - s.fade_start) / s.fade_ms);
@@ -135,7 +164,7 @@ void SdlAudio::update() {
 }
 
 bool SdlAudio::playing(int sound) const {
-  return open_ && channel_of(sound) >= 0;
+  return channel_of(sound) >= 0;
 }
 
 }  // namespace bonbonia

@@ -12,23 +12,29 @@ namespace bonbonia {
 
 // Sounds and music through SDL_mixer. Each sound plays on at most one channel at a time;
 // music has channels of its own, so effects never cut it off. Without a sound device
-// everything is a silent no-op.
+// everything is a silent no-op. The device is open only while something plays (and a little
+// after): an open device keeps a thread mixing silence, a full core on some systems, and
+// closing it at exit then waits for that thread.
 class SdlAudio final : public Audio {
  public:
   static constexpr int kMusicChannels = 2;
   static constexpr int kEffectChannels = 8;
+  // Silence this long closes the device.
+  static constexpr uint64_t kIdleMilliseconds = 3000;
 
-  SdlAudio();
+  explicit SdlAudio(uint64_t idle_milliseconds = kIdleMilliseconds);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Registers sound number `sound` as interleaved stereo 16-bit PCM at 44.1 kHz.
   void add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music);
-  // Advances fades; call once per frame.
+  // Advances fades and closes the device once all has been quiet; call once per frame.
   void update();
+  // True while the sound device is open.
+  bool device_open() const { return open_; }
 
-  bool available() const override { return open_; }
+  bool available() const override { return available_; }
   void play(int sound, int priority, bool loop) override;
   void stop(int sound) override;
   void pause(int sound) override;
@@ -40,8 +46,8 @@ class SdlAudio final : public Audio {
 
  private:
   struct Sound {
-    std::vector<int16_t> pcm;  // the chunk plays from this buffer
-    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> pcm;    // the chunk plays from this buffer
+    Mix_Chunk* chunk = nullptr;  // only while the device is open
     bool music = false;
     double volume = 1;  // 0..1
     // Fade in progress when fade_ms > 0.
@@ -61,8 +67,14 @@ class SdlAudio final : public Audio {
   // priority; -1 when there is none.
   int pick_channel(bool music, int priority) const;
   void set_volume(int sound, const Sound& s);
+  bool open_device();
+  void close_device();
+  void make_chunk(int sound, Sound& s);
 
-  bool open_ = false;
+  bool available_ = false;  // a device could be opened
+  bool open_ = false;       // the device is open now
+  uint64_t idle_milliseconds_;
+  uint64_t last_heard_ = 0;  // SDL ticks when something last played
   std::unordered_map<int, Sound> sounds_;
   std::vector<Channel> channels_;  // music channels first, then effects
 };
