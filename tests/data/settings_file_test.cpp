@@ -112,7 +112,7 @@ TEST(SettingsFile, DamagedValuesReadAsDefaultsWithOneLogLineEachAndShowAsInvalid
 
   std::ostringstream out, err;
   EXPECT_EQ(run_show_settings(data.writable.path(), out, err), 0);
-  const std::string shown = "\n" + out.str();
+  const std::string shown = std::string(1, '\n').append(out.str());
   for (const std::string key : {"level", "music", "coins", "level3"}) {
     EXPECT_NE(shown.find("\n" + key + " = INVALID"), std::string::npos) << shown;
   }
