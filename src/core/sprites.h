@@ -50,6 +50,37 @@ extern const SpriteSheet sfx7;            // twinkle, 6 frames, white for tintin
 extern const SpriteSheet sfx8;            // soft white flare
 extern const SpriteSheet sfx8_blue;       // soft blue flare
 
+// In-level HUD and help cards. A plaque's origin is where its number is drawn from.
+extern const SpriteSheet TargetScore;         // flag plaque
+extern const SpriteSheet Moves_show;          // footsteps plaque
+extern const SpriteSheet timeleft;            // clock plaque
+extern const SpriteSheet number_stars;        // star plaque
+extern const SpriteSheet main_score_total;    // trophy plaque
+extern const SpriteSheet levelheader;         // "LEVEL" plaque, the number 100 right of centre
+extern const SpriteSheet matchthese;          // tray behind the colour goals
+extern const SpriteSheet match_special;       // tray behind the cherry goal
+extern const SpriteSheet matchthese_icons;    // goal icons numbered as match_items (1-6, 23)
+extern const SpriteSheet tick;                // goal met, every frame alike, origin top left
+extern const SpriteSheet specials_info;       // help card
+extern const SpriteSheet clear_block_footer;  // divider under a help card's title
+extern const SpriteSheet item_background;     // disc behind a block on a help card
+
+// Level end panel, continues and the coin counter
+extern const SpriteSheet lvl_over;          // end panel card
+extern const SpriteSheet level_complete;    // heading of a won level
+extern const SpriteSheet level_failed;      // heading of a lost level
+extern const SpriteSheet scoreit;           // "Score" over the panel's score
+extern const SpriteSheet timesup;           // "Time's up"
+extern const SpriteSheet nomovesleft;       // "No moves left"
+extern const SpriteSheet star_large;        // 0 empty grey, 1 and 11 gold with a shine
+extern const SpriteSheet medal_score;       // gold rosette, the game draws its caption
+extern const SpriteSheet cityunlock;        // ribbon with a little skyline
+extern const SpriteSheet EndoflevelButton;  // green pill, the game draws the caption
+extern const SpriteSheet coins_offer;       // orange pill of both continue offers
+extern const SpriteSheet display_coins;     // coin plaque; frame 1 in play
+extern const SpriteSheet tweet;             // share bubble: 0 ready, 1 used
+extern const SpriteSheet facebook;          // share heart-and-thumb: 0 ready, 1 used
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {

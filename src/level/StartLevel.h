@@ -21,6 +21,7 @@ class StartLevel : public GameEntity {
   void rise();
 
   int endoftween = 0;           // the drop has finished
+  int shown_extra = 0;          // the help card has been decided on
   int tween_full = 0;           // the drop
   int tween_full2 = 0;          // the rise
   EntityId button = kNoEntity;  // its start_button
