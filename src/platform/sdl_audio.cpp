@@ -10,30 +10,29 @@
 namespace bonbonia {
 
 SdlAudio::SdlAudio(uint64_t idle_milliseconds) : idle_milliseconds_(idle_milliseconds) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "bonbonia: no sound: %s\n", SDL_GetError());
-    return;
-  }
   // Opened once to learn whether there is sound at all; from then on only while sound plays.
   available_ = open_device();
   if (!available_) {
-    std::fprintf(stderr, "bonbonia: no sound: %s\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fprintf(stderr, "bonbonia: no sound: %s\n", SDL_GetError());
     return;
   }
   close_device();
 }
 
 SdlAudio::~SdlAudio() {
-  if (!available_) return;
   close_device();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// SDL's audio subsystem comes and goes with the device: besides the mixing thread, ALSA keeps a
+// device-watching thread that takes up to a tenth of a second to stop.
 bool SdlAudio::open_device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
   // must take 44.1 kHz stereo (SDL converts if the hardware differs).
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   channels_.assign(kMusicChannels + kEffectChannels, Channel{});
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
@@ -52,6 +51,7 @@ void SdlAudio::close_device() {
     s.chunk = nullptr;
   }
   Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 

@@ -13,8 +13,8 @@ namespace bonbonia {
 // Sounds and music through SDL_mixer. Each sound plays on at most one channel at a time;
 // music has channels of its own, so effects never cut it off. Without a sound device
 // everything is a silent no-op. The device is open only while something plays (and a little
-// after): an open device keeps a thread mixing silence, a full core on some systems, and
-// closing it at exit then waits for that thread.
+// after): an open device keeps threads of SDL's running, mixing silence (a full core on some
+// systems) and watching for devices, and stopping them at exit takes time.
 class SdlAudio final : public Audio {
  public:
   static constexpr int kMusicChannels = 2;
