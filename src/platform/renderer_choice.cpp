@@ -15,6 +15,14 @@ namespace {
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 constexpr auto kProbeLimit = std::chrono::seconds(3);
 
+// True when the GL renderer's name is one of a CPU rasteriser.
+bool is_software_gl(const char* renderer_name) {
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (std::strstr(renderer_name, cpu)) return true;
+  }
+  return false;
+}
+
 // In the child: 0 when GL runs on hardware, 1 when on the CPU or not at all.
 [[noreturn]] void probe_and_exit() {
   int verdict = 1;
@@ -48,13 +56,6 @@ bool hardware_gl() {
 }
 
 }  // namespace
-
-bool is_software_gl(const char* renderer_name) {
-  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (std::strstr(renderer_name, cpu)) return true;
-  }
-  return false;
-}
 
 void choose_window_renderer() {
   const char* named = SDL_getenv("SDL_RENDER_DRIVER");

@@ -10,7 +10,4 @@ namespace bonbonia {
 // in SDL_RENDER_DRIVER is respected.
 void choose_window_renderer();
 
-// True when the GL renderer's name is one of a CPU rasteriser.
-bool is_software_gl(const char* renderer_name);
-
 }  // namespace bonbonia
