@@ -3,6 +3,7 @@
 #   levels.ini     -> levels.ini
 #   DejaVu fonts   -> fonts/      (Debian's fonts-dejavu-core)
 #   icons/bonbonia.svg -> icons/48.png, 128.png, 256.png
+#   tune scores    -> music/*.ogg (cmake/Music.cmake)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
@@ -51,5 +52,7 @@ foreach(size ${ICON_SIZES})
     DEPENDS ${ICON_SVG} VERBATIM)
   list(APPEND ASSET_OUTPUTS ${png})
 endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Music.cmake)
 
 add_custom_target(bonbonia_assets ALL DEPENDS ${ASSET_OUTPUTS})

@@ -29,7 +29,8 @@ void Hint_timer::on_timer(int timer) {
   // Armed: the check runs on the first tick that finds the board at rest.
   if (s.moving != 0) return;
   track_time = 0;
-  if (s.at_end_of_level != 1) look_for_a_move();
+  // One reshuffle at a time: a second banner would deal over the first one's test.
+  if (s.at_end_of_level != 1 && scene().count(kind_nomatches) == 0) look_for_a_move();
 }
 
 void Hint_timer::look_for_a_move() {
@@ -55,6 +56,10 @@ void restart_idle_hint(Game& game) {
 void clear_hints(Game& game) {
   game.scene().each(kind_hint_flash, [&](Entity& e) { game.scene().remove(e); });
   if (Hint_timer* timer = find_Hint_timer(game)) timer->track_time = 0;
+}
+
+void Hint_timer::report_fields(FieldReport& out) const {
+  out.field("track_time", track_time);
 }
 
 }  // namespace bonbonia

@@ -20,10 +20,14 @@ class level_control : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas&) override {}
+  void report_fields(FieldReport& out) const override;
 
   // Centre of cell (c, r).
   double cell_x(int c) const { return x + kCellSize * c; }
   double cell_y(int r) const { return y + kCellSize * r; }
+
+  // Whether (c, r) is a cell of the board: inside it and not cut away by its shape.
+  bool has_cell(int c, int r) const;
 
   // Builds the cell layer and arms the fill test.
   void create_background_blocks();
@@ -51,7 +55,7 @@ class level_control : public GameEntity {
   items* start_block_at(int c, int r) const;
 
   LevelHooks hooks_;
-  std::array<std::array<bool, kLayerRows>, kLayerColumns> has_cell_{};
+  std::vector<char> has_cell_;        // [c * down + r]
   std::vector<EntityId> queue_copy_;  // reused copy of the clearing queue
   std::vector<items*> start_grid_;    // [c * down + r], refreshed by each fill test
   int grid_down_ = 0;

@@ -17,6 +17,7 @@ class swipe : public GameEntity {
   void on_create() override;
   void on_release_anywhere() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   // Records where a drag began, unless one is already under way.
   void begin_drag(double pointer_x, double pointer_y);
@@ -43,5 +44,10 @@ void start_undo(Game& game);
 
 // True while the start or the end panel is up.
 bool panel_up(const Game& game);
+
+// True while a block falls or glides. `moving` is polled only every 5 frames, and the swap
+// flags are released by any block's removal, so neither tells whether a swap may start: one
+// started from a block still on its way would end between cells.
+bool blocks_in_motion(const Game& game);
 
 }  // namespace bonbonia

@@ -33,12 +33,17 @@ bool SdlAudio::open_device() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // The tunes are OGG files.
+  Mix_Init(MIX_INIT_OGG);
   channels_.assign(kMusicChannels + kEffectChannels, Channel{});
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
   Mix_ReserveChannels(static_cast<int>(channels_.size()));
   open_ = true;
-  for (auto& [id, s] : sounds_) make_chunk(id, s);
+  // Files are decoded when played; samples given as PCM are ready at once.
+  for (auto& [id, s] : sounds_) {
+    if (!s.pcm.empty()) make_chunk(id, s);
+  }
   last_heard_ = SDL_GetTicks64();
   return true;
 }
@@ -51,6 +56,7 @@ void SdlAudio::close_device() {
     s.chunk = nullptr;
   }
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
@@ -74,6 +80,29 @@ void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool m
   s.music = music;
   Sound& added = sounds_.emplace(sound, std::move(s)).first->second;
   if (open_) make_chunk(sound, added);
+}
+
+void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
+  if (!available_) return;
+  if (auto old = sounds_.find(sound); old != sounds_.end()) {
+    stop(sound);
+    Mix_FreeChunk(old->second.chunk);
+    sounds_.erase(old);
+  }
+  Sound s;
+  s.file = std::move(path);
+  s.music = music;
+  sounds_.emplace(sound, std::move(s));
+}
+
+bool SdlAudio::ready(Sound& s) {
+  if (s.chunk || s.file.empty()) return s.chunk != nullptr;
+  s.chunk = Mix_LoadWAV(s.file.c_str());
+  if (!s.chunk) {
+    std::fprintf(stderr, "bonbonia: cannot play %s: %s\n", s.file.c_str(), Mix_GetError());
+    s.file.clear();  // said once
+  }
+  return s.chunk != nullptr;
 }
 
 int SdlAudio::channel_of(int sound) const {
@@ -103,7 +132,7 @@ void SdlAudio::set_volume(int sound, const Sound& s) {
 
 void SdlAudio::play(int sound, int priority, bool loop) {
   auto it = sounds_.find(sound);
-  if (it == sounds_.end() || (!open_ && !open_device()) || !it->second.chunk) return;
+  if (it == sounds_.end() || (!open_ && !open_device()) || !ready(it->second)) return;
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
   if (c < 0) c = pick_channel(it->second.music, priority);

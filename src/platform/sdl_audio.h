@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,9 @@ class SdlAudio final : public Audio {
 
   // Registers sound number `sound` as interleaved stereo 16-bit PCM at 44.1 kHz.
   void add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music);
+  // Registers sound number `sound` as an audio file (OGG, WAV), decoded on its first play so
+  // that tunes nobody hears take no memory. A file that cannot be read stays silent.
+  void add_sound_file(int sound, std::string path, bool music);
   // Advances fades and closes the device once all has been quiet; call once per frame.
   void update();
   // True while the sound device is open.
@@ -46,7 +50,8 @@ class SdlAudio final : public Audio {
 
  private:
   struct Sound {
-    std::vector<int16_t> pcm;    // the chunk plays from this buffer
+    std::vector<int16_t> pcm;    // the chunk plays from this buffer (none for a file)
+    std::string file;            // decoded on first play when not empty
     Mix_Chunk* chunk = nullptr;  // only while the device is open
     bool music = false;
     double volume = 1;  // 0..1
@@ -69,7 +74,10 @@ class SdlAudio final : public Audio {
   void set_volume(int sound, const Sound& s);
   bool open_device();
   void close_device();
+  // Makes the chunk of a sound given as PCM.
   void make_chunk(int sound, Sound& s);
+  // Decodes a file sound's chunk if it has none yet; false when there is nothing to play.
+  bool ready(Sound& s);
 
   bool available_ = false;  // a device could be opened
   bool open_ = false;       // the device is open now

@@ -82,7 +82,8 @@ TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
 
 TEST(CommandLine, TheSameSeedGivesTheSameDumpByteForByte) {
   testing::TempDir dir;
-  dir.write("s.txt", "frames 130\ndump " + dir.path() + "/d.json\n");
+  // The splash draws nothing at random: the level is where the seed shows.
+  dir.write("s.txt", "level 1\nframes 130\ndump " + dir.path() + "/d.json\n");
   std::string dumps[3];
   for (int i = 0; i < 3; ++i) {
     const std::string seed = i < 2 ? "9" : "10";
@@ -111,7 +112,7 @@ TEST(CommandLine, ScriptMistakesAreErrorsAtTheirLine) {
     const char* message;  // after "FILE:LINE: "
   };
   const Case cases[] = {
-      {"level 1\nset coins nan\n", "2: nan does not fit coins"},
+      {"level 1\nset coins nan\n", "2: not a number: nan"},
       {"level 1\nset coins 1e300\n", "2: 1e+300 does not fit coins"},
       {"level 1\nset coins 2.5\n", "2: 2.5 does not fit coins"},
       {"level 1\nexpect count NOSUCHKIND 0\n", "2: no entity kind NOSUCHKIND"},
