@@ -133,8 +133,8 @@ TEST_F(PlatformWindow, OneFingerDrivesThePointer) {
 // fraction, which is where reading the picture back once ran past its buffer.
 TEST_F(PlatformWindow, SavePngKeepsOnlyTheCanvasAtItsOwnSize) {
   TempDir dir;
-  for (const SDL_Point size : {SDL_Point{669, 1190}, SDL_Point{517, 918}, SDL_Point{1000, 800},
-                               SDL_Point{1001, 1281}}) {
+  for (const SDL_Point size :
+       {SDL_Point{669, 1190}, SDL_Point{517, 918}, SDL_Point{1000, 800}, SDL_Point{1001, 1281}}) {
     SDL_SetWindowSize(display.window(), size.x, size.y);
     Canvas& canvas = display.canvas();
     canvas.clear({200, 0, 0, 255});
