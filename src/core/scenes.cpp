@@ -12,7 +12,6 @@
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
 #include "level/StartLevel.h"
-#include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/level_rules.h"
 #include "scoring/scorebar.h"
@@ -48,8 +47,6 @@ void build_named_scene(Game& game, const std::string& name) {
     spawn<Hint_timer>(game, 0, 0);
     spawn<item_events_timed>(game, 0, 0);
     create_level_hud(game);
-    // The second row's right end: the end panel's coins fly up to it.
-    spawn<display_coins>(game, 670, 165);
   } else {
     // splash_room, menu_room and levelselectroom have no entities yet: until they do, they
     // lead straight on to play, as the menu's Start would.
