@@ -175,10 +175,13 @@ TEST_F(Measured, EveryHelpCardsTextsStayOnTheCardAndApart) {
   }
 }
 
-// The box a picture covers when drawn at `scale` about its reference point.
-Box scaled(const Box& b, double ox, double oy, double scale) {
-  return Box{ox - (ox - b.left) * scale, oy - (oy - b.top) * scale, ox + (b.right - ox) * scale,
-             oy + (b.bottom - oy) * scale};
+// The box a centred picture covers when drawn at `scale`.
+Box swollen(const Box& b, double scale) {
+  const double cx = (b.left + b.right) / 2;
+  const double cy = (b.top + b.bottom) / 2;
+  const double half_w = (b.right - b.left) / 2 * scale;
+  const double half_h = (b.bottom - b.top) / 2 * scale;
+  return Box{cx - half_w, cy - half_h, cx + half_w, cy + half_h};
 }
 
 void expect_clear_of(const std::vector<TextBox>& drawn, const std::vector<Box>& stars,
@@ -208,16 +211,15 @@ TEST_F(Measured, TheTopBandClearsTheEndPanelsLargeStars) {
   ASSERT_TRUE(t.scenario().until_entities("exists", "star_large", 400));
   s.level_time = 999;  // the seconds stop with the panel; show the widest
 
-  std::vector<Box> stars;
-  t.scene().each(kind_star_large, [&](const Entity& e) { stars.push_back(e.box()); });
+  std::vector<Box> stars, lighting;
+  t.scene().each(kind_star_large, [&](const Entity& e) {
+    stars.push_back(e.box());
+    lighting.push_back(swollen(e.box(), 1.3));
+  });
   ASSERT_EQ(stars.size(), 3u);
   const auto hud = drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
                                 kind_main_score_total, kind_number_stars, kind_display_coins});
   ASSERT_EQ(hud.size(), 7u);
-  std::vector<Box> swollen;
-  for (const Box& b : stars) {
-    swollen.push_back(scaled(b, (b.left + b.right) / 2, (b.top + b.bottom) / 2, 1.3));
-  }
   for (size_t i = 0; i < hud.size(); ++i) {
     expect_inside(hud[i], Box{0, 0, kCanvasWidth, 215});
     expect_clear_of(hud[i], stars, 1);
@@ -229,7 +231,9 @@ TEST_F(Measured, TheTopBandClearsTheEndPanelsLargeStars) {
       }
     }
   }
-  expect_clear_of(hud.back(), swollen, 1.3);
+  const auto coins = drawn_by(t, {kind_display_coins});
+  ASSERT_EQ(coins.size(), 1u);
+  expect_clear_of(coins[0], lighting, 1.3);
 }
 
 }  // namespace
