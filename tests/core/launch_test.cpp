@@ -67,11 +67,11 @@ TEST(Launch, ALaunchWithTheServiceOnSignsInDuringTheSplash) {
 
 TEST(Launch, AWritableCopyOfTheLevelFileIsGoneAtOnce) {
   TempDir dir;
-  dir.write("levels.ini", "[1]\nlevel_grid=\"5x6\"\n[9999]\ncodec=\"visible\"\n");
+  dir.write("levels.ini", "[1]\nlevel_grid=\"4x9\"\n[9999]\ncodec=\"visible\"\n");
   MenuGame t(dir.path());
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/levels.ini"));
   // The launch itself still read the copy; the next level start reads the shipped file.
-  EXPECT_EQ(t.state().level_grid, "5x6");
+  EXPECT_EQ(t.state().level_grid, "4x9");
   ASSERT_TRUE(t.scenario().level(1));
   EXPECT_EQ(t.state().level_grid, "7x8");
 }

@@ -161,7 +161,9 @@ TEST(MainMenu, TheMenuFadesTheTuneAndTheNextStartPicksANewOneThatFadesBackIn) {
   const int second = tune0 + t.state().current_tune;
   EXPECT_TRUE(t.audio().state(second).playing);
   EXPECT_DOUBLE_EQ(t.audio().state(second).volume, 1);
-  if (second != first) EXPECT_FALSE(t.audio().state(first).playing);
+  if (second != first) {
+    EXPECT_FALSE(t.audio().state(first).playing);
+  }
 }
 
 TEST(MainMenu, WithMusicOffStartStillChoosesATuneButPlaysNothing) {
