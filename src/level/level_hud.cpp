@@ -16,27 +16,29 @@ namespace {
 
 // The top band, y 0 to 215. While the end panel is up its large stars stand over the band's
 // lower part: the left and right ones cover x 45..195 and 525..675 from y 165 down, the centre
-// one x 285..435 from y 125 down. The HUD keeps above them: moves, level header and seconds in
-// the top row; the overall score stacked under the moves; the total stars under the header;
-// target and coins under the seconds, high enough that the counter the panel's coins fly to
-// stays clear even of a star swelling as it lights.
+// one x 285..435 from y 125 down. The settings button (96 across) takes the top-left corner on
+// levels without seconds and the top-right one on levels without moves, so the seconds and the
+// moves hold those corners. The HUD keeps clear of all of them: the level header between the
+// corners; the overall score under the seconds, right of where the button would stand; the
+// total stars under the header; coins and target on the right, the counter the panel's coins
+// fly to high enough to stay clear even of a star swelling as it lights.
 struct Place {
   double x;
   double y;
 };
-constexpr Place kMoves{.x = 113, .y = 37};
-constexpr double kHeaderY = 38;
-constexpr Place kSeconds{.x = 650, .y = 37};
-constexpr Place kScore{.x = 110, .y = 133};
+constexpr Place kSeconds{.x = 108, .y = 35};
+constexpr Place kHeader{.x = 390, .y = 38};
+constexpr Place kMoves{.x = 665, .y = 37};
+constexpr Place kScore{.x = 167, .y = 133};
 constexpr Place kStars{.x = 372, .y = 86};
-constexpr Place kTarget{.x = 515, .y = 104};
-constexpr Place kCoins{.x = 667, .y = 104};
+constexpr Place kCoins{.x = 527, .y = 104};
+constexpr Place kTarget{.x = 660, .y = 106};
 
 }  // namespace
 
 void create_level_hud(Game& game) {
   spawn<Moves_show>(game, kMoves.x, kMoves.y);
-  spawn<level_show>(game, kCanvasWidth / 2, kHeaderY);
+  spawn<level_show>(game, kHeader.x, kHeader.y);
   spawn<timeleft>(game, kSeconds.x, kSeconds.y);
   spawn<TargetScore>(game, kTarget.x, kTarget.y);
   spawn<main_score_total>(game, kScore.x, kScore.y);

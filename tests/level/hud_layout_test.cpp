@@ -196,44 +196,63 @@ void expect_clear_of(const std::vector<TextBox>& drawn, const std::vector<Box>& 
 }
 
 // The end panel's large stars stand over the HUD's top band while its coins fly to the
-// counter: no plaque or text of the HUD may lie under them, and the counter stays clear even
-// while a star swells as it lights.
+// counter: no plaque or text of the HUD, nor the settings button in either of its corners, may
+// lie under them or run into each other, and the counter stays clear even while a star swells
+// as it lights.
 TEST_F(Measured, TheTopBandClearsTheEndPanelsLargeStars) {
-  TestGame t(33, testing::level_file("[75]\nlevel_moves=99\nlevel_time=999\n"
-                                     "level_target_score=99999\n"));
-  t.play_level(75);
-  GameState& s = t.state();
-  s.total_stars_attained = 225;
-  s.game_score = 9999999;
-  s.level_score = 199998;
-  s.coins = 99999;
-  s.moves = s.level_moves;
-  ASSERT_TRUE(t.scenario().until_entities("exists", "star_large", 400));
-  s.level_time = 999;  // the seconds stop with the panel; show the widest
+  struct Case {
+    const char* limits;
+    size_t drawn;  // entities in the top band
+  };
+  const Case cases[] = {
+      {"level_moves=99\nlevel_time=999\n", 7},  // the settings button stays in the bottom strip
+      {"level_moves=99\n", 7},                  // it takes the top-left corner
+      {"level_time=999\n", 7},                  // it takes the top-right corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limits);
+    TestGame t(33, testing::level_file(std::string("[75]\nlevel_target_score=99999\n") + c.limits));
+    t.play_level(75);
+    GameState& s = t.state();
+    s.total_stars_attained = 225;
+    s.game_score = 9999999;
+    s.level_score = 199998;
+    s.coins = 99999;
+    if (s.level_moves > 0) {
+      s.moves = s.level_moves;
+    } else {
+      s.level_time = 0;
+    }
+    ASSERT_TRUE(t.scenario().until_entities("exists", "star_large", 400));
+    if (s.level_time >= 0) s.level_time = 999;  // the clock stopped with the panel; the widest
 
-  std::vector<Box> stars, lighting;
-  t.scene().each(kind_star_large, [&](const Entity& e) {
-    stars.push_back(e.box());
-    lighting.push_back(swollen(e.box(), 1.3));
-  });
-  ASSERT_EQ(stars.size(), 3u);
-  const auto hud = drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
-                                kind_main_score_total, kind_number_stars, kind_display_coins});
-  ASSERT_EQ(hud.size(), 7u);
-  for (size_t i = 0; i < hud.size(); ++i) {
-    expect_inside(hud[i], Box{0, 0, kCanvasWidth, 215});
-    expect_clear_of(hud[i], stars, 1);
-    for (size_t j = i + 1; j < hud.size(); ++j) {
-      for (const TextBox& a : hud[i]) {
-        for (const TextBox& b : hud[j]) {
-          EXPECT_FALSE(a.box.overlaps(b.box)) << '"' << a.text << "\" and \"" << b.text << '"';
+    std::vector<Box> stars, lighting;
+    t.scene().each(kind_star_large, [&](const Entity& e) {
+      stars.push_back(e.box());
+      lighting.push_back(swollen(e.box(), 1.3));
+    });
+    ASSERT_EQ(stars.size(), 3u);
+    auto top = drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
+                            kind_main_score_total, kind_number_stars, kind_display_coins});
+    for (auto& button : drawn_by(t, {kind_settings})) {
+      if (!button.empty() && button.front().box.top < 215) top.push_back(button);
+    }
+    EXPECT_EQ(top.size(), c.drawn);
+    for (size_t i = 0; i < top.size(); ++i) {
+      expect_inside(top[i], Box{0, 0, kCanvasWidth, 215});
+      expect_clear_of(top[i], stars, 1);
+      for (size_t j = i + 1; j < top.size(); ++j) {
+        for (const TextBox& a : top[i]) {
+          for (const TextBox& b : top[j]) {
+            EXPECT_FALSE(a.box.overlaps(b.box)) << '"' << a.text << "\" and \"" << b.text << '"';
+          }
         }
       }
     }
+    const auto coins = drawn_by(t, {kind_display_coins});
+    ASSERT_EQ(coins.size(), 1u);
+    expect_clear_of(coins[0], lighting, 1.3);
   }
-  const auto coins = drawn_by(t, {kind_display_coins});
-  ASSERT_EQ(coins.size(), 1u);
-  expect_clear_of(coins[0], lighting, 1.3);
 }
 
 }  // namespace
