@@ -29,7 +29,8 @@ bool SdlAudio::open_device() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
   // must take 44.1 kHz stereo (SDL converts if the hardware differs).
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  // Closing waits twice the buffer's length for it to drain: a short buffer keeps quitting quick.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -97,6 +98,13 @@ void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
 
 bool SdlAudio::ready(Sound& s) {
   if (s.chunk || s.file.empty()) return s.chunk != nullptr;
+  // A decoded tune is megabytes: only those still playing (or paused) stay decoded.
+  for (auto& [id, other] : sounds_) {
+    if (!other.file.empty() && other.chunk && channel_of(id) < 0) {
+      Mix_FreeChunk(other.chunk);
+      other.chunk = nullptr;
+    }
+  }
   s.chunk = Mix_LoadWAV(s.file.c_str());
   if (!s.chunk) {
     std::fprintf(stderr, "bonbonia: cannot play %s: %s\n", s.file.c_str(), Mix_GetError());
