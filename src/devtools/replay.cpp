@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "board/items.h"
 #include "core/game.h"
 #include "core/kinds.h"
 #include "devtools/scenario.h"
@@ -16,6 +17,8 @@
 
 namespace bonbonia {
 namespace {
+
+using json = nlohmann::json;
 
 constexpr int64_t kCheckpointEvery = 10;
 
@@ -133,22 +136,51 @@ std::string hex(uint64_t hash) {
   return text;
 }
 
+void add_block(Hasher& h, const items& b) {
+  h.add(kind_name(b.kind()));
+  for (double v : {b.x, b.y, static_cast<double>(b.picture()), b.visible ? 1.0 : 0.0, b.vspeed,
+                   static_cast<double>(b.block_image), static_cast<double>(b.block_special),
+                   static_cast<double>(b.bomb_block), static_cast<double>(b.unswappable_block),
+                   static_cast<double>(b.boxtag), static_cast<double>(b.dropper_block),
+                   static_cast<double>(b.hidden), static_cast<double>(b.matched),
+                   static_cast<double>(b.matched_tracker),
+                   static_cast<double>(b.have_i_already_been_triggered)}) {
+    h.add(v);
+  }
+  for (int n = 0; n < kTimerCount; ++n) h.add(static_cast<double>(b.timer_left(n)));
+}
+
+// Where an entity a state field refers to stands, in place of its id: ids count every entity
+// ever made, so a picture added to the HUD would shift them without changing the game.
+json where(const Game& game, int id) {
+  const Entity* e = game.scene().find(id);
+  if (!e) return "none";
+  return json::array({std::string(kind_name(e->kind())), e->x, e->y});
+}
+
+// The game state the outcome depends on, entity references as places.
+json outcome_state(const Game& game) {
+  json state = scene_state_json(game.state);
+  state.erase("mygrid_ids");  // mygrid_image_index holds the same snapshot by picture
+  for (const char* field : {"clicked", "last_clicked_id", "from", "to"}) {
+    state[field] = where(game, state[field].get<int>());
+  }
+  json queue = json::array();
+  for (int id : game.state.ready_to_clear_blocks) queue.push_back(where(game, id));
+  state["ready_to_clear_blocks"] = queue;
+  return state;
+}
+
 }  // namespace
 
 uint64_t state_hash(const Game& game) {
   Hasher h;
   h.add(game.scene_name());
-  h.add(scene_state_json(game.state).dump());
-  for (const auto& e : game.scene().entities()) {
-    if (!game.scene().live(e.get())) continue;
-    h.add(static_cast<double>(e->id()));
-    h.add(kind_name(e->kind()));
-    h.add(e->x);
-    h.add(e->y);
-    h.add(e->frame);
-    h.add(e->visible ? 1.0 : 0.0);
-    e->report_fields(h);
+  h.add(outcome_state(game).dump());
+  for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
+    game.scene().each(kind, [&](const Entity& e) { add_block(h, static_cast<const items&>(e)); });
   }
+  h.add(static_cast<double>(game.scene().count(kind_lvl_over)));
   return h.value();
 }
 

@@ -46,7 +46,8 @@ struct Recording {
   uint64_t end_hash = 0;
 };
 
-// A hash of everything the game holds: the state record and every entity with its own fields.
+// A hash of what a game's outcome depends on: the scene, the state record (entity references
+// by where the entity stands) and every block. Pictures and texts around the board stay out.
 uint64_t state_hash(const Game& game);
 
 // Reads the writable folder's files into `r.files` (none when `folder` is "").
