@@ -193,15 +193,6 @@ double goal_progress(const Game& game) {
   return progress;
 }
 
-bool bombs_on(const Game& game) {
-  bool any = false;
-  game.scene().each(kind_items, [&](const Entity& e) {
-    const auto& b = static_cast<const items&>(e);
-    any = any || (b.bomb_block >= 0 && b.hidden == 0);
-  });
-  return any;
-}
-
 // A game driven like a player's, every input noted so that it can be played again.
 class Player {
  public:
@@ -351,9 +342,8 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
           return x.c == m.c && x.r == m.r && x.dc == m.dc && x.dr == m.dr;
         });
       });
-      // Blind swaps only while the game's own move finder says there is a move: each one costs
-      // the bombs a count.
-      if (game.state.available_matches <= 0 || bombs_on(game)) {
+      // Blind swaps, last of all, only while the game's own move finder says there is a move.
+      if (game.state.available_matches <= 0) {
         std::erase_if(moves, [](const Move& m) { return m.value <= 0; });
       }
       if (moves.empty()) {
