@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +143,49 @@ TEST(Replay, RecordedFileNamesNeverLeaveTheFolder) {
   r.files = {{"settings.ini", "kept"}};
   ASSERT_TRUE(restore_files(r, dir.path()));
   EXPECT_EQ(read_file(dir.path() + "/settings.ini"), "kept");
+}
+
+struct GameRun {
+  int status;
+  std::string output;
+};
+
+GameRun run_game(const std::string& arguments) {
+  const std::string command = std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(Replay, TheCommandLineSaysMatchedDivergedOrUnreadable) {
+  testing::TempDir dir;
+  Recording changed = tutorial_replay(5);
+  changed.seed += 1;  // another board from the start
+  std::ostringstream text;
+  write_recording(changed, text);
+  dir.write("changed.replay", text.str());
+  dir.write("broken.replay", "hello\n");
+  const std::string kept =
+      std::string(BONBONIA_SOURCE_DIR) + "/tests/devtools/replays/level5.replay";
+  const struct {
+    std::string arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--headless --replay " + kept, 0, "replay matched at frame "},
+      {"--headless --replay " + dir.path() + "/changed.replay", 1, "replay diverged at frame 10"},
+      {"--headless --replay " + dir.path() + "/broken.replay", 2, "not a replay"},
+      {"--headless --replay " + dir.path() + "/missing.replay", 2, "cannot be read"},
+      {"--headless --record " + dir.path() + "/x.replay", 2, "--record records a game played"},
+  };
+  for (const auto& c : cases) {
+    const GameRun r = run_game(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << ": " << r.output;
+  }
 }
 
 }  // namespace
