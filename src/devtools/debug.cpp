@@ -38,6 +38,7 @@ void overlay_text(Canvas& canvas, double x, double y, std::string_view caption, 
 void debug::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::debug);
+  depth = -200;  // the overlay reads over the HUD and the panels
 }
 
 void debug::on_release() {

@@ -26,10 +26,13 @@ def main():
         "debug_skip_level": tile("#c95a4a", "#86342a", ""),
         # the game writes the effect number
         "select_fx": tile("#c98a2a", "#86571a", ""),
-        "tweentest": tile("#d0579a", "#8c2f64", "TW"),
     }
     for name, body in one.items():
         sheet(name, 1, W, H, "", [body], f"developer tool {name}")
+    # Every player sees this one: a faint sparkle on the backdrop rather than a tool's tile.
+    sparkle = ('<path d="M30,8 L35,25 L52,30 L35,35 L30,52 L25,35 L8,30 L25,25 Z" '
+               'fill="#ffffff" opacity="0.55" stroke="#ffd6ea" stroke-width="2"/>')
+    sheet("tweentest", 1, W, H, "", [sparkle], "tween test: a sparkle")
     sheet("pressable", 2, W, H, "", [tile("#7a6a4a", "#4a3f2a", "BOX"),
                                           tile("#b9b0a0", "#7a6a4a", "BOX", 20, "#4a3f2a")],
           "crate pattern again: 0 idle, 1 busy")
