@@ -49,6 +49,9 @@ class Scenario {
   Outcome tap(double x, double y);
   // What the platform-kind query answers from now on: "ios", "android" or "other".
   Outcome platform(std::string_view name);
+  // Drives the recording service layer: signin, available, interstitial, banner, background or
+  // open-notification, with its argument ("" for background).
+  Outcome service(std::string_view what, std::string_view arg);
   Outcome key(std::string_view name);
   Outcome dump(const std::string& path) const;
   Outcome expect(std::string_view field, std::string_view value) const;
