@@ -16,6 +16,8 @@
 #include "core/game.h"
 #include "data/settings_tool.h"
 #include "devtools/scenario.h"
+#include "platform/desktop_overlay.h"
+#include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
@@ -40,7 +42,30 @@ struct Options {
   bool debug_log = false;
   std::optional<std::string> scramble;
   std::optional<std::string> unscramble;
+  bool no_ads = false;
+  std::string platform = "other";
 };
+
+// The desktop's local services over the run's data folder.
+DesktopServices::Options services_for(const Options& o, const std::string& data_dir,
+                                      bool headless) {
+  DesktopServices::Options s;
+  s.data_dir = data_dir;
+  s.ads = !o.no_ads;
+  s.headless = headless;
+  if (!headless) s.copy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  return s;
+}
+
+PlatformKind platform_kind(const std::string& name) {
+  return name == "ios"       ? PlatformKind::ios
+         : name == "android" ? PlatformKind::android
+                             : PlatformKind::other;
+}
+
+OverlayFonts overlay_fonts() {
+  return OverlayFonts{.small = font_small, .medium = font_medium, .large = font_large};
+}
 
 std::string shipped_folder() {
   char* base = SDL_GetBasePath();
@@ -96,10 +121,15 @@ int run_script(const Options& o) {
   text << in.rdbuf();
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
-  Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
+  const std::string folder = writable_folder(o, scratch);
+  DesktopServices services(services_for(o, folder, /*headless=*/true));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
+  DesktopOverlay overlay(services, overlay_fonts());
   Scenario scenario(game, &display.canvas());
+  scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   return scenario.run_script(text.str(), o.script, std::cerr);
 }
 
@@ -135,7 +165,10 @@ int run_window(const Options& o) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
-  Game game(config_for(o, std::nullopt, folder), audio);
+  DesktopServices services(services_for(o, folder, /*headless=*/false));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, std::nullopt, folder), audio, &services);
+  DesktopOverlay overlay(services, overlay_fonts());
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(
         tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
@@ -145,7 +178,10 @@ int run_window(const Options& o) {
   FrameClock clock;
   std::vector<InputEvent> events;
   while (!game.quit_requested && display.poll(events)) {
-    for (const InputEvent& e : events) game.push_input(e);
+    // A card or a service screen over the game takes the pointer while it is up.
+    for (const InputEvent& e : events) {
+      if (!overlay.take(e)) game.push_input(e);
+    }
     events.clear();
     if (game.suspended()) {
       // Minimised or in the background: no frames, nothing drawn, until the platform says.
@@ -158,6 +194,7 @@ int run_window(const Options& o) {
       if (o.frames && game.frame() >= *o.frames) return 0;
     }
     game.draw(display.canvas());
+    overlay.draw(display.canvas());
     display.present();
     if (!display.vsync()) clock.wait_for_next();
   }
@@ -181,6 +218,10 @@ int main(int argc, char** argv) {
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
   app.add_option("--scramble", o.scramble, "Print the stored form of one settings value");
   app.add_option("--unscramble", o.unscramble, "Print the plain form of one stored value");
+  app.add_flag("--no-ads", o.no_ads, "Show no advert banner or interstitial card");
+  app.add_option("--platform", o.platform,
+                 "What the game takes itself to run on (adverts and sign-in rules)")
+      ->check(CLI::IsMember({"ios", "android", "other"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

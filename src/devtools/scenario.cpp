@@ -566,6 +566,7 @@ Outcome Scenario::expect_count(std::string_view kind, int value) const {
 Outcome Scenario::screenshot(const std::string& path) {
   if (!screen_) return Outcome::error("screenshots need a display");
   game_.draw(*screen_);
+  if (overlay_) overlay_(*screen_);
   if (!screen_->save_png(path)) return Outcome::error("cannot write " + path);
   return Outcome::ok();
 }

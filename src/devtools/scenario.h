@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class Scenario {
  public:
   // `screen` is where screenshots are drawn; null makes `screenshot` an error.
   explicit Scenario(Game& game, Canvas* screen = nullptr);
+  // Drawn over the game in screenshots: what the platform shows on top (adverts, cards).
+  void set_overlay(std::function<void(Canvas&)> overlay) { overlay_ = std::move(overlay); }
 
   Outcome level(int n);
   Outcome start();
@@ -73,6 +76,7 @@ class Scenario {
 
   Game& game_;
   Canvas* screen_;
+  std::function<void(Canvas&)> overlay_;
 };
 
 }  // namespace bonbonia
