@@ -137,8 +137,7 @@ TEST(GameServiceButtons, TheyShowOnlyWhileSwitchedOnAndSignInBeforeOpening) {
   t.scenario().tap(kAchievementsX, kRowY);
   t.scenario().tap(kLeaderboardX, kRowY);
   t.scenario().frames(35);
-  EXPECT_EQ(t.services().screens_opened,
-            (std::vector<std::string>{"achievements", "leaderboard"}));
+  EXPECT_EQ(t.services().screens_opened, (std::vector<std::string>{"achievements", "leaderboard"}));
   EXPECT_EQ(events_named(t, "User_clicked_show_achievements"), 2);
   EXPECT_EQ(events_named(t, "User_clicked_show_highscores"), 3);
 }
