@@ -46,16 +46,22 @@ void sign_in(TestGame& t) {
 
 TEST(Achievements, AFirstWinPostsTheFirstWinOnceAndAFailedLevelNothing) {
   TestGame t(41, kLevels);
+  // Ten stars saved from levels 2 to 5, read as a launch reads them.
+  for (const auto& [next, stars] : {std::pair{3, 3}, {4, 3}, {5, 3}, {6, 1}}) {
+    save_gamelevel_info(t.game(), next, stars);
+  }
+  load_gamelevel_info(t.game());
   sign_in(t);
   finish(t, 1, false);
   EXPECT_TRUE(record(t).achievements_posted.empty());
   EXPECT_TRUE(record(t).scores_posted.empty());
   finish(t, 1, true);
-  EXPECT_EQ(record(t).achievements_posted, (std::vector<int>{19}));
+  EXPECT_EQ(record(t).achievements_posted, (std::vector<int>{1, 19}));
+  EXPECT_TRUE(achievement_attained(t.game(), 1));
   EXPECT_TRUE(achievement_attained(t.game(), 19));
   EXPECT_EQ(record(t).scores_posted, (std::vector<int64_t>{t.state().game_score}));
   finish(t, 1, true);
-  EXPECT_EQ(record(t).achievements_posted, (std::vector<int>{19}));
+  EXPECT_EQ(record(t).achievements_posted, (std::vector<int>{1, 19}));
 }
 
 TEST(Achievements, AWinWhileTheServiceIsAwayIsMadeUpByTheNextOneAfterSigningIn) {
