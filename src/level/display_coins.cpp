@@ -5,6 +5,7 @@
 #include "data/saved_progress.h"
 #include "engine/label.h"
 #include "scoring/tweening.h"
+#include "services/game_service.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
@@ -69,7 +70,7 @@ void display_coins::on_overlap(Entity& coin) {
 }
 
 void display_coins::on_release() {
-  game().services.analytics_event("GameEvent", "Strange_user_clicked_coins");
+  send_game_event(game(), "Strange_user_clicked_coins");
 }
 
 // The saved balance also holds what is still counting in, so a second bonus during the count

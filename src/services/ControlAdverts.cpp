@@ -24,9 +24,9 @@ void ControlAdverts::on_create() {
 // A failed load and a loaded interstitial change nothing.
 void ControlAdverts::on_answer(const ServiceEvent& answer) {
   if (answer.type != ServiceEvent::Type::banner_load || !answer.ok) return;
-  const Services& services = game().services;
-  game().services.move_banner((services.display_width() - answer.width) / 2,
-                              services.display_height() - answer.height);
+  Services& services = game().services;
+  services.move_banner((services.display_width() - answer.width) / 2,
+                       services.display_height() - answer.height);
 }
 
 }  // namespace bonbonia
