@@ -10,6 +10,7 @@
 #include "menus/settings.h"
 #include "scoring/scorebar.h"
 #include "services/adverts.h"
+#include "services/build_settings.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -215,6 +216,36 @@ TEST(LevelStartAdverts, ABannerThatFailsToLoadStaysUnplacedUntilTheNextAdd) {
   EXPECT_TRUE(record(t).banner_shown);
   EXPECT_FALSE(record(t).banner_loaded);
   EXPECT_EQ(record(t).banners_added, 1);  // no retry
+}
+
+TEST(ControlAdverts, StartsTheServiceWithThePlatformsUnitsAndLivesThroughTheRun) {
+  for (const PlatformKind platform : {PlatformKind::ios, PlatformKind::android}) {
+    testing::TempDir dir;
+    SilentAudio audio;
+    RecordingServices services;
+    services.set_platform(platform);
+    GameConfig config;
+    config.seed = 1;
+    config.asset_dir = BONBONIA_ASSET_DIR;
+    config.data_dir = dir.path();
+    Game game(config, audio, &services);
+    const bool ios = platform == PlatformKind::ios;
+    const std::vector<std::string> ids =
+        ios ? std::vector<std::string>{std::string(build_settings::kIosInterstitial)}
+            : std::vector<std::string>{std::string(build_settings::kAdsPublisher),
+                                       std::string(build_settings::kAndroidInterstitial)};
+    EXPECT_EQ(services.record().advert_identifiers, ids);
+    EXPECT_EQ(game.state.bannerId,
+              ios ? build_settings::kIosBanner : build_settings::kAndroidBanner);
+    const EntityId controller = game.scene().first(kind_ControlAdverts)->id();
+    Scenario scenario(game);
+    ASSERT_TRUE(scenario.level(1));
+    game.goto_scene("menu_room");
+    ASSERT_TRUE(scenario.until_entities("scene", "menu_room", 5));
+    ASSERT_NE(game.scene().first(kind_ControlAdverts), nullptr);
+    EXPECT_EQ(game.scene().first(kind_ControlAdverts)->id(), controller);
+    EXPECT_EQ(game.scene().count(kind_push_notifications), 1);
+  }
 }
 
 }  // namespace
