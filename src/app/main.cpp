@@ -19,6 +19,8 @@
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
+#include "platform/desktop_overlay.h"
+#include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
@@ -49,7 +51,30 @@ struct Options {
   bool version = false;
   std::optional<std::string> scramble;
   std::optional<std::string> unscramble;
+  bool no_ads = false;
+  std::string platform = "other";
 };
+
+// The desktop's local services over the run's data folder.
+DesktopServices::Options services_for(const Options& o, const std::string& data_dir,
+                                      bool headless) {
+  DesktopServices::Options s;
+  s.data_dir = data_dir;
+  s.ads = !o.no_ads;
+  s.headless = headless;
+  if (!headless) s.copy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  return s;
+}
+
+PlatformKind platform_kind(const std::string& name) {
+  return name == "ios"       ? PlatformKind::ios
+         : name == "android" ? PlatformKind::android
+                             : PlatformKind::other;
+}
+
+OverlayFonts overlay_fonts() {
+  return OverlayFonts{.small = font_small, .medium = font_medium, .large = font_large};
+}
 
 // Beside the binary in a build tree; under the data directory of the prefix once installed.
 std::string shipped_folder() {
@@ -111,10 +136,15 @@ int run_script(const Options& o) {
   }
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
-  Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
+  const std::string folder = writable_folder(o, scratch);
+  DesktopServices services(services_for(o, folder, /*headless=*/true));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
+  DesktopOverlay overlay(services, overlay_fonts());
   Scenario scenario(game, &display.canvas());
+  scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   scenario.stop_when([] { return stop_signal() != 0; });
   const int status = scenario.run_script(text.str(), o.script, std::cerr);
   // A script that ran, its expects held or not, says how much it did.
@@ -189,8 +219,17 @@ int run_window(Options o) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
-  if (!o.record.empty()) record_files(recording, folder);
-  Game game(config_for(o, std::nullopt, folder), audio);
+  if (!o.record.empty()) {
+    record_files(recording, folder);
+    recording.developer = o.developer;
+    recording.desktop_services = true;
+    recording.platform = o.platform;
+    recording.ads = !o.no_ads;
+  }
+  DesktopServices services(services_for(o, folder, /*headless=*/false));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, std::nullopt, folder), audio, &services);
+  DesktopOverlay overlay(services, overlay_fonts());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(
@@ -208,7 +247,9 @@ int run_window(Options o) {
     return save_recording(recording, o.record) ? 0 : 1;
   };
   while (!game.quit_requested && display.poll(events) && !stop_signal()) {
+    // A card or a service screen over the game takes the pointer while it is up.
     for (const InputEvent& e : events) {
+      if (overlay.take(e)) continue;
       if (recording_on) recorder.input(e);
       game.push_input(e);
     }
@@ -225,6 +266,7 @@ int run_window(Options o) {
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
     game.draw(display.canvas());
+    overlay.draw(display.canvas());
     display.present();
     fps.shown(game);
     if (!display.vsync()) clock.wait_for_next();
@@ -257,8 +299,15 @@ int run_replay(const Options& o) {
   config.seed = recording->seed;
   config.asset_dir = shipped_folder();
   config.data_dir = folder;
+  config.developer = recording->developer;
   SilentAudio audio;
-  Game game(config, audio);
+  // The services as the recorded game had them, answering without a window.
+  Options played = o;
+  played.platform = recording->platform;
+  played.no_ads = !recording->ads;
+  DesktopServices desktop(services_for(played, folder, /*headless=*/true));
+  desktop.set_platform(platform_kind(played.platform));
+  Game game(config, audio, recording->desktop_services ? &desktop : nullptr);
   Replayer replayer(game, *recording);
   if (o.headless) {
     while (replayer.step()) {
@@ -371,6 +420,10 @@ int main(int argc, char** argv) {
       ->check(kGiven)
       ->excludes(scramble);
   app.add_flag("--version", o.version, "Print the version and stop");
+  app.add_flag("--no-ads", o.no_ads, "Show no advert banner or interstitial card");
+  app.add_option("--platform", o.platform,
+                 "What the game takes itself to run on (adverts and sign-in rules)")
+      ->check(CLI::IsMember({"ios", "android", "other"}));
   BotOptions bot;
   add_bot_command(app, bot);
   try {

@@ -49,6 +49,7 @@ class Game : public World {
  protected:
   void build_scene(const std::string& name) override;
   void on_key(InputEvent::Key key) override;
+  void on_frame_start() override;
   void on_suspend(bool suspended) override;
   Colour background() const override { return Colour{250, 214, 230, 255}; }
 

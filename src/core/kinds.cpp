@@ -87,6 +87,8 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "ControlAdverts",
     "push_notifications",
     "achievments",
+    "show_achievments",
+    "show_highescores",
     "debug",
     "makemap",
     "tester",

@@ -89,6 +89,8 @@ enum Kind : KindId {
   kind_ControlAdverts,
   kind_push_notifications,
   kind_achievments,
+  kind_show_achievments,
+  kind_show_highescores,
   kind_debug,
   kind_makemap,
   kind_tester,

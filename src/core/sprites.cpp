@@ -94,6 +94,10 @@ const SpriteSheet last_city{"last_city", "last_city.png", 2, 120, 110, 60, 55};
 const SpriteSheet level_stars{"level_stars", "level_stars.png", 1, 240, 80, 120, 40};
 const SpriteSheet backtomainmenu{"backtomainmenu", "backtomainmenu.png", 1, 100, 100, 50, 50};
 
+// Platform services
+const SpriteSheet show_achievments{"show_achievments", "show_achievments.png", 1, 96, 96, 48, 48};
+const SpriteSheet show_highescores{"show_highescores", "show_highescores.png", 1, 96, 96, 48, 48};
+
 // Developer tools
 const SpriteSheet debug{"debug", "debug.png", 1, 60, 60, 30, 30};
 const SpriteSheet makemap{"makemap", "makemap.png", 1, 60, 60, 30, 30};
@@ -193,6 +197,12 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       &last_city,
       &level_stars,
       &backtomainmenu,
+
+      // Platform services
+      &show_achievments,
+      &show_highescores,
+
+      // Developer tools
       &debug,
       &makemap,
       &tester,

@@ -98,6 +98,9 @@ extern const SpriteSheet last_city;               // 0 active, 1 inactive
 extern const SpriteSheet level_stars;             // star plaque, the game writes the count
 extern const SpriteSheet backtomainmenu;          // home button
 
+// Platform services
+extern const SpriteSheet show_achievments;  // trophy: opens the achievements screen
+extern const SpriteSheet show_highescores;  // podium: opens the leaderboard
 // Developer tools
 extern const SpriteSheet debug;            // developer mode switch and its overlay
 extern const SpriteSheet makemap;          // board painter

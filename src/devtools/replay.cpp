@@ -215,7 +215,11 @@ void write_recording(const Recording& r, std::ostream& out) {
       << "version " << r.version << '\n'
       << "seed " << r.seed << '\n'
       << "level " << r.level << '\n'
-      << "writable " << (r.writable ? 1 : 0) << '\n';
+      << "writable " << (r.writable ? 1 : 0) << '\n'
+      << "developer " << r.developer << '\n'
+      << "services " << (r.desktop_services ? "desktop" : "recording") << '\n'
+      << "platform " << r.platform << '\n'
+      << "ads " << (r.ads ? 1 : 0) << '\n';
   for (const auto& [name, bytes] : r.files) {
     out << "file " << name << ' ' << base64_encode(bytes) << '\n';
   }
@@ -256,6 +260,19 @@ std::optional<Recording> read_recording(const std::string& text, std::string& er
       int w = 0;
       ok = static_cast<bool>(words >> w);
       r.writable = w != 0;
+    } else if (head == "developer") {
+      ok = (words >> r.developer) && (r.developer == 0 || r.developer == 1);
+    } else if (head == "services") {
+      std::string kind;
+      ok = (words >> kind) && (kind == "desktop" || kind == "recording");
+      r.desktop_services = kind == "desktop";
+    } else if (head == "platform") {
+      ok = (words >> r.platform) &&
+           (r.platform == "other" || r.platform == "ios" || r.platform == "android");
+    } else if (head == "ads") {
+      int a = 0;
+      ok = static_cast<bool>(words >> a);
+      r.ads = a != 0;
     } else if (head == "file") {
       std::string name, encoded;
       ok = static_cast<bool>(words >> name >> encoded);

@@ -37,8 +37,12 @@ struct Checkpoint {
 struct Recording {
   std::string version = kRulesVersion;
   uint32_t seed = 1;
-  int level = 0;                                           // the first level played, for the reader
-  bool writable = false;                                   // the game had a writable folder
+  int level = 0;                   // the first level played, for the reader
+  bool writable = false;           // the game had a writable folder
+  int developer = 0;               // the launch value of developer mode
+  bool desktop_services = false;   // the desktop's own services, else the recording double
+  std::string platform = "other";  // what the desktop services took the game to run on
+  bool ads = true;                 // their adverts were on
   std::vector<std::pair<std::string, std::string>> files;  // that folder's files at the start
   std::vector<RecordedEvent> events;
   std::vector<Checkpoint> checkpoints;

@@ -79,6 +79,10 @@ TEST(Replay, WritingAndReadingKeepEverything) {
   r.seed = 77;
   r.level = 4;
   r.writable = true;
+  r.developer = 1;
+  r.desktop_services = true;
+  r.platform = "ios";
+  r.ads = false;
   r.files = {{"settings.ini", "a=1\n\x01\xff"}};
   r.events = {
       {.frame = 0, .kind = RecordedEvent::Kind::level, .input = {}, .level = 4},
@@ -98,6 +102,10 @@ TEST(Replay, WritingAndReadingKeepEverything) {
   EXPECT_EQ(back->seed, 77u);
   EXPECT_EQ(back->level, 4);
   EXPECT_TRUE(back->writable);
+  EXPECT_EQ(back->developer, 1);
+  EXPECT_TRUE(back->desktop_services);
+  EXPECT_EQ(back->platform, "ios");
+  EXPECT_FALSE(back->ads);
   EXPECT_EQ(back->files, r.files);
   ASSERT_EQ(back->events.size(), r.events.size());
   for (size_t i = 0; i < r.events.size(); ++i) {
@@ -127,6 +135,8 @@ TEST(Replay, DamagedFilesAreRefusedWithTheReason) {
       {head + "at 5 key F13\nend 9 0\n", "line 3"},
       {head + "file a.ini !!notbase64\nend 9 0\n", "line 3"},
       {head + "hash 10 xyz\nend 9 0\n", "line 3"},
+      {head + "platform mac\nend 9 0\n", "line 3"},
+      {head + "services cloud\nend 9 0\n", "line 3"},
   };
   for (const auto& c : cases) {
     std::string error;
