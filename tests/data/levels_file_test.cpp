@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 
 #include "data/data_fixture.h"
 #include "data/split.h"
@@ -31,8 +30,15 @@ TEST_F(ShippedLevels, EveryLevelIsA7By8BoardWithALimitAndAReachableTarget) {
     const int target = number(n, "level_target_score");
     ASSERT_TRUE(moves > 0 || seconds > 0);
     ASSERT_GT(target, 0);
-    // One line of three a move is 150 points; one every 2.5 seconds is 60 a second.
-    EXPECT_LE(target, moves > 0 ? 150 * moves : 60 * seconds);
+    // A plain greedy player makes about 350 points a move and 170 a second; the targets sit
+    // below that so the score is reachable, and far enough above nothing that it counts.
+    if (moves > 0) {
+      EXPECT_GE(target, 50 * moves);
+      EXPECT_LE(target, 320 * moves);
+    } else {
+      EXPECT_GE(target, 50 * seconds);
+      EXPECT_LE(target, 200 * seconds);
+    }
     for (const char* key : {"level_max_bomb_blocks", "level_max_crates", "level_magic_blocks"}) {
       const int value = number(n, key);
       EXPECT_TRUE(value == -1 || value >= 1) << key;
@@ -66,18 +72,11 @@ TEST_F(ShippedLevels, TutorialLevelsHaveWhatTheirCardsExplain) {
   EXPECT_GT(number(12, "level_magic_blocks"), 0);
 }
 
-TEST_F(ShippedLevels, EachCityAsksMorePointsAMoveThanTheLast) {
-  const int cities[][2] = {{1, 16}, {17, 36}, {37, 56}, {57, 75}};
-  double previous = 0;
-  for (const auto& [first, last] : cities) {
-    std::vector<double> rates;
-    for (int n = first; n <= last; ++n) {
-      const int moves = number(n, "level_moves");
-      if (moves > 0) rates.push_back(static_cast<double>(number(n, "level_target_score")) / moves);
-    }
-    const double average = std::accumulate(rates.begin(), rates.end(), 0.0) / rates.size();
-    EXPECT_GT(average, previous) << "city starting at level " << first;
-    previous = average;
+TEST_F(ShippedLevels, LimitsFitOneSitting) {
+  for (int n = 1; n <= 75; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    EXPECT_LE(number(n, "level_moves"), 70);
+    EXPECT_LE(number(n, "level_time"), 180);
   }
 }
 

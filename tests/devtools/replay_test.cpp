@@ -63,8 +63,10 @@ TEST(Replay, AGameThatGoesAnotherWayReportsTheFrameItDivergedAt) {
   });
   ASSERT_NE(swipe, r.events.end());
   const int64_t changed_at = swipe->frame;
-  swipe->input.x = swipe->input.x + 80;  // the other direction along the row, or off the board
-  swipe->input.y = swipe->input.y - 81;
+  const InputEvent& press = std::prev(swipe)->input;
+  ASSERT_EQ(press.type, InputEvent::Type::press);
+  swipe->input.x = 2 * press.x - swipe->input.x;  // the swipe turned the other way
+  swipe->input.y = 2 * press.y - swipe->input.y;
   const ReplayVerdict v = play_back(r);
   EXPECT_FALSE(v.matched);
   const std::string prefix = "replay diverged at frame ";

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""One tuning step for assets/levels.ini from a greedy level-bot CSV.
+
+    build/bonbonia bot --levels 1-75 --runs 32 --seed 1 --csv greedy.csv
+    tools/tune_levels.py greedy.csv assets/levels.ini
+
+Run the two in turn until the pass rates sit near the wanted curve: within each city the pass
+rate falls from 95 % at the first level to 40 % at the last, a level with goals or bombs is
+followed by an easier one, the tutorials stay near 95 %. Each step moves the score target so
+the greedy median lands at a chosen multiple of it (1.05 to 1.55, so the score decides), and the
+move or second limit when the target alone cannot give the wanted pass rate. Only the values
+of existing keys change; comments and the order of the file stay.
+"""
+import csv
+import math
+import re
+import sys
+
+CITIES = [(1, 16), (17, 36), (37, 56), (57, 75)]
+TUTORIALS = {1, 2, 3, 4, 5, 6, 7, 9, 11, 12}
+HARD_KINDS = ("colours", "cherries", "bombs")
+RATIO_LOW, RATIO_HIGH = 1.1, 1.45
+GOAL_RATIO = 1.35
+MAX_MOVES, MAX_SECONDS = 50, 200  # longer levels tire a player  # levels with goals: the goals decide, the score still asks for something
+
+
+def wanted_rates(kinds):
+    """The wanted greedy pass rate of every level."""
+    wanted = {}
+    for first, last in CITIES:
+        low_before = False
+        for n in range(first, last + 1):
+            base = 0.95 - 0.55 * (n - first) / (last - first)
+            hard = any(k in kinds[n] for k in HARD_KINDS)
+            if n == last:
+                wanted[n] = 0.40
+            elif hard and not low_before:
+                wanted[n], low_before = base, True
+            else:
+                wanted[n], low_before = min(0.95, base + 0.3), False
+        if wanted.get(last - 1, 1) < 0.40 + 0.2:
+            wanted[last - 1] = min(0.95, wanted[last - 1] + 0.3)
+    for n in TUTORIALS:
+        wanted[n] = 0.97
+    return wanted
+
+
+def logit(p):
+    p = min(max(p, 0.03), 0.97)
+    return math.log(p / (1 - p))
+
+
+def read_sections(path):
+    lines = open(path).read().split("\n")
+    where, section = {}, None
+    for i, line in enumerate(lines):
+        m = re.match(r"\[(\d+)\]$", line)
+        if m:
+            section = int(m.group(1))
+            continue
+        m = re.match(r'(\w+)="(.*)"$', line)
+        if m and section is not None:
+            where[(section, m.group(1))] = i
+    return lines, where
+
+
+def get(lines, where, n, key):
+    i = where.get((n, key))
+    return None if i is None else re.match(r'\w+="(.*)"$', lines[i]).group(1)
+
+
+def put(lines, where, n, key, value):
+    lines[where[(n, key)]] = f'{key}="{value}"'
+
+
+def ease_goals(lines, where, n):
+    """A level at its longest gets easier goals instead: one cherry fewer, else one match fewer."""
+    cherries = int(get(lines, where, n, "level_magic_blocks") or -1)
+    if cherries > 1:
+        put(lines, where, n, "level_magic_blocks", cherries - 1)
+        return
+    goals = get(lines, where, n, "level_block_matches")
+    if goals and goals != "-1":
+        put(lines, where, n, "level_block_matches", ",".join(str(max(2, int(g) - 1)) for g in goals.split(",")))
+
+
+def step(rows, lines, where):
+    kinds = {int(r["level"]): r["kind"] for r in rows}
+    wanted = wanted_rates(kinds)
+    for r in rows:
+        n = int(r["level"])
+        rate, median, p90 = float(r["pass_rate"]), float(r["score_median"]), float(r["score_p90"])
+        moves, seconds = int(get(lines, where, n, "level_moves")), int(get(lines, where, n, "level_time"))
+        gap = logit(wanted[n]) - logit(rate)
+        has_goals = "colours" in kinds[n] or "cherries" in kinds[n]
+        bombs = int(get(lines, where, n, "level_max_bomb_blocks") or -1)
+        scale = 1.0
+        if has_goals or bombs > 0:
+            ratio = GOAL_RATIO
+            if bombs > 1 and rate < wanted[n] - 0.15:
+                put(lines, where, n, "level_max_bomb_blocks", bombs - 1)
+            elif abs(wanted[n] - rate) > 0.08:
+                # A bomb goes off ten moves after it lands: fewer moves leave it less time.
+                scale = min(max(math.exp(0.1 * gap), 0.8), 1.3)
+                if not has_goals:
+                    scale = 1 / scale
+        else:
+            # Score spread from the 90th percentile; the target sits where the wanted share clears it.
+            sigma = max((p90 - median) / 1.2816, 1.0)
+            z = -math.log(1 / wanted[n] - 1) / 1.7  # a logistic stand-in for the normal quantile
+            target = median - z * sigma
+            ratio = median / target if target > 0 else RATIO_HIGH * 2
+            if ratio > RATIO_HIGH:
+                scale = 1.1  # more moves narrow the spread relative to the median
+            ratio = min(max(ratio, RATIO_LOW), RATIO_HIGH)
+        if scale > 1 and (moves >= MAX_MOVES or seconds >= MAX_SECONDS):
+            scale = 1.0
+            ease_goals(lines, where, n)
+        if moves > MAX_MOVES or seconds > MAX_SECONDS:
+            scale = min(MAX_MOVES / moves if moves > 0 else 1, MAX_SECONDS / seconds if seconds > 0 else 1)
+        if scale != 1.0:
+            if moves > 0:
+                new = max(10, round(moves * scale))
+                new = new if new != moves else moves + (1 if scale > 1 else -1)
+                put(lines, where, n, "level_moves", new)
+                scale = new / moves
+            if seconds > 0:
+                put(lines, where, n, "level_time", max(20, round(seconds * scale / 5) * 5))
+        target = round(median / ratio * scale / 50) * 50
+        put(lines, where, n, "level_target_score", max(50, target))
+
+
+def main():
+    csv_path, ini_path = sys.argv[1], sys.argv[2]
+    rows = list(csv.DictReader(open(csv_path)))
+    lines, where = read_sections(ini_path)
+    step(rows, lines, where)
+    open(ini_path, "w").write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
