@@ -14,6 +14,7 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
+#include "core/sprites.h"
 #include "counting_alloc.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
@@ -164,14 +165,18 @@ void print_ms(const char* what, const Summary& s) {
               what, s.mean, pct(s.mean), s.p99, pct(s.p99), s.max, pct(s.max));
 }
 
-int run(int repetitions) {
+int run(int repetitions, const std::string& only) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
   const char* assets = BONBONIA_ASSET_DIR;
-  // Launch: the display and the first frame drawn on it.
+  // Launch: the display, its pictures (as the window loads them before the first frame) and the
+  // first frame drawn on it.
   Clock::time_point t = Clock::now();
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
+  t = Clock::now();
+  for (const SpriteSheet* sheet : all_sprite_sheets()) display.canvas().preload(*sheet);
+  const double preload_ms = ms_since(t);
   double first_draw_ms = 0;
   {
     BenchGame g;
@@ -179,9 +184,12 @@ int run(int repetitions) {
     g.game().draw(display.canvas());
     first_draw_ms = ms_since(t);
   }
-  std::printf("display made in %.2f ms; first frame ever drawn %.2f ms (%.1f %%)\n", display_ms,
-              first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
+  std::printf(
+      "display made in %.2f ms, picture sheets loaded in %.2f ms; first frame ever drawn "
+      "%.2f ms (%.1f %%)\n",
+      display_ms, preload_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
   for (const Moment& m : moments()) {
+    if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
     std::vector<double> allocs;
     long long worst_allocs = 0;
@@ -224,12 +232,21 @@ int run(int repetitions) {
 
 int main(int argc, char** argv) {
   int repetitions = 30;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--repetitions") == 0) repetitions = std::atoi(argv[i + 1]);
+  std::string only;
+  bool ok = true;
+  for (int i = 1; i < argc; ++i) {
+    const bool has_value = i + 1 < argc;
+    if (has_value && std::strcmp(argv[i], "--repetitions") == 0) {
+      repetitions = std::atoi(argv[++i]);
+    } else if (has_value && std::strcmp(argv[i], "--moment") == 0) {
+      only = argv[++i];
+    } else {
+      ok = false;
+    }
   }
-  if (repetitions < 1) {
-    std::fprintf(stderr, "usage: bonbonia_frames [--repetitions N]  (N >= 1)\n");
+  if (!ok || repetitions < 1) {
+    std::fprintf(stderr, "usage: bonbonia_frames [--repetitions N] [--moment NAME]\n");
     return 2;
   }
-  return bonbonia::bench::run(repetitions);
+  return bonbonia::bench::run(repetitions, only);
 }

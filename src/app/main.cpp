@@ -14,6 +14,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/scenario.h"
 #include "platform/frame_clock.h"
@@ -136,6 +137,8 @@ int run_window(const Options& o) {
   Game game(config_for(o, clock_seed(), folder), audio);
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
+  // Every picture now, so that no frame of play stalls loading one.
+  for (const SpriteSheet* sheet : all_sprite_sheets()) display.canvas().preload(*sheet);
   FrameClock clock;
   std::vector<InputEvent> events;
   while (display.poll(events)) {
