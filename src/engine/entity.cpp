@@ -31,6 +31,7 @@ Box Entity::box() const {
 
 void Entity::set_timer(int n, int frames) {
   timer_at_[n] = frames > 0 ? world_->frame() + frames : -1;
+  if (frames > 0) world_->schedule_timer(*this, timer_at_[n]);
 }
 
 int Entity::timer_left(int n) const {
