@@ -23,6 +23,8 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_system.h"
 #include "platform/window_display.h"
+#include "services/sounds.h"
+#include "services/star_sounds.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ int run_headless(const Options& o) {
 
 int run_window(const Options& o) {
   SdlAudio audio;
+  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
+  audio.add_sound(star_sound, star_sound_pcm(), false);
   std::optional<ScratchFolder> scratch;
   std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
   if (folder.empty()) {

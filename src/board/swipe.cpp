@@ -105,6 +105,7 @@ void swaptiles(Game& game, items* block, const Entity& runner) {
   if (!game.scene().find(s.last_clicked_id) || s.last_clicked_id == runner.id()) return;
   if (!s.my_direction.empty()) {
     ++s.pre_moves;
+    if (Entity* shown = game.scene().first(kind_Moves_show)) shown->set_timer(5, 5);
     count_down_bombs(game);
   }
   auto* to = game.scene().find_as<items>(s.to);

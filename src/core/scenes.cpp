@@ -12,6 +12,7 @@
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
 #include "level/StartLevel.h"
+#include "level/level_hud.h"
 #include "level/level_rules.h"
 #include "scoring/scorebar.h"
 
@@ -40,11 +41,12 @@ void build_named_scene(Game& game, const std::string& name) {
     // The board sits in the middle band of the canvas, with room for the HUD above and below.
     spawn<level_control>(game, 90, 270,
                          LevelHooks{create_start_panel, completion_poll, seconds_countdown});
-    // The score bar sits in the goal row under the board.
-    spawn<scorebar>(game, kCanvasWidth / 2, 1040);
+    // The score bar sits in the goal row under the board; the HUD places it in that row.
+    spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
     spawn<swipe>(game, 0, 0);
     spawn<Hint_timer>(game, 0, 0);
     spawn<item_events_timed>(game, 0, 0);
+    create_level_hud(game);
   } else {
     // splash_room, menu_room and levelselectroom have no entities yet: until they do, they
     // lead straight on to play, as the menu's Start would.

@@ -43,6 +43,22 @@ const SpriteSheet sfx7{"sfx7", "sfx7.png", 6, 32, 32, 16, 16};
 const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
 const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
 
+// In-level HUD and help cards
+const SpriteSheet TargetScore{"TargetScore", "TargetScore.png", 1, 120, 44, 70, 7};
+const SpriteSheet Moves_show{"Moves_show", "Moves_show.png", 1, 150, 70, 100, 37};
+const SpriteSheet timeleft{"timeleft", "timeleft.png", 1, 150, 70, 100, 35};
+const SpriteSheet number_stars{"number_stars", "number_stars.png", 1, 110, 44, 67, 8};
+const SpriteSheet main_score_total{"main_score_total", "main_score_total.png", 1, 220, 50, 110, 20};
+const SpriteSheet levelheader{"levelheader", "levelheader.png", 1, 300, 76, 150, 38};
+const SpriteSheet matchthese{"matchthese", "matchthese.png", 1, 240, 132, 120, 66};
+const SpriteSheet match_special{"match_special", "match_special.png", 1, 110, 132, 55, 66};
+const SpriteSheet matchthese_icons{"matchthese_icons", "matchthese_icons.png", 24, 84, 84, 42, 42};
+const SpriteSheet tick{"tick", "tick.png", 24, 64, 64, 20, 20};
+const SpriteSheet specials_info{"specials_info", "specials_info.png", 1, 700, 280, 350, 150};
+const SpriteSheet clear_block_footer{
+    "clear_block_footer", "clear_block_footer.png", 1, 440, 18, 220, 9};
+const SpriteSheet item_background{"item_background", "item_background.png", 1, 84, 84, 42, 42};
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
@@ -50,15 +66,53 @@ namespace bonbonia {
 std::span<const SpriteSheet* const> all_sprite_sheets() {
   using namespace sprites;
   static constexpr std::array kAll{
-      &match_items,    &backg,       &item_border,  &room_background,
-      &BombExplode,    &selected,    &StartLevel,   &messageendlevel_header,
-      &levelinfo,      &score,       &moves,        &time,
-      &seconds,        &three_stars, &start_button, &scorebar,
-      &star_score,     &niceone,     &sweetscore,   &scrumpy,
-      &linetastic,     &plusplus,    &coin_scored,  &slider,
-      &multiball_shot, &hint_flash,  &nomatches,    &sfx1,
-      &sfx2,           &sfx5,        &sfx7,         &sfx8,
+      &match_items,
+      &backg,
+      &item_border,
+      &room_background,
+      &BombExplode,
+      &selected,
+      &StartLevel,
+      &messageendlevel_header,
+      &levelinfo,
+      &score,
+      &moves,
+      &time,
+      &seconds,
+      &three_stars,
+      &start_button,
+      &scorebar,
+      &star_score,
+      &niceone,
+      &sweetscore,
+      &scrumpy,
+      &linetastic,
+      &plusplus,
+      &coin_scored,
+      &slider,
+      &multiball_shot,
+      &hint_flash,
+      &nomatches,
+      &sfx1,
+      &sfx2,
+      &sfx5,
+      &sfx7,
+      &sfx8,
       &sfx8_blue,
+      // In-level HUD and help cards
+      &TargetScore,
+      &Moves_show,
+      &timeleft,
+      &number_stars,
+      &main_score_total,
+      &levelheader,
+      &matchthese,
+      &match_special,
+      &matchthese_icons,
+      &tick,
+      &specials_info,
+      &clear_block_footer,
+      &item_background,
   };
   return kAll;
 }

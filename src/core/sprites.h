@@ -50,6 +50,21 @@ extern const SpriteSheet sfx7;            // twinkle, 6 frames, white for tintin
 extern const SpriteSheet sfx8;            // soft white flare
 extern const SpriteSheet sfx8_blue;       // soft blue flare
 
+// In-level HUD and help cards. A plaque's origin is where its number is drawn from.
+extern const SpriteSheet TargetScore;         // flag plaque
+extern const SpriteSheet Moves_show;          // footsteps plaque
+extern const SpriteSheet timeleft;            // clock plaque
+extern const SpriteSheet number_stars;        // star plaque
+extern const SpriteSheet main_score_total;    // trophy plaque
+extern const SpriteSheet levelheader;         // "LEVEL" plaque, the number 100 right of centre
+extern const SpriteSheet matchthese;          // tray behind the colour goals
+extern const SpriteSheet match_special;       // tray behind the cherry goal
+extern const SpriteSheet matchthese_icons;    // goal icons numbered as match_items (1-6, 23)
+extern const SpriteSheet tick;                // goal met, every frame alike, origin top left
+extern const SpriteSheet specials_info;       // help card
+extern const SpriteSheet clear_block_footer;  // divider under a help card's title
+extern const SpriteSheet item_background;     // disc behind a block on a help card
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {

@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/specials_info.h"
 #include "level/start_button.h"
 #include "scoring/item_scoreup.h"
 #include "scoring/tweening.h"
@@ -19,6 +20,7 @@ constexpr int kRemoveCheckFirst = 5;
 constexpr int kRemoveCheckEvery = 15;
 constexpr double kButtonBelowCentre = 300;
 constexpr double kGoalRowStep = 55;
+constexpr double kHelpCardY = 1150;
 
 constexpr double kCentreX = kCanvasWidth / 2;
 constexpr double kCentreY = kCanvasHeight / 2;
@@ -49,6 +51,7 @@ void StartLevel::on_create() {
       TweenDef{id(), TweenProperty::y, y, kCentreY, kDropFrames, Easing::out_elastic});
   set_timer(0, kLandedCheckFirst);
   endoftween = 0;
+  shown_extra = 0;
   GameState& s = gs();
   s.setup = 0;
   scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
@@ -63,6 +66,11 @@ void StartLevel::on_timer(int timer) {
     if (!game().tweens().running(tween_full)) {
       endoftween = 1;
       if (auto* b = scene().find_as<start_button>(button)) b->showme = 1;
+    }
+    // Decided once, at the first look, while the panel is still dropping.
+    if (shown_extra == 0) {
+      shown_extra = 1;
+      if (level_has_help_card(gs())) spawn<specials_info>(game(), kCentreX, kHelpCardY);
     }
     set_timer(0, kLandedCheckEvery);
   } else if (timer == 1) {
@@ -161,6 +169,13 @@ void StartLevel::draw_colour_goals(Canvas& canvas) const {
 
 void create_start_panel(Game& game) {
   spawn<StartLevel>(game, kCanvasWidth / 2, -250);
+}
+
+void StartLevel::report_fields(FieldReport& out) const {
+  out.field("endoftween", endoftween);
+  out.field("shown_extra", shown_extra);
+  out.field("tween_full", tween_full);
+  out.field("button", button);
 }
 
 }  // namespace bonbonia

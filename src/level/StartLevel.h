@@ -15,11 +15,13 @@ class StartLevel : public GameEntity {
   void on_timer(int timer) override;
   void on_remove() override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   // Sends the panel back up; it removes itself once the rise has ended.
   void rise();
 
   int endoftween = 0;           // the drop has finished
+  int shown_extra = 0;          // the help card has been decided on
   int tween_full = 0;           // the drop
   int tween_full2 = 0;          // the rise
   EntityId button = kNoEntity;  // its start_button

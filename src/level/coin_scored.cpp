@@ -35,4 +35,8 @@ void coin_scored::on_timer(int timer) {
   }
 }
 
+void coin_scored::report_fields(FieldReport& out) const {
+  out.field("counter", counter);
+}
+
 }  // namespace bonbonia

@@ -12,6 +12,7 @@ class coin_scored : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   // The coin counter it flies to; its creator sets it (none: the coin stays where it is).
   EntityId counter = kNoEntity;

@@ -50,6 +50,7 @@ void start_button::on_release() {
   place_start_blocks();
   // The button is gone before a blink could brighten again: only the dimming shows.
   tween_from_current(*this, TweenProperty::alpha, 0.7, kBlinkFrames, Easing::in_out_quad);
+  if (Entity* card = scene().first(kind_specials_info)) card->set_timer(5, 1);
   set_timer(10, kLeaveAfter);
   hide_waiting_blocks();
 }
@@ -89,6 +90,12 @@ void start_button::on_draw(Canvas& canvas) {
   TextStyle style{font_medium, kBlack, HAlign::centre, VAlign::middle};
   style.scale = xscale;  // grows and shrinks with the button
   canvas.text(caption, x, y, style);
+}
+
+void start_button::report_fields(FieldReport& out) const {
+  out.field("showme", showme);
+  out.field("pressed", pressed);
+  out.field("panel", panel);
 }
 
 }  // namespace bonbonia

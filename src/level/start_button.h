@@ -18,6 +18,7 @@ class start_button : public GameEntity {
   void on_release() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   int showme = 0;   // the panel has landed
   int pressed = 0;  // Start was taken: a second tap before the button goes does nothing

@@ -36,4 +36,8 @@ void item_scoreup::on_draw(Canvas& canvas) {
   canvas.text(Label().add("+").add(bonus_score).view(), x, y, style);
 }
 
+void item_scoreup::report_fields(FieldReport& out) const {
+  out.field("bonus_score", bonus_score);
+}
+
 }  // namespace bonbonia

@@ -12,6 +12,7 @@ class item_scoreup : public rising_popup {
   void on_create() override;
   void on_overlap(Entity& other) override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   int bonus_score;  // number shown on the badge, 0 none; it is not added to the score
 };

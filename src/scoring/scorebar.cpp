@@ -120,4 +120,16 @@ void scorebar::on_draw(Canvas& canvas) {
   canvas.text(Label().add(gs().level_score).view(), x + 20, y - 20, style);
 }
 
+void scorebar::report_fields(FieldReport& out) const {
+  out.field("fill_me", fill_me);
+  out.field("add_me", add_me);
+  out.field("one", one);
+  out.field("two", two);
+  out.field("three", three);
+  out.field("text_scale", text_scale);
+  out.field("one_star", one_star);
+  out.field("two_star", two_star);
+  out.field("three_star", three_star);
+}
+
 }  // namespace bonbonia

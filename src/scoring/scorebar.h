@@ -13,6 +13,7 @@ class scorebar : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   // Takes the fill units `points` stand for and starts the fill 3 frames from now.
   void receive(int points);

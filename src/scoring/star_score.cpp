@@ -3,8 +3,14 @@
 #include "core/sprites.h"
 #include "scoring/tweening.h"
 #include "services/particle_bursts.h"
+#include "services/sounds.h"
 
 namespace bonbonia {
+namespace {
+
+constexpr int kSoundPriority = 20;
+
+}  // namespace
 
 void star_score::on_create() {
   set_sprite(&sprites::star_score);
@@ -16,6 +22,7 @@ void star_score::on_create() {
 void star_score::on_timer(int timer) {
   if (timer == 10) {
     frame = kLit;
+    if (gs().sound_enabled == 1) game().audio.play(star_small_sound, kSoundPriority, false);
     sfx1(game(), x, y);
     tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
     set_timer(11, 40);

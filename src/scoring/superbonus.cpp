@@ -53,4 +53,8 @@ void superbonus::on_draw(Canvas& canvas) {
   canvas.text(banner.points, x + kPointsDx, y + banner.dy + kPointsDy, style);
 }
 
+void superbonus::report_fields(FieldReport& out) const {
+  out.field("soup", soup);
+}
+
 }  // namespace bonbonia

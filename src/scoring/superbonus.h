@@ -14,6 +14,7 @@ class superbonus : public rising_popup {
   void on_overlap(Entity& other) override;
   void on_remove() override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   int soup;  // kind code: which banner and which points it shows
 };

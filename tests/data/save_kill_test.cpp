@@ -20,8 +20,9 @@ namespace {
 using testing::read_file;
 using testing::TempDir;
 
-// Saves forever; save i holds coins i, score 10 i and level i % 50 + 1, all in one file.
-[[noreturn]] void save_until_killed(const std::string& folder, int first) {
+// Saves forever; save i holds coins i, score 10 i and level i % 50 + 1, all in one file. Says
+// on `ready` when its first save is whole, so a busy machine cannot starve the test of saves.
+[[noreturn]] void save_until_killed(const std::string& folder, int first, int ready) {
   SilentAudio audio;
   GameConfig config;
   config.data_dir = folder;
@@ -33,6 +34,10 @@ using testing::TempDir;
     game.state.level = i % 50 + 1;
     game.state.level_score = i;
     save_gamelevel_info(game, game.state.level, i % 4);
+    if (i == first) {
+      const char byte = 1;
+      (void)!write(ready, &byte, 1);
+    }
   }
 }
 
@@ -56,9 +61,15 @@ TEST(SaveKill, AKillAtAnyMomentLeavesTheLastWholeSave) {
   int saves_seen = 0;
   int kills_mid_save = 0;
   for (int run = 0; run < 150; ++run) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) save_until_killed(dir.path(), run * 100000);
+    if (child == 0) save_until_killed(dir.path(), run * 100000, ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
     std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 20000)));
     kill(child, SIGKILL);
     int status = 0;
@@ -71,8 +82,8 @@ TEST(SaveKill, AKillAtAnyMomentLeavesTheLastWholeSave) {
     if (::testing::Test::HasFailure()) return;
     if (i >= run * 100000) ++saves_seen;
   }
-  // Most children got to save, and some were killed in the middle of one.
-  EXPECT_GT(saves_seen, 100);
+  // Every child's last whole save survived it, and some were killed in the middle of one.
+  EXPECT_EQ(saves_seen, 150);
   EXPECT_GT(kills_mid_save, 0);
   std::printf("kill-during-save: 150 kills, %d after a save of their own, %d mid-save\n",
               saves_seen, kills_mid_save);

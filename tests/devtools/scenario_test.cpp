@@ -180,12 +180,17 @@ TEST(Scenario, DumpCarriesOthersTextsAndServices) {
   TestGame t;
   ASSERT_EQ(run(t, "level 3\nplatform android\nframes 60\n"), 0);
   const nlohmann::json dump = t.scenario().dump_json();
-  bool panel = false;
+  // The panel names its Start button by id among its own fields.
+  const int button = t.scene().first(kind_start_button)->id();
+  int panels = 0;
   for (const auto& e : dump["others"]) {
     EXPECT_NE(e["kind"], "items");
-    if (e["kind"] == "StartLevel") panel = e["timers"].size() == kTimerCount && e.contains("fields");
+    if (e["kind"] != "StartLevel") continue;
+    ++panels;
+    EXPECT_EQ(e["timers"].size(), static_cast<size_t>(kTimerCount));
+    EXPECT_EQ(e["fields"]["button"], button);
   }
-  EXPECT_TRUE(panel);
+  EXPECT_EQ(panels, 1);
   // The start panel draws the level's number.
   bool level_number = false;
   for (const auto& text : dump["texts"]) level_number = level_number || text["text"] == "3";

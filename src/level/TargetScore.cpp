@@ -1,0 +1,20 @@
+#include "level/TargetScore.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "engine/label.h"
+
+namespace bonbonia {
+
+void TargetScore::on_create() {
+  set_sprite(&sprites::TargetScore);
+}
+
+void TargetScore::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = 0.4 * xscale;
+  canvas.text(Label().add(gs().level_target_score).view(), x + 12, y + 15, style);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,56 @@
+#include "level/goal_icon.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "engine/label.h"
+#include "scoring/tweening.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kTextBelow = 45;
+constexpr double kTickScale = 0.9;
+constexpr double kCatchBelow = 10;  // a flying block is taken in above this much under the icon
+constexpr double kGrowScale = 1.3;
+constexpr int kGrowFrames = 20;
+constexpr int kShrinkAfter = 20;
+constexpr int kShrinkFrames = 15;
+
+}  // namespace
+
+void goal_icon::on_create() {
+  set_sprite(&sprites::matchthese_icons);
+  frame = picture_;
+  anim_speed = 0;
+  overlap_kinds = {kind_items_flash};
+}
+
+void goal_icon::on_overlap(Entity& other) {
+  if (other.y >= y + kCatchBelow) return;
+  scene().remove(other);
+  set_timer(10, 1);
+}
+
+void goal_icon::on_timer(int timer) {
+  if (timer == 10) {
+    show_some_star_sprinkles(game(), x, y);
+    tween_from_current(*this, TweenProperty::scale, kGrowScale, kGrowFrames, Easing::in_out_back);
+    set_timer(11, kShrinkAfter);
+  } else if (timer == 11) {
+    tween_from_current(*this, TweenProperty::scale, 1, kShrinkFrames, Easing::in_out_bounce);
+  }
+}
+
+void goal_icon::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  canvas.text(Label().add(shown_made()).add("/").add(required()).view(), x, y + kTextBelow,
+              TextStyle{font_medium, kWhite, HAlign::centre, VAlign::top});
+  if (made() >= required()) {
+    SpriteDraw over{x, y};
+    over.xscale = over.yscale = kTickScale;
+    canvas.sprite(sprites::tick, picture_, over);
+  }
+}
+
+}  // namespace bonbonia

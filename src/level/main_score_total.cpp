@@ -1,0 +1,24 @@
+#include "level/main_score_total.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "engine/label.h"
+
+namespace bonbonia {
+
+void main_score_total::on_create() {
+  set_sprite(&sprites::main_score_total);
+  x = kCanvasWidth / 2;
+}
+
+void main_score_total::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  canvas.text("SCORE", x, y - 50, TextStyle{font_myFont2, kWhite, HAlign::centre, VAlign::middle});
+  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = 0.6;
+  style.line_spacing = 10;
+  style.wrap_width = 900;
+  canvas.text(Label().add(gs().game_score).view(), x + 20, y + 5, style);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,46 @@
+#include "level/matchthese.h"
+
+#include <vector>
+
+#include "core/sprites.h"
+#include "level/matchthese_icons.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kIconAbove = 15;
+constexpr double kIconSpread = 45;  // either side of the centre, for two goals
+
+}  // namespace
+
+void matchthese::on_create() {
+  set_sprite(&sprites::matchthese);
+  depth = 10;
+  int goals = 0;
+  for (int k = 1; k <= 6; ++k) goals += gs().level_blocks_to_match[k] > 0;
+  Entity* bar = scene().first(kind_scorebar);
+  if (bar) bar->y = y;
+  if (goals == 0) {
+    scene().remove(*this);
+    return;
+  }
+  x = kCanvasWidth / 3;
+  if (bar) bar->x = kCanvasWidth * 2 / 3;
+  create_icons();
+}
+
+// One or two icons fit the area; with more goals it shows none.
+void matchthese::create_icons() {
+  std::vector<int> colours;
+  for (int k = 1; k <= 6; ++k) {
+    if (gs().level_blocks_to_match[k] > 0) colours.push_back(k);
+  }
+  if (colours.size() == 1) {
+    spawn<matchthese_icons>(game(), x, y - kIconAbove, colours[0]);
+  } else if (colours.size() == 2) {
+    spawn<matchthese_icons>(game(), x - kIconSpread, y - kIconAbove, colours[0]);
+    spawn<matchthese_icons>(game(), x + kIconSpread, y - kIconAbove, colours[1]);
+  }
+}
+
+}  // namespace bonbonia

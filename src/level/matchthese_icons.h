@@ -1,0 +1,23 @@
+#pragma once
+
+#include "level/goal_icon.h"
+
+namespace bonbonia {
+
+// One colour goal: the sweet, matches made over matches required, and the tick once met.
+class matchthese_icons : public goal_icon {
+ public:
+  explicit matchthese_icons(int colour)
+      : goal_icon(kind_matchthese_icons, colour), colour_(colour) {}
+
+ protected:
+  int made() const override { return gs().level_blocks_matched[colour_]; }
+  int required() const override { return gs().level_blocks_to_match[colour_]; }
+  // Matches beyond the goal are not shown: 14 made of 12 reads 12/12.
+  int shown_made() const override;
+
+ private:
+  int colour_;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,25 @@
+#include "level/number_stars.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "engine/label.h"
+
+namespace bonbonia {
+
+void number_stars::on_create() {
+  set_sprite(&sprites::number_stars);
+}
+
+// The main menu's help bubble about stars belongs to the menu; here the tap is only counted.
+void number_stars::on_release() {
+  game().services.analytics_event("GameEvent", "Strange_user_clicked_stars");
+}
+
+void number_stars::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = 0.4;
+  canvas.text(Label().add(gs().total_stars_attained).view(), x + 5, y + 14, style);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The stars won over all levels, on its plaque. It stands in the level scene and in the main
+// menu, wherever a scene places it.
+class number_stars : public GameEntity {
+ public:
+  number_stars() : GameEntity(kind_number_stars) {}
+
+  void on_create() override;
+  void on_release() override;
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace bonbonia

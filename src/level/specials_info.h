@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+struct TutorialCard;
+struct ObstacleRow;
+struct RowSlot;
+
+// The help card under the start panel: rows about the level's bombs, crates and cherries, and
+// on the tutorial levels a card that teaches one rule. It slides away once Start is taken.
+class specials_info : public GameEntity {
+ public:
+  specials_info() : GameEntity(kind_specials_info) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_remove() override;
+  void on_draw(Canvas& canvas) override;
+
+ private:
+  void draw_obstacle_rows(Canvas& canvas, bool tutorial) const;
+  void draw_row(Canvas& canvas, const ObstacleRow& row, const RowSlot& slot) const;
+  void draw_card(Canvas& canvas, const TutorialCard& card) const;
+  void draw_card_art(Canvas& canvas, const TutorialCard& card) const;
+  void draw_colour_goals(Canvas& canvas) const;
+  void draw_offer_copy(Canvas& canvas) const;
+  void draw_block(Canvas& canvas, int picture, double bx, double by, double scale = 1) const;
+  void draw_count(Canvas& canvas, int count, double cx, double cy) const;
+  void write(Canvas& canvas, std::string_view text, double tx, double ty, HAlign h,
+             VAlign v = VAlign::top, Colour colour = kWhite) const;
+};
+
+// Whether the level gets a help card: it has bombs or crates, or teaches a rule.
+bool level_has_help_card(const GameState& s);
+
+}  // namespace bonbonia
