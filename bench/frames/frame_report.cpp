@@ -16,6 +16,7 @@
 #include "core/kinds.h"
 #include "core/sprites.h"
 #include "counting_alloc.h"
+#include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
 
@@ -89,6 +90,7 @@ struct FrameCost {
   double draw_ms;
   long long sim_allocs;
   long long draw_allocs;
+  bool unchanged;  // draws the same as the frame before: a window skips it
 };
 
 using Clock = std::chrono::steady_clock;
@@ -97,8 +99,16 @@ double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// The window's way of drawing: record the frame, replay it onto the canvas. Every frame is
+// drawn here, to time it; the ones a window would skip are counted.
+struct Recorder {
+  explicit Recorder(Canvas& canvas) : frames{DrawnFrame(canvas), DrawnFrame(canvas)} {}
+  DrawnFrame frames[2];
+  int last = 0;
+};
+
 // One frame: the simulation, then the drawing of what it left.
-FrameCost timed_frame(Game& game, Canvas& canvas) {
+FrameCost timed_frame(Game& game, Recorder& recorder) {
   FrameCost cost{};
   long long allocs = allocation_count();
   Clock::time_point t = Clock::now();
@@ -107,8 +117,12 @@ FrameCost timed_frame(Game& game, Canvas& canvas) {
   cost.sim_allocs = allocation_count() - allocs;
   allocs = allocation_count();
   t = Clock::now();
-  game.draw(canvas);
+  DrawnFrame& drawn = recorder.frames[1 - recorder.last];
+  game.draw(drawn);
+  drawn.replay();
   cost.draw_ms = ms_since(t);
+  cost.unchanged = drawn.same_as(recorder.frames[recorder.last]);
+  recorder.last = 1 - recorder.last;
   cost.draw_allocs = allocation_count() - allocs;
   return cost;
 }
@@ -124,7 +138,8 @@ std::vector<FrameCost> play(const Moment& m, HeadlessDisplay& display, uint32_t 
   Game& game = g.game();
   std::vector<FrameCost> costs;
   costs.reserve(kMaxFrames);
-  auto frame = [&] { costs.push_back(timed_frame(game, display.canvas())); };
+  Recorder recorder(display.canvas());
+  auto frame = [&] { costs.push_back(timed_frame(game, recorder)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
     return costs;
@@ -192,7 +207,8 @@ int run(int repetitions, const std::string& only) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
     std::vector<double> allocs;
-    long long worst_allocs = 0;
+    long long worst_allocs = 0, worst_warm_allocs = 0;
+    size_t unchanged = 0;
     double first_max = 0;
     std::vector<double> later_max;
     size_t frames = 0;
@@ -206,6 +222,8 @@ int run(int repetitions, const std::string& only) {
         both.push_back(c.sim_ms + c.draw_ms);
         allocs.push_back(static_cast<double>(c.sim_allocs + c.draw_allocs));
         worst_allocs = std::max(worst_allocs, c.sim_allocs + c.draw_allocs);
+        if (rep > 0) worst_warm_allocs = std::max(worst_warm_allocs, c.sim_allocs + c.draw_allocs);
+        unchanged += c.unchanged;
         rep_max = std::max(rep_max, c.sim_ms + c.draw_ms);
       }
       if (rep == 0) {
@@ -219,8 +237,12 @@ int run(int repetitions, const std::string& only) {
     print_ms("draw", summarise(draw));
     print_ms("both", summarise(both));
     const Summary a = summarise(allocs);
-    std::printf("  allocations per frame: mean %.1f  p99 %.0f  max %lld\n", a.mean, a.p99,
-                worst_allocs);
+    std::printf(
+        "  allocations per frame: mean %.1f  p99 %.0f  max %lld  (max after the first "
+        "repetition %lld)\n",
+        a.mean, a.p99, worst_allocs, worst_warm_allocs);
+    std::printf("  frames that draw the same as the one before (a window skips them): %.1f %%\n",
+                100.0 * unchanged / std::max<size_t>(1, frames));
     std::printf("  heaviest frame of the first repetition %.3f ms; median of the others %.3f ms\n",
                 first_max, later_max.empty() ? 0.0 : summarise(later_max).median);
   }

@@ -17,6 +17,7 @@
 #include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/scenario.h"
+#include "engine/drawn_frame.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
@@ -145,6 +146,10 @@ int run_window(const Options& o) {
   for (const SpriteSheet* sheet : all_sprite_sheets()) display.canvas().preload(*sheet);
   FrameClock clock;
   std::vector<InputEvent> events;
+  // The frame on screen and the one just drawn: one that would look the same as what is on
+  // screen is neither drawn nor presented, so a still board costs next to nothing.
+  DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
+  int shown = 0;
   while (display.poll(events)) {
     for (const InputEvent& e : events) game.push_input(e);
     events.clear();
@@ -153,9 +158,15 @@ int run_window(const Options& o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return 0;
     }
-    game.draw(display.canvas());
-    display.present();
-    if (!display.vsync()) clock.wait_for_next();
+    DrawnFrame& drawn = recorded[1 - shown];
+    game.draw(drawn);
+    const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
+    if (changed) {
+      drawn.replay();
+      display.present();
+      shown = 1 - shown;
+    }
+    if (!changed || !display.vsync()) clock.wait_for_next();
   }
   return 0;
 }

@@ -22,6 +22,8 @@ struct SpriteDraw {
   Colour tint = kWhite;  // multiplied into the picture
   double alpha = 1;      // opacity 0..1
   Blend blend = Blend::normal;
+
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 // How one text is laid out.
@@ -33,6 +35,8 @@ struct TextStyle {
   double wrap_width = -1;        // wrap at this width; -1 never
   double line_spacing = -1;      // distance between lines; -1 the font's own
   double scale = 1;              // size factor, around the anchor point (x, y)
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // The drawing interface every platform implements. Canvas units: 720 x 1280, y downward.

@@ -68,6 +68,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        needs_redraw_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -121,6 +122,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
 
 void WindowDisplay::present() {
   SDL_RenderPresent(renderer_);
+  needs_redraw_ = false;
 }
 
 }  // namespace bonbonia
