@@ -129,6 +129,14 @@ int run_headless(const Options& o) {
   return 0;
 }
 
+// For tools/measure-window: the wall-clock time of the first frame on screen.
+void log_first_present(Game& game) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  game.log.line("first frame presented at " +
+                std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) +
+                " ns");
+}
+
 int run_window(const Options& o) {
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
@@ -150,6 +158,7 @@ int run_window(const Options& o) {
   // screen is neither drawn nor presented, so a still board costs next to nothing.
   DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
   int shown = 0;
+  bool shown_any = false;
   while (display.poll(events)) {
     for (const InputEvent& e : events) game.push_input(e);
     events.clear();
@@ -164,6 +173,8 @@ int run_window(const Options& o) {
     if (changed) {
       drawn.replay();
       display.present();
+      if (!shown_any) log_first_present(game);
+      shown_any = true;
       shown = 1 - shown;
     }
     if (!changed || !display.vsync()) clock.wait_for_next();
