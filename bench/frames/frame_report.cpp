@@ -190,7 +190,7 @@ int run(int repetitions, const std::string& only) {
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
   t = Clock::now();
-  for (const SpriteSheet* sheet : all_sprite_sheets()) display.canvas().preload(*sheet);
+  display.canvas().preload(all_sprite_sheets());
   const double preload_ms = ms_since(t);
   double first_draw_ms = 0;
   {

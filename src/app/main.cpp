@@ -151,7 +151,7 @@ int run_window(const Options& o) {
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   // Every picture now, so that no frame of play stalls loading one.
-  for (const SpriteSheet* sheet : all_sprite_sheets()) display.canvas().preload(*sheet);
+  display.canvas().preload(all_sprite_sheets());
   FrameClock clock;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,9 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  // Readies a picture set before it is first drawn, so the first frame that shows it costs no
+  // Readies picture sets before they are first drawn, so the first frame that shows one costs no
   // more than any other.
-  virtual void preload(const SpriteSheet& sheet) { (void)sheet; }
+  virtual void preload(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;

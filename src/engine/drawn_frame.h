@@ -27,7 +27,7 @@ class DrawnFrame final : public Canvas {
   void text(std::string_view text, double x, double y, const TextStyle& style) override;
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
-  void preload(const SpriteSheet& sheet) override { target_.preload(sheet); }
+  void preload(std::span<const SpriteSheet* const> sheets) override { target_.preload(sheets); }
   // Draws the frame onto the real canvas and saves that.
   bool save_png(const std::string& path) override;
 

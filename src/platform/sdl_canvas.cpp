@@ -5,10 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 namespace bonbonia {
@@ -18,11 +21,17 @@ constexpr int kCanvasWidth = 720;
 constexpr int kCanvasHeight = 1280;
 // Pictures up to this size (texture pixels) are turned ahead into a strip of angles.
 constexpr int kTurnedMaxSize = 64;
+// Threads decoding pictures at once when a scene's pictures are loaded.
+constexpr unsigned kDecoders = 4;
+// Up to this magnification small pictures are drawn unsmoothed.
+constexpr double kUnsmoothedMagnification = 1.5;
 // Largest channel difference (of 255) between a picture and itself turned for it to count as
 // round, so that it is drawn unturned.
 constexpr int kRoundTolerance = 6;
 // Enough for every text on a screen plus the ones of the previous screen.
 constexpr size_t kTextCacheSize = 256;
+// Texts and glyphs drawn at another size than their own, in the sizes they were drawn at.
+constexpr size_t kScaledTextCacheSize = 1024;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
 constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
 
@@ -192,6 +201,7 @@ SdlCanvas::~SdlCanvas() {
     if (t) SDL_DestroyTexture(t);
   }
   turned_.clear();
+  forget_scaled_texts(nullptr);
   for (auto& [key, block] : texts_) {
     for (TextLine& line : block.lines) {
       if (line.texture) SDL_DestroyTexture(line.texture);
@@ -208,24 +218,57 @@ void SdlCanvas::clear(Colour colour) {
   SDL_RenderClear(renderer_);
 }
 
+std::string SdlCanvas::sheet_path(const SpriteSheet& sheet) const {
+  return asset_dir_ + "/art/" + sheet.file;
+}
+
+void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
+  std::vector<SDL_Surface*> decoded(sheets.size(), nullptr);
+  std::vector<std::string> paths;
+  for (const SpriteSheet* sheet : sheets) paths.push_back(sheet_path(*sheet));
+  std::atomic<size_t> next{0};
+  auto decode = [&] {
+    for (size_t i = next++; i < sheets.size(); i = next++) {
+      if (!sheets_.contains(sheets[i])) decoded[i] = IMG_Load(paths[i].c_str());
+    }
+  };
+  // Decoding is most of the cost and needs no renderer; textures are made here afterwards.
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(decode);
+  decode();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    if (sheets_.contains(sheets[i])) {
+      SDL_FreeSurface(decoded[i]);  // listed twice
+    } else {
+      add_sheet(*sheets[i], decoded[i]);
+    }
+  }
+}
+
 const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet) {
   auto it = sheets_.find(&sheet);
   if (it != sheets_.end()) return it->second;
+  return add_sheet(sheet, IMG_Load(sheet_path(sheet).c_str()));
+}
+
+const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels) {
   SheetTexture t;
-  const std::string path = asset_dir_ + "/art/" + sheet.file;
-  t.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (pixels) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+  }
   if (t.texture) {
     int w = 0;
     Uint32 format = 0;
     SDL_QueryTexture(t.texture, &format, nullptr, &w, &t.height);
     t.frame_width = w / std::max(1, sheet.frames);
     t.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
-    if (t.frame_width <= kTurnedMaxSize && t.height <= kTurnedMaxSize) {
-      SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-    }
   } else {
     // Logged once: the sheet stays in the cache as "nothing to draw".
-    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path.c_str(), IMG_GetError());
+    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", sheet_path(sheet).c_str(),
+                 IMG_GetError());
   }
   return sheets_.emplace(&sheet, t).first->second;
 }
@@ -266,6 +309,9 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
       return;
     }
   }
+  if (t.frame_width <= kTurnedMaxSize && t.height <= kTurnedMaxSize) {
+    set_sampling(t.texture, std::max(dst.w / t.frame_width, dst.h / t.height));
+  }
   SDL_SetTextureColorMod(t.texture, how.tint.r, how.tint.g, how.tint.b);
   SDL_SetTextureAlphaMod(t.texture, alpha8);
   SDL_SetTextureBlendMode(t.texture, blend);
@@ -278,6 +324,13 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
     SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+void SdlCanvas::set_sampling(SDL_Texture* texture, double magnification) {
+  // Smoothing a scaled blended copy costs the software renderer a temporary picture and a second
+  // pass each time; near its own size a small picture looks the same unsmoothed.
+  SDL_SetTextureScaleMode(texture, magnification <= kUnsmoothedMagnification ? SDL_ScaleModeNearest
+                                                                             : SDL_ScaleModeLinear);
 }
 
 void SdlCanvas::draw_turned(TurnedFrames& turned, const SpriteDraw& how, double scale,
@@ -293,6 +346,7 @@ void SdlCanvas::draw_turned(TurnedFrames& turned, const SpriteDraw& how, double 
     SDL_UpdateTexture(turned.texture, &at, turn_scratch_.data(), turned.size * 4);
     turned.made[step] = true;
   }
+  set_sampling(turned.texture, turned.texel * scale);
   const SDL_Rect src{step * turned.size, 0, turned.size, turned.size};
   const double side = turned.size * turned.texel * scale;
   const SDL_FRect dst{static_cast<float>(how.x - side / 2), static_cast<float>(how.y - side / 2),
@@ -336,7 +390,6 @@ SdlCanvas::TurnedFrames& SdlCanvas::turned_frames(const SpriteSheet& sheet, cons
       turned.texture =
           SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                             turned.size * kTurnSteps, turned.size);
-      if (turned.texture) SDL_SetTextureScaleMode(turned.texture, SDL_ScaleModeNearest);
     }
   }
   SDL_FreeSurface(pixels);
@@ -552,7 +605,9 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
       return a.second.last_used < b.second.last_used;
     });
     for (TextLine& line : oldest->second.lines) {
-      if (line.texture) SDL_DestroyTexture(line.texture);
+      if (!line.texture) continue;
+      forget_scaled_texts(line.texture);
+      SDL_DestroyTexture(line.texture);
     }
     texts_.erase(oldest);
   }
@@ -591,17 +646,64 @@ SDL_FRect SdlCanvas::text_rect(double left, double top, double width, double hei
 
 void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
   if (!line.texture) return;
-  SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(line.texture, colour.a);
-  const SDL_FRect dst =
-      text_rect(x - line.pad, y - line.pad, line.width + 2 * line.pad, line.height + 2 * line.pad);
-  SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+  const int w = line.width + 2 * line.pad, h = line.height + 2 * line.pad;
+  copy_text(line.texture, SDL_Rect{0, 0, w, h}, text_rect(x - line.pad, y - line.pad, w, h),
+            colour);
+}
+
+void SdlCanvas::copy_text(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                          Colour colour) {
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_text(texture, src, w, h);
+  SDL_Texture* from = scaled ? scaled : texture;
+  SDL_SetTextureColorMod(from, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(from, colour.a);
+  if (scaled) {
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
+  } else {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  }
+}
+
+SDL_Texture* SdlCanvas::scaled_text(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  const ScaledKey key{texture, src.x, src.y, src.w, src.h, w, h};
+  auto it = scaled_texts_.find(key);
+  if (it != scaled_texts_.end()) return it->second;
+  if (w <= 0 || h <= 0) return nullptr;
+  if (scaled_texts_.size() >= kScaledTextCacheSize) forget_scaled_texts(nullptr);
+  SDL_Texture* scaled =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (scaled) {
+    // A plain smoothed copy into the new picture: what the scaled copy would blend on each draw.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &src, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  }
+  scaled_texts_.emplace(key, scaled);
+  return scaled;
+}
+
+void SdlCanvas::forget_scaled_texts(SDL_Texture* texture) {
+  auto it = texture ? scaled_texts_.lower_bound(
+                          ScaledKey{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN})
+                    : scaled_texts_.begin();
+  while (it != scaled_texts_.end() && (!texture || std::get<0>(it->first) == texture)) {
+    if (it->second) SDL_DestroyTexture(it->second);
+    it = scaled_texts_.erase(it);
+  }
 }
 
 void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                                  Colour colour) {
-  SDL_SetTextureColorMod(font.strip, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(font.strip, colour.a);
   const int fallback = font.def->fallback;
   const bool has_fallback = font_at(fallback) != nullptr;
   size_t i = 0;
@@ -609,9 +711,8 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     const int g = strip_index(font.glyph, line[i]);
     if (g >= 0) {
       const int w = font.glyph_width[g];
-      const SDL_Rect src{font.glyph_x[g], 0, w, font.height};
-      const SDL_FRect dst = text_rect(x, y, w, font.height);
-      SDL_RenderCopyF(renderer_, font.strip, &src, &dst);
+      copy_text(font.strip, SDL_Rect{font.glyph_x[g], 0, w, font.height},
+                text_rect(x, y, w, font.height), colour);
       x += w;
       ++i;
       continue;

@@ -17,6 +17,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace bonbonia {
@@ -34,7 +36,8 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  void preload(const SpriteSheet& sheet) override { sheet_texture(sheet); }
+  // The pictures are decoded on several threads at once.
+  void preload(std::span<const SpriteSheet* const> sheets) override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
@@ -132,9 +135,14 @@ class SdlCanvas final : public Canvas {
   };
 
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
+  // Files the decoded sheet (null: it could not be read) and frees the surface.
+  const SheetTexture& add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels);
+  std::string sheet_path(const SpriteSheet& sheet) const;
   TurnedFrames& turned_frames(const SpriteSheet& sheet, const SheetTexture& t, int frame,
                               int aspect);
   bool looks_round(const TurnedFrames& turned);
+  // Nearest or smoothed sampling for a small picture drawn at this magnification.
+  static void set_sampling(SDL_Texture* texture, double magnification);
   // Draws with the strip's step nearest the angle, scaled evenly by `scale`.
   void draw_turned(TurnedFrames& turned, const SpriteDraw& how, double scale, uint8_t alpha);
   SDL_Texture* corner_texture(int radius, bool outline);
@@ -150,6 +158,12 @@ class SdlCanvas final : public Canvas {
   // The text's lines as textures, made on first use; white, or white in a dark outline.
   const TextBlock& text_block(int font, std::string_view text, int wrap, int outline);
   void draw_line(const TextLine& line, double x, double y, Colour colour);
+  // Copies part of a text picture. Drawn at another size, it is copied from a picture scaled once
+  // to that size: the software renderer would make a temporary one on every scaled blended copy.
+  void copy_text(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour colour);
+  SDL_Texture* scaled_text(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // Frees the scaled copies of the texture (null: of every texture).
+  void forget_scaled_texts(SDL_Texture* texture);
   void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                         Colour colour);
 
@@ -160,6 +174,9 @@ class SdlCanvas final : public Canvas {
   std::map<TurnedKey, TurnedFrames> turned_;
   std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
+  // Texture, source x, y, w, h, then the size drawn at.
+  using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+  std::map<ScaledKey, SDL_Texture*> scaled_texts_;
   uint64_t text_clock_ = 0;  // stamps cache use, to find the least recently used text
   // A text's rectangle at scale 1 mapped through the scale of the text being drawn.
   SDL_FRect text_rect(double left, double top, double width, double height) const;
