@@ -2,6 +2,7 @@
 #   art/*.svg      -> art/*.png   (rsvg-convert, Debian's librsvg2-bin)
 #   levels.ini     -> levels.ini
 #   DejaVu fonts   -> fonts/      (Debian's fonts-dejavu-core)
+#   tune scores    -> music/*.ogg (cmake/Music.cmake)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
@@ -37,5 +38,7 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf)
     DEPENDS ${DEJAVU_DIR}/${font} VERBATIM)
   list(APPEND ASSET_OUTPUTS ${ASSET_OUT}/fonts/${font})
 endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Music.cmake)
 
 add_custom_target(bonbonia_assets ALL DEPENDS ${ASSET_OUTPUTS})

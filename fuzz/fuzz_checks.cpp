@@ -118,8 +118,8 @@ std::string check_saved_files(std::string_view input, const std::string& folder)
   fs::create_directories(folder);
   SilentAudio audio;
   GameConfig config;
+  config.seed = 1;  // a failing input must fail again
   config.data_dir = folder;
-  config.first_scene = "splash_room";
   Game game(config, audio);
   const bool levels = (static_cast<unsigned char>(input.front()) & 1) != 0;
   const std::string_view bytes = input.substr(1);

@@ -5,6 +5,7 @@ BONBONIA_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev  # window, pictures, text, sound
   librsvg2-bin                    # bakes the SVG art into PNG sheets
   fonts-dejavu-core               # the game's fonts
+  python3 fluidsynth timgm6mb-soundfont sox  # renders the tune scores to OGG
   nlohmann-json3-dev              # scenario dumps
   libcli11-dev                    # the command line
   libgtest-dev libbenchmark-dev   # tests and benchmarks

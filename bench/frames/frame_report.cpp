@@ -207,7 +207,7 @@ int run(int repetitions, const std::string& only) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
     std::vector<double> allocs;
-    long long worst_allocs = 0, worst_warm_allocs = 0;
+    long long worst_allocs = 0, worst_warm_allocs = 0, worst_warm_draw_allocs = 0;
     size_t unchanged = 0;
     double first_max = 0;
     std::vector<double> later_max;
@@ -222,7 +222,10 @@ int run(int repetitions, const std::string& only) {
         both.push_back(c.sim_ms + c.draw_ms);
         allocs.push_back(static_cast<double>(c.sim_allocs + c.draw_allocs));
         worst_allocs = std::max(worst_allocs, c.sim_allocs + c.draw_allocs);
-        if (rep > 0) worst_warm_allocs = std::max(worst_warm_allocs, c.sim_allocs + c.draw_allocs);
+        if (rep > 0) {
+          worst_warm_allocs = std::max(worst_warm_allocs, c.sim_allocs + c.draw_allocs);
+          worst_warm_draw_allocs = std::max(worst_warm_draw_allocs, c.draw_allocs);
+        }
         unchanged += c.unchanged;
         rep_max = std::max(rep_max, c.sim_ms + c.draw_ms);
       }
@@ -238,9 +241,9 @@ int run(int repetitions, const std::string& only) {
     print_ms("both", summarise(both));
     const Summary a = summarise(allocs);
     std::printf(
-        "  allocations per frame: mean %.1f  p99 %.0f  max %lld  (max after the first "
-        "repetition %lld)\n",
-        a.mean, a.p99, worst_allocs, worst_warm_allocs);
+        "  allocations per frame: mean %.1f  p99 %.0f  max %lld; after the first repetition max "
+        "%lld, in drawing %lld\n",
+        a.mean, a.p99, worst_allocs, worst_warm_allocs, worst_warm_draw_allocs);
     std::printf("  frames that draw the same as the one before (a window skips them): %.1f %%\n",
                 100.0 * unchanged / std::max<size_t>(1, frames));
     std::printf("  heaviest frame of the first repetition %.3f ms; median of the others %.3f ms\n",

@@ -77,13 +77,11 @@ std::string writable_folder(const Options& o, std::optional<ScratchFolder>& scra
   return scratch.emplace().path();
 }
 
-uint32_t clock_seed() {
-  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-GameConfig config_for(const Options& o, uint32_t default_seed, const std::string& data_dir) {
+// Without --seed a player's run seeds from the clock at launch; a script's from 1.
+GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
+                      const std::string& data_dir) {
   GameConfig config;
-  config.seed = o.seed.value_or(default_seed);
+  config.seed = o.seed ? o.seed : default_seed;
   config.asset_dir = shipped_folder();
   config.data_dir = data_dir;
   config.echo_log = o.debug_log;
@@ -111,7 +109,7 @@ int run_headless(const Options& o) {
   SilentAudio audio;
   // Headless runs never touch the player's progress unless told where to keep it.
   std::optional<ScratchFolder> scratch;
-  Game game(config_for(o, clock_seed(), writable_folder(o, scratch)), audio);
+  Game game(config_for(o, std::nullopt, writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
@@ -147,7 +145,11 @@ int run_window(const Options& o) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
-  Game game(config_for(o, clock_seed(), folder), audio);
+  Game game(config_for(o, std::nullopt, folder), audio);
+  for (int n = 0; n < kTuneCount; ++n) {
+    audio.add_sound_file(
+        tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
+  }
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   // Every picture now, so that no frame of play stalls loading one.
@@ -159,9 +161,14 @@ int run_window(const Options& o) {
   DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
   int shown = 0;
   bool shown_any = false;
-  while (display.poll(events)) {
+  while (!game.quit_requested && display.poll(events)) {
     for (const InputEvent& e : events) game.push_input(e);
     events.clear();
+    if (game.suspended()) {
+      // Minimised or in the background: no frames, nothing drawn, until the platform says.
+      SDL_Delay(50);
+      continue;
+    }
     for (int steps = clock.steps_due(); steps > 0; --steps) {
       game.run_frame(nullptr);
       audio.update();

@@ -29,7 +29,8 @@ void Hint_timer::on_timer(int timer) {
   // Armed: the check runs on the first tick that finds the board at rest.
   if (s.moving != 0) return;
   track_time = 0;
-  if (s.at_end_of_level != 1) look_for_a_move();
+  // One reshuffle at a time: a second banner would deal over the first one's test.
+  if (s.at_end_of_level != 1 && scene().count(kind_nomatches) == 0) look_for_a_move();
 }
 
 void Hint_timer::look_for_a_move() {

@@ -100,14 +100,6 @@ void fire_line(items& special, const LineClear& line) {
   if (!chained) finish_firing(*board, 10);
 }
 
-void collect_cherry(items& cherry) {
-  if (cherry.dropper_block == 0) return;  // already collected on the floor
-  cherry.dropper_block = 0;
-  ++cherry.gs().level_collected_magic_blocks;
-  cherry.set_timer(7, kCherryRemoval);
-  sfx5(cherry.game(), cherry.x, cherry.y, "cherry");
-}
-
 void light_tile_under(items& b) {
   Entity* tile = b.scene().at_point(kind_item_border, b.x, b.y);
   if (!tile) return;
@@ -170,6 +162,14 @@ void release_broken_chain(items& block) {
 }
 
 }  // namespace
+
+void collect_cherry(items& cherry) {
+  if (cherry.dropper_block == 0) return;  // already collected on the floor
+  cherry.dropper_block = 0;
+  ++cherry.gs().level_collected_magic_blocks;
+  cherry.set_timer(7, kCherryRemoval);
+  sfx5(cherry.game(), cherry.x, cherry.y, "cherry");
+}
 
 void award_bonus(Game& game, int code, int points) {
   spawn<superbonus>(game, kCanvasWidth / 2, kCanvasHeight / 2, code);

@@ -15,6 +15,9 @@ void fire_special(items& block);
 // Block timer 6: the burst where a special's clear hit the block.
 void show_special_hit(items& block);
 
+// A magic cherry reached the floor or a blast: it counts, bursts, and goes 25 frames later.
+void collect_cherry(items& cherry);
+
 // The block's removal, as the specials see it: a tile a blast lit over it goes out, wherever
 // the block has fallen since; and a chained special that goes before it fires would hold the
 // clearing queue for good, so once no special is left to fire, the queue is released.

@@ -13,6 +13,7 @@ namespace bonbonia {
 namespace {
 
 constexpr double kBannerStartX = -600;
+constexpr int kCherryValue = 23 + 1;  // a magic cherry's picture in the snapshot
 
 using Grid = std::vector<std::vector<int>>;
 
@@ -62,10 +63,12 @@ class MoveFinder {
  public:
   explicit MoveFinder(Game& game) : game_(game), s_(game.state) {}
 
-  // Tries every pattern whose group holds at base (c, r); returns the number of hits.
-  int hits_at(int c, int r) {
+  // Tries every pattern whose group holds at base (c, r); returns the number of hits, each
+  // flashed when `flash` is set.
+  int hits_at(int c, int r, bool flash) {
     const int p = value(c, r);
-    if (p <= 0) return 0;
+    // Cherries never make a line, so three of them are no move.
+    if (p <= 0 || p == kCherryValue) return 0;
     std::array<bool, 5> group{};
     group[1] = value(c + 1, r) == p;
     group[2] = !group[1] && value(c + 2, r) == p;
@@ -75,7 +78,7 @@ class MoveFinder {
     for (const Pattern& m : kPatterns) {
       if (!group[m.group] || !is_hit(c, r, p, m)) continue;
       ++hits;
-      flash_tile(game_, c + m.tc, r + m.tr, m.number);
+      if (flash) flash_tile(game_, c + m.tc, r + m.tr, m.number);
     }
     return hits;
   }
@@ -98,6 +101,16 @@ class MoveFinder {
   const GameState& s_;
 };
 
+// The hits of the first base cell, in scan order, that has any.
+int first_hits(Game& game, int across, int down, bool flash) {
+  MoveFinder finder(game);
+  int count = 0;
+  for (int r = 0; r < down && count == 0; ++r) {
+    for (int c = 0; c < across && count == 0; ++c) count = finder.hits_at(c, r, flash);
+  }
+  return count;
+}
+
 }  // namespace
 
 void get_playfield_grid(level_control& controller, int across, int down, int size) {
@@ -118,13 +131,14 @@ void get_playfield_grid(level_control& controller, int across, int down, int siz
 }
 
 void hintcheck(Game& game, int across, int down) {
-  MoveFinder finder(game);
-  int count = 0;
-  for (int r = 0; r < down && count == 0; ++r) {
-    for (int c = 0; c < across && count == 0; ++c) count = finder.hits_at(c, r);
-  }
+  const int count = first_hits(game, across, down, true);
   game.state.available_matches = count;
   if (count == 0) spawn<nomatches>(game, kBannerStartX, kCanvasHeight / 2);
+}
+
+bool move_exists(level_control& controller) {
+  get_playfield_grid(controller, controller.across, controller.down, controller.size);
+  return first_hits(controller.game(), controller.across, controller.down, false) > 0;
 }
 
 }  // namespace bonbonia

@@ -15,4 +15,7 @@ void get_playfield_grid(level_control& controller, int across, int down, int siz
 // there is none.
 void hintcheck(Game& game, int across, int down);
 
+// Whether the board as it stands offers a move, shown nowhere; takes a fresh snapshot.
+bool move_exists(level_control& controller);
+
 }  // namespace bonbonia

@@ -1,6 +1,7 @@
 #include "board/items.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/Hint_timer.h"
 #include "board/board_geometry.h"
@@ -26,12 +27,6 @@ constexpr double kRevealSpeed = 8;
 constexpr double kMaxFallSpeed = 24;
 constexpr double kFadeStep = 0.15;
 constexpr int kNothing = -1;  // a missing or hidden neighbour: equals no block_image
-
-bool any_block_falling(const Scene& scene) {
-  bool falling = false;
-  scene.each(kind_items, [&](const Entity& e) { falling = falling || e.vspeed != 0; });
-  return falling;
-}
 
 }  // namespace
 
@@ -59,8 +54,12 @@ void items::on_step() {
     hidden = 0;
     visible = true;
   }
-  // Nothing falls while a swap glides or a block is held.
-  if (scene().count(kind_marker) > 0 || !gs().nothing_held()) return;
+  // Nothing starts to fall while a swap glides or a block is held; a block already falling
+  // keeps its speed, so it must keep landing too, or it sinks into the blocks below it.
+  if (scene().count(kind_marker) > 0 || !gs().nothing_held()) {
+    if (!path().active && (vspeed != 0 || gravity != 0)) fall_and_land();
+    return;
+  }
   if (picture() == 0 && block_image >= 1 && block_image <= 6) set_picture(block_image);
   fall_and_land();
 }
@@ -73,7 +72,9 @@ void items::fall_and_land() {
     vspeed = 0;
     if (support) y = support->y - kCellSize;
     x = snap_to_cell(x);
-    y = snap_to_cell(y);
+    // A block gliding in a swap is between cells and bound for one of them: resting on the cell
+    // nearest to it could be its goal.
+    y = support && support->path().active ? std::floor(y / kCellSize) * kCellSize : snap_to_cell(y);
     collect_cherry_if_resting_on_floor();
     return;
   }
@@ -83,9 +84,7 @@ void items::fall_and_land() {
 
 void items::collect_cherry_if_resting_on_floor() {
   if (dropper_block <= 0 || !scene().at_point(kind_block_bottom, x, y + kCellSize)) return;
-  dropper_block = 0;
-  ++gs().level_collected_magic_blocks;
-  set_timer(7, 25);
+  collect_cherry(*this);
 }
 
 void items::on_timer(int timer) {
@@ -157,10 +156,7 @@ bool items::press_refused() {
   }
   if (s.in_processes_of_tiles_moving_or_swapping == 1 || s.game_started == 0) return true;
   if (s.ready_to_swap_back == 1 || s.moving > 0 || s.block_user_input == 1) return true;
-  if (panel_up(game())) return true;
-  // `moving` is polled only every 5 frames; a swap started while blocks still fall would
-  // freeze them mid-air under the swap markers.
-  return any_block_falling(scene());
+  return panel_up(game()) || blocks_in_motion(game());
 }
 
 void items::on_press() {

@@ -88,12 +88,19 @@ void level_control::place_markers_and_spawners() {
   for (int c = 0; c < across; ++c) spawn<block_top>(game(), cell_x(c), cell_y(-1));
 }
 
+bool level_control::has_cell(int c, int r) const {
+  if (c < 0 || r < 0 || c >= across || r >= down) return false;
+  const size_t cell = static_cast<size_t>(c) * down + r;
+  return cell < has_cell_.size() && has_cell_[cell];  // none before the cell layer is built
+}
+
 void level_control::create_background_blocks() {
-  for (auto& column : has_cell_) column.fill(true);
-  for (int r = 0; r < kLayerRows; ++r) {
-    for (int c = 0; c < kLayerColumns; ++c) spawn<backg>(game(), cell_x(c), cell_y(r));
+  has_cell_.assign(static_cast<size_t>(across) * down, 1);
+  for (int r = 0; r < down; ++r) {
+    for (int c = 0; c < across; ++c) spawn<backg>(game(), cell_x(c), cell_y(r));
   }
-  cut_shape(gs().level_special_shape);
+  // The shapes cut the corners of the usual board.
+  if (across == kShapedColumns && down == kShapedRows) cut_shape(gs().level_special_shape);
   lay_cells();
   set_timer(11, 10);
 }
@@ -102,7 +109,7 @@ void level_control::cut_shape(int shape) {
   const CutShape* cut = shape_table(shape);
   if (!cut) return;
   for (auto [c, r] : cut->cells) {
-    has_cell_[c][r] = false;
+    has_cell_[static_cast<size_t>(c) * down + r] = 0;
     if (Entity* tile = scene().at_point(kind_backg, cell_x(c), cell_y(r))) scene().remove(*tile);
   }
   for (auto [c, rows] : cut->spawners) move_column_marker(scene(), kind_block_top, cell_x(c), rows);
@@ -111,15 +118,12 @@ void level_control::cut_shape(int shape) {
 }
 
 void level_control::lay_cells() {
-  auto cell = [this](int c, int r) {
-    return c >= 0 && r >= 0 && c < kLayerColumns && r < kLayerRows && has_cell_[c][r];
-  };
-  for (int r = 0; r < kLayerRows; ++r) {
-    for (int c = 0; c < kLayerColumns; ++c) {
-      if (!cell(c, r)) continue;
+  for (int r = 0; r < down; ++r) {
+    for (int c = 0; c < across; ++c) {
+      if (!has_cell(c, r)) continue;
       spawn<item_border>(game(), cell_x(c), cell_y(r), is_even(r) == is_even(c) ? 0 : 1);
-      const bool above = cell(c, r - 1), below = cell(c, r + 1);
-      const bool left = cell(c - 1, r), right = cell(c + 1, r);
+      const bool above = has_cell(c, r - 1), below = has_cell(c, r + 1);
+      const bool left = has_cell(c - 1, r), right = has_cell(c + 1, r);
       int picture = backg::plain;
       if (!above && !right) picture = backg::top_right;
       if (!left && !above) picture = backg::top_left;

@@ -25,6 +25,9 @@ class level_control : public GameEntity {
   double cell_x(int c) const { return x + kCellSize * c; }
   double cell_y(int r) const { return y + kCellSize * r; }
 
+  // Whether (c, r) is a cell of the board: inside it and not cut away by its shape.
+  bool has_cell(int c, int r) const;
+
   // Builds the cell layer and arms the fill test.
   void create_background_blocks();
   // Marks runs of three or more start blocks; returns how many runs there are.
@@ -51,7 +54,7 @@ class level_control : public GameEntity {
   items* start_block_at(int c, int r) const;
 
   LevelHooks hooks_;
-  std::array<std::array<bool, kLayerRows>, kLayerColumns> has_cell_{};
+  std::vector<char> has_cell_;        // [c * down + r]
   std::vector<EntityId> queue_copy_;  // reused copy of the clearing queue
   std::vector<items*> start_grid_;    // [c * down + r], refreshed by each fill test
   int grid_down_ = 0;

@@ -1,8 +1,10 @@
 #include "board/mix_up_the_board.h"
 
 #include <span>
+#include <vector>
 
 #include "board/check_playfield.h"
+#include "board/hintcheck.h"
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/nomatches.h"
@@ -12,6 +14,10 @@ namespace {
 
 constexpr int kSlideOutAfter = 35;
 constexpr int kLastShuffled = 18;  // pictures 1..18: plain blocks and line specials
+// Deals in a row that give no playable board before a crate mark is lifted, and in all before
+// the board is taken as it is dealt: with too few free blocks no deal may ever be playable.
+constexpr int kDealsPerLift = 20;
+constexpr int kMostDeals = 400;
 
 // The picture's kind: plain 1..6, horizontal line special 7..12, vertical 13..18.
 void deal(items& block, int picture) {
@@ -30,6 +36,19 @@ nomatches* banner_waiting_for_test(Game& game) {
     if (!waiting && banner.dealt) waiting = &banner;
   });
   return waiting;
+}
+
+// Frees one dealt crate, chosen at random, so that it can make a move.
+void lift_a_crate_mark(nomatches& banner) {
+  std::vector<items*> crates;
+  for (EntityId id : banner.mylist_ids) {
+    auto* block = banner.scene().find_as<items>(id);
+    if (block && block->boxtag != 0) crates.push_back(block);
+  }
+  if (crates.empty()) return;
+  items* freed = crates[banner.game().random().range(0, static_cast<int>(crates.size()) - 1)];
+  freed->boxtag = 0;
+  revert_background_image(*freed);
 }
 
 }  // namespace
@@ -69,12 +88,19 @@ void mix_up_the_board(nomatches& banner) {
 void test_mixed_up_board(level_control& controller) {
   Game& game = controller.game();
   nomatches* banner = banner_waiting_for_test(game);
-  if (check_playfield(controller, controller.across, controller.down, controller.size) > 0) {
-    // The marks of a discarded arrangement must not clear anything later.
-    game.scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
-    if (banner) banner->set_timer(5, 1);
+  const bool line =
+      check_playfield(controller, controller.across, controller.down, controller.size) > 0;
+  // The marks of a dealt arrangement must not clear anything later; the board check that
+  // follows a deal taken with a line marks it again.
+  game.scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+  // A deal without a line but also without a move would bring the banner straight back.
+  const bool playable = !line && move_exists(controller);
+  if (!playable && banner && ++banner->deals < kMostDeals) {
+    if (banner->deals % kDealsPerLift == 0) lift_a_crate_mark(*banner);
+    banner->set_timer(5, 1);
     return;
   }
+  if (line) controller.set_timer(0, 5);
   fade_all_blocks(game, false);
   game.state.ready_to_clear_blocks.clear();
   if (banner) {

@@ -20,6 +20,7 @@ class nomatches : public GameEntity {
   std::vector<int> mylist_ids;          // blocks dealt by the shuffle
   std::vector<int> mylist_image_index;  // their pictures, in the order collected
   bool dealt = false;                   // an arrangement waits for the level controller's test
+  int deals = 0;                        // arrangements tried and found unplayable
   BoardGrid grid;                       // the board as the last collection saw it
 
  private:

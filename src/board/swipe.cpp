@@ -85,6 +85,14 @@ bool panel_up(const Game& game) {
   return game.scene().count(kind_StartLevel) > 0 || game.scene().count(kind_lvl_over) > 0;
 }
 
+bool blocks_in_motion(const Game& game) {
+  bool in_motion = false;
+  game.scene().each(kind_items, [&](const Entity& e) {
+    in_motion = in_motion || e.vspeed != 0 || e.path().active;
+  });
+  return in_motion;
+}
+
 void swaptiles(Game& game, items* block, const Entity& runner) {
   GameState& s = game.state;
   s.last_clicked_id = block ? block->id() : kNoEntity;
@@ -148,7 +156,8 @@ bool swipe::release_ignored() {
     s.moving = 0;
     return true;
   }
-  return s.ready_to_swap_back == 1 || s.block_user_input == 1 || panel_up(game());
+  return s.ready_to_swap_back == 1 || s.block_user_input == 1 || panel_up(game()) ||
+         blocks_in_motion(game());
 }
 
 void swipe::on_release_anywhere() {
@@ -184,12 +193,23 @@ void swipe::undo() {
   GameState& s = gs();
   auto* to = game().scene().find_as<items>(s.to);
   if (s.ready_to_swap_back == 0 || !to || !game().scene().find(s.from)) return;
-  if (s.moving > 0) {
-    // The swap would refuse to start and leave the board marked as swapping for good.
+  if (s.moving > 0 || blocks_in_motion(game())) {
+    // The swap would refuse to start and leave the board marked as swapping for good; and
+    // `moving` is polled, so a block may already fall that the undo's glide would freeze.
     set_timer(5, 1);
     return;
   }
   s.ready_to_swap_back = 0;
+  auto* from = game().scene().find_as<items>(s.from);
+  if (from->x != s.to_x || from->y != s.to_y || to->x != s.from_x || to->y != s.from_y) {
+    // A block cleared meanwhile let the pair fall away from where the swap left it: gliding
+    // back from there would put both into cells that others have filled. The swap stays, and
+    // counts as no move.
+    s.turnplayed = 0;
+    s.in_processes_of_tiles_moving_or_swapping = 0;
+    s.pre_moves = s.moves;
+    return;
+  }
   s.my_direction = "back";
   swaptiles(game(), to, *to);
 }

@@ -44,4 +44,9 @@ void start_undo(Game& game);
 // True while the start or the end panel is up.
 bool panel_up(const Game& game);
 
+// True while a block falls or glides. `moving` is polled only every 5 frames, and the swap
+// flags are released by any block's removal, so neither tells whether a swap may start: one
+// started from a block still on its way would end between cells.
+bool blocks_in_motion(const Game& game);
+
 }  // namespace bonbonia

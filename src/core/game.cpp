@@ -17,13 +17,15 @@ Services& services_or_own(Services* given, std::unique_ptr<RecordingServices>& o
 }  // namespace
 
 Game::Game(const GameConfig& config, Audio& audio_out, Services* services_in)
-    : World(kind_count, config.seed),
+    : World(kind_count, config.seed.value_or(1)),
       audio(audio_out),
       services(services_or_own(services_in, own_services_)),
       storage(config.asset_dir, config.data_dir),
       config_(config) {
   log.set_echo(config.echo_log);
-  launch(*this);
+  goto_scene("splash_room");
+  enter_scene_now();
+  game_start(*this);
 }
 
 void Game::build_scene(const std::string& name) {
@@ -34,6 +36,10 @@ void Game::build_scene(const std::string& name) {
 void Game::on_key(InputEvent::Key key) {
   // The developer's screenshot key works in the level scene only.
   if (key == InputEvent::Key::f9 && scene_name() == "level1_room") save_developer_screenshot(*this);
+}
+
+void Game::on_suspend(bool suspended) {
+  game_sent_away(*this, suspended);
 }
 
 }  // namespace bonbonia

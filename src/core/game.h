@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_state.h"
@@ -15,11 +16,10 @@ namespace bonbonia {
 
 // How one run of the game is set up.
 struct GameConfig {
-  uint32_t seed = 1;      // random seed (the app seeds from the clock unless told)
-  std::string asset_dir;  // shipped data folder, read-only
-  std::string data_dir;   // writable folder whose copies shadow the shipped files
-  std::string first_scene = "level1_room";  // where the run begins
-  bool echo_log = false;  // print the debug log to standard error as it is written
+  std::optional<uint32_t> seed;  // random seed; without one the launch seeds from the clock
+  std::string asset_dir;         // shipped data folder, read-only
+  std::string data_dir;          // writable folder whose copies shadow the shipped files
+  bool echo_log = false;         // print the debug log to standard error as it is written
 };
 
 // One game: the world of entities plus everything the entities share. Nothing is global, so
@@ -30,21 +30,24 @@ class Game : public World {
 
  public:
   // Without a service layer of its own the game records every call (tests, headless runs).
+  // The game starts in the splash scene, as a player's does.
   Game(const GameConfig& config, Audio& audio, Services* services = nullptr);
 
-  GameState state;           // the game_state record
-  Audio& audio;              // sound and music
-  Services& services;        // adverts, game service, analytics, share sheet, reminders
-  Canvas* screen = nullptr;  // what the platform draws on, for screenshots; null when none
-  DebugLog log;              // the developer's debug log
-  Storage storage;           // shipped and writable files
-  int judgement = 0;         // last complete (1) or failed (9) verdict in this scene, else 0
+  GameState state;              // the game_state record
+  Audio& audio;                 // sound and music
+  Services& services;           // adverts, game service, analytics, share sheet, reminders
+  Canvas* screen = nullptr;     // what the platform draws on, for screenshots; null when none
+  DebugLog log;                 // the developer's debug log
+  Storage storage;              // shipped and writable files
+  int judgement = 0;            // last complete (1) or failed (9) verdict in this scene, else 0
+  bool quit_requested = false;  // the player asked to leave the game; the platform loop ends
 
   const GameConfig& config() const { return config_; }
 
  protected:
   void build_scene(const std::string& name) override;
   void on_key(InputEvent::Key key) override;
+  void on_suspend(bool suspended) override;
   Colour background() const override { return Colour{250, 214, 230, 255}; }
 
  private:

@@ -86,6 +86,7 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "last_city",
     "ControlAdverts",
     "push_notifications",
+    "achievments",
 };
 
 }  // namespace

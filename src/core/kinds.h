@@ -88,6 +88,7 @@ enum Kind : KindId {
   kind_last_city,
   kind_ControlAdverts,
   kind_push_notifications,
+  kind_achievments,
   kind_count
 };
 

@@ -1,5 +1,8 @@
 #include "core/scenes.h"
 
+#include <array>
+#include <string_view>
+
 #include "board/Hint_timer.h"
 #include "board/item_events_timed.h"
 #include "board/level_control.h"
@@ -8,50 +11,126 @@
 #include "core/game.h"
 #include "core/game_entity.h"
 #include "core/kinds.h"
+#include "core/loader.h"
+#include "core/mnu_controller.h"
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
 #include "level/StartLevel.h"
+#include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/level_rules.h"
+#include "level/main_score_total.h"
+#include "level/number_stars.h"
+#include "menus/MainHelp.h"
+#include "menus/MainStartGame.h"
+#include "menus/backtomainmenu.h"
+#include "menus/city_arrow.h"
+#include "menus/gotoLevelroom.h"
+#include "menus/level_header.h"
+#include "menus/level_stars.h"
+#include "menus/levelcontroller.h"
+#include "menus/mainheader.h"
+#include "menus/settings.h"
+#include "menus/show_settings.h"
+#include "menus/unlockheader_text.h"
 #include "scoring/scorebar.h"
+#include "services/game_service.h"
+#include "services/music.h"
 
 namespace bonbonia {
+namespace {
 
-void launch(Game& game) {
-  game.state.set_launch_values();
-  load_gamelevel_info(game);
-  game.state.setup = 0;
-  game.state.level_score = 0;
-  game.state.level = 1;
-  game.state.item_max = 5;
-  game.state.item_min = 0;
-  load_game_settings(game);
-  select_level_setup(game);
-  // Each run starts from the shipped level file.
-  remove_level_file_copy(game.storage);
-  if (game.config().first_scene == "level1_room") start_new_game(game);
-  game.goto_scene(game.config().first_scene);
+constexpr double kMiddle = kCanvasWidth / 2;
+
+// The launch: the loader's sequence, then the sign-in that ends it. 150 frames later the
+// loader goes on to the menu.
+void build_splash(Game& game) {
+  spawn<loader>(game, kMiddle, 0);
+  logon_to_GGS(game);
 }
 
+// Start/Continue leads to the level, Levels to the city map, 35 frames after the release.
+void build_menu(Game& game) {
+  spawn<backdrop>(game, 0, 0);
+  spawn<mnu_controller>(game, 0, 0);
+  spawn<mainheader>(game, kMiddle, 200);
+  spawn<MainStartGame>(game, kMiddle, 620);
+  spawn<gotoLevelroom>(game, kMiddle, 780);
+  // The HUD's counters in a row under the buttons; a tap on the stars or the coins opens the
+  // bubble above it.
+  spawn<number_stars>(game, 170, 1070);
+  spawn<main_score_total>(game, kMiddle, 1070);
+  spawn<display_coins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
+  spawn<MainHelp>(game, 150, 900, 0);
+  spawn<MainHelp>(game, 570, 900, 1);
+  spawn<show_settings>(game, 640, 1200);
+}
+
+// A level button leads to the level, the back button to the menu, an arrow to this scene
+// again with the next or previous city.
+void build_map(Game& game) {
+  // The level controller picks the city, and with it the backdrop's picture.
+  spawn<backdrop>(game, 0, 0, sprites::levelselect_background);
+  spawn<backtomainmenu>(game, 55, 55);
+  spawn<last_city>(game, 90, 1205);
+  spawn<level_next_city>(game, 630, 1205);
+  spawn<levelcontroller>(game, 132, 330);
+  spawn<level_header>(game, kMiddle, 130);
+  spawn<unlockheader_text>(game, kMiddle, 1080);
+  spawn<level_stars>(game, kMiddle, 1205);
+}
+
+// Retry, the next level and the fan's restart lead here again; the fan's quit (and the start
+// panel's Close on the last level) to the menu; a city's first completion to the map.
+void build_level(Game& game) {
+  spawn<backdrop>(game, 0, 0);
+  spawn<room1controller>(game, 0, 0);
+  // The board sits in the middle band of the canvas, with room for the HUD above and below.
+  spawn<level_control>(game, 90, 270,
+                       LevelHooks{create_start_panel, completion_poll, seconds_countdown});
+  // The score bar sits in the goal row under the board; the HUD places it in that row.
+  spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
+  spawn<swipe>(game, 0, 0);
+  spawn<Hint_timer>(game, 0, 0);
+  spawn<item_events_timed>(game, 0, 0);
+  create_level_hud(game);
+  // The second row's right end: the end panel's coins fly up to it.
+  spawn<display_coins>(game, 670, 165);
+  // In the bottom strip, left of the advert banner, until the level's limits place it.
+  spawn<settings>(game, 60, 1225);
+}
+
+struct SceneDef {
+  std::string_view name;
+  void (*build)(Game&);
+};
+
+constexpr std::array kScenes{
+    SceneDef{.name = "splash_room", .build = build_splash},
+    SceneDef{.name = "menu_room", .build = build_menu},
+    SceneDef{.name = "levelselectroom", .build = build_map},
+    SceneDef{.name = "level1_room", .build = build_level},
+};
+
+}  // namespace
+
 void build_named_scene(Game& game, const std::string& name) {
-  if (name == "level1_room") {
-    spawn<backdrop>(game, 0, 0);
-    spawn<room1controller>(game, 0, 0);
-    // The board sits in the middle band of the canvas, with room for the HUD above and below.
-    spawn<level_control>(game, 90, 270,
-                         LevelHooks{create_start_panel, completion_poll, seconds_countdown});
-    // The score bar sits in the goal row under the board; the HUD places it in that row.
-    spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
-    spawn<swipe>(game, 0, 0);
-    spawn<Hint_timer>(game, 0, 0);
-    spawn<item_events_timed>(game, 0, 0);
-    create_level_hud(game);
+  for (const SceneDef& scene : kScenes) {
+    if (scene.name == name) scene.build(game);
+  }
+}
+
+void game_start(Game& game) {
+  remove_level_file_copy(game.storage);
+  setup_analytics(game);
+}
+
+void game_sent_away(Game& game, bool away) {
+  if (away) {
+    pause_music_while_away(game);
   } else {
-    // splash_room, menu_room and levelselectroom have no entities yet: until they do, they
-    // lead straight on to play, as the menu's Start would.
-    start_new_game(game);
-    game.goto_scene("level1_room");
+    resume_music_after_away(game);
   }
 }
 

@@ -6,11 +6,15 @@ namespace bonbonia {
 
 class Game;
 
-// Sets the launch values and loads what a launch loads, then enters the configured first scene.
-void launch(Game& game);
-
 // Creates the entities a scene starts with.
 void build_named_scene(Game& game, const std::string& name);
+
+// Runs once per launch, after the first scene's entities were created: later level reads use
+// the shipped level file, and analytics starts.
+void game_start(Game& game);
+
+// The platform sent the game away (true) or brought it back (false).
+void game_sent_away(Game& game, bool away);
 
 // Entering play from the menus: the new-game resets, then the settings reload.
 void start_new_game(Game& game);

@@ -59,6 +59,41 @@ const SpriteSheet clear_block_footer{
     "clear_block_footer", "clear_block_footer.png", 1, 440, 18, 220, 9};
 const SpriteSheet item_background{"item_background", "item_background.png", 1, 84, 84, 42, 42};
 
+// Level end panel, continues and the coin counter
+const SpriteSheet lvl_over{"lvl_over", "lvl_over.png", 1, 680, 660, 340, 330};
+const SpriteSheet level_complete{"level_complete", "level_complete.png", 1, 600, 110, 300, 55};
+const SpriteSheet level_failed{"level_failed", "level_failed.png", 1, 600, 110, 300, 55};
+const SpriteSheet scoreit{"scoreit", "scoreit.png", 1, 220, 70, 110, 35};
+const SpriteSheet timesup{"timesup", "timesup.png", 1, 420, 80, 210, 40};
+const SpriteSheet nomovesleft{"nomovesleft", "nomovesleft.png", 1, 480, 80, 240, 40};
+const SpriteSheet star_large{"star_large", "star_large.png", 12, 150, 150, 75, 75};
+const SpriteSheet medal_score{"medal_score", "medal_score.png", 1, 140, 150, 70, 70};
+const SpriteSheet cityunlock{"cityunlock", "cityunlock.png", 1, 200, 120, 100, 60};
+const SpriteSheet EndoflevelButton{"EndoflevelButton", "EndoflevelButton.png", 1, 180, 84, 90, 42};
+const SpriteSheet coins_offer{"coins_offer", "coins_offer.png", 1, 180, 84, 90, 42};
+const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 110, 44, 67, 8};
+const SpriteSheet tweet{"tweet", "tweet.png", 2, 72, 72, 36, 36};
+const SpriteSheet facebook{"facebook", "facebook.png", 2, 72, 72, 36, 36};
+
+// Menus, settings and the city map
+const SpriteSheet mainheader{"mainheader", "mainheader.png", 4, 640, 220, 320, 110};
+const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 240, 250, 120, 125};
+const SpriteSheet show_settings{"show_settings", "show_settings.png", 8, 110, 110, 55, 55};
+const SpriteSheet showsettings_select{
+    "showsettings_select", "showsettings_select.png", 1, 660, 560, 330, 280};
+const SpriteSheet closesettings{"closesettings", "closesettings.png", 1, 220, 90, 110, 45};
+const SpriteSheet achievments{"achievments", "achievments.png", 2, 120, 64, 60, 32};
+const SpriteSheet settings{"settings", "settings.png", 6, 96, 96, 48, 48};
+const SpriteSheet levelselect_background{
+    "levelselect_background", "levelselect_background.png", 4, 720, 1280, 0, 0};
+const SpriteSheet level_button{"level_button", "level_button.png", 5, 120, 120, 60, 60};
+const SpriteSheet lineleftright{"lineleftright", "lineleftright.png", 1, 152, 40, 0, 20};
+const SpriteSheet lineupdown{"lineupdown", "lineupdown.png", 1, 40, 160, 20, 0};
+const SpriteSheet level_next_city{"level_next_city", "level_next_city.png", 2, 120, 110, 60, 55};
+const SpriteSheet last_city{"last_city", "last_city.png", 2, 120, 110, 60, 55};
+const SpriteSheet level_stars{"level_stars", "level_stars.png", 1, 240, 80, 120, 40};
+const SpriteSheet backtomainmenu{"backtomainmenu", "backtomainmenu.png", 1, 100, 100, 50, 50};
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
@@ -113,6 +148,38 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       &specials_info,
       &clear_block_footer,
       &item_background,
+      // Level end panel, continues and the coin counter
+      &lvl_over,
+      &level_complete,
+      &level_failed,
+      &scoreit,
+      &timesup,
+      &nomovesleft,
+      &star_large,
+      &medal_score,
+      &cityunlock,
+      &EndoflevelButton,
+      &coins_offer,
+      &display_coins,
+      &tweet,
+      &facebook,
+
+      // Menus, settings and the city map
+      &mainheader,
+      &MainHelp,
+      &show_settings,
+      &showsettings_select,
+      &closesettings,
+      &achievments,
+      &settings,
+      &levelselect_background,
+      &level_button,
+      &lineleftright,
+      &lineupdown,
+      &level_next_city,
+      &last_city,
+      &level_stars,
+      &backtomainmenu,
   };
   return kAll;
 }

@@ -65,6 +65,39 @@ extern const SpriteSheet specials_info;       // help card
 extern const SpriteSheet clear_block_footer;  // divider under a help card's title
 extern const SpriteSheet item_background;     // disc behind a block on a help card
 
+// Level end panel, continues and the coin counter
+extern const SpriteSheet lvl_over;          // end panel card
+extern const SpriteSheet level_complete;    // heading of a won level
+extern const SpriteSheet level_failed;      // heading of a lost level
+extern const SpriteSheet scoreit;           // "Score" over the panel's score
+extern const SpriteSheet timesup;           // "Time's up"
+extern const SpriteSheet nomovesleft;       // "No moves left"
+extern const SpriteSheet star_large;        // 0 empty grey, 1 and 11 gold with a shine
+extern const SpriteSheet medal_score;       // gold rosette, the game draws its caption
+extern const SpriteSheet cityunlock;        // ribbon with a little skyline
+extern const SpriteSheet EndoflevelButton;  // green pill, the game draws the caption
+extern const SpriteSheet coins_offer;       // orange pill of both continue offers
+extern const SpriteSheet display_coins;     // coin plaque; frame 1 in play
+extern const SpriteSheet tweet;             // share bubble: 0 ready, 1 used
+extern const SpriteSheet facebook;          // share heart-and-thumb: 0 ready, 1 used
+
+// Menus, settings and the city map
+extern const SpriteSheet mainheader;           // 0 title, 1 its banner, 2 map header, 3 city banner
+extern const SpriteSheet MainHelp;             // help bubble, the game writes its text
+extern const SpriteSheet show_settings;        // cog, 8 frames of one turn
+extern const SpriteSheet showsettings_select;  // settings panel
+extern const SpriteSheet closesettings;        // "Close" pill
+extern const SpriteSheet achievments;          // switch: 0 off, 1 on
+extern const SpriteSheet settings;  // 0 cog, 1 music, 2 sound, 3 quit, 4 restart, 5 off mark
+extern const SpriteSheet levelselect_background;  // one backdrop per city 1..4
+extern const SpriteSheet level_button;            // 0 locked, 1 open, 2..4 one to three stars
+extern const SpriteSheet lineleftright;           // trail to the right, origin at its left end
+extern const SpriteSheet lineupdown;              // trail downward, origin at its top end
+extern const SpriteSheet level_next_city;         // 0 active, 1 inactive
+extern const SpriteSheet last_city;               // 0 active, 1 inactive
+extern const SpriteSheet level_stars;             // star plaque, the game writes the count
+extern const SpriteSheet backtomainmenu;          // home button
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {

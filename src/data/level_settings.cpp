@@ -19,7 +19,6 @@ constexpr std::string_view kMarkerKey = "codec";
 constexpr std::string_view kPlainMarker = "visible";
 constexpr int kColours = 6;
 constexpr std::string_view kDefaultGrid = "7x8";
-constexpr int kLargestBoard = 11;
 
 bool is_plain(const IniText& text) {
   return text.value(kMarkerSection, kMarkerKey).value_or("invalid") == kPlainMarker;
@@ -61,7 +60,8 @@ void set_colour_goals(Game& game, const std::string& list) {
   if (list == "-1") return;
   std::array<int, kColours> colours{1, 2, 3, 4, 5, 6};
   game.random().shuffle(std::span<int>(colours));
-  const int fields = std::min<int>(kColours, static_cast<int>(std::ranges::count(list, ',')) + 1);
+  const int fields =
+      std::min<int>(kColours, static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1);
   for (int k = 0; k < fields; ++k) {
     const auto count = parse_number(split(list, ',', k));
     if (!count) continue;
@@ -74,16 +74,29 @@ int grid_count(std::string_view grid, int field) {
   return to_int(parse_number(split(grid, 'x', field)).value_or(0));
 }
 
-// A board of 1 to 11 cells each way; anything else (a damaged file) gets the default board.
-std::string usable_grid(const std::string& grid) {
-  const auto fits = [](int n) { return n >= 1 && n <= kLargestBoard; };
-  return fits(grid_count(grid, 0)) && fits(grid_count(grid, 1)) ? grid : std::string(kDefaultGrid);
+// The origin offsets below are multiples of 64, not of the 90-unit cell: a board moved by one
+// stands between the grid lines that falling blocks snap to, and cannot be played. So only sizes
+// without an offset are used, and of those only the ones whose cells stay inside the board's band
+// of the screen (x 0..720, y 225..1035): 1 to 4 or 7 columns (8 and 9 run off the right edge),
+// 1 to 4 or 7 to 9 rows. A board must also have room for a move: a side of three or more and
+// four cells or more (1x3 or 2x2 could never be played).
+bool usable_size(int across, int down) {
+  const bool columns = (across >= 1 && across <= 4) || across == 7;
+  const bool rows = (down >= 1 && down <= 4) || (down >= 7 && down <= 9);
+  return columns && rows && std::max(across, down) >= 3 && across * down >= 4;
+}
+
+std::string usable_grid(DebugLog& log, const std::string& grid) {
+  if (usable_size(grid_count(grid, 0), grid_count(grid, 1))) return grid;
+  log.line("level_grid \"" + grid + "\" is no usable board, read as " + std::string(kDefaultGrid));
+  return std::string(kDefaultGrid);
 }
 
 void read_level(Game& game, const IniText& text) {
   GameState& s = game.state;
   const std::string section = std::to_string(s.current_level);
-  s.level_grid = usable_grid(text.value(section, "level_grid").value_or(std::string(kDefaultGrid)));
+  s.level_grid =
+      usable_grid(game.log, text.value(section, "level_grid").value_or(std::string(kDefaultGrid)));
   s.level_time = read_int(text, section, "level_time", -1);
   s.level_moves = read_int(text, section, "level_moves", -1);
   s.level_target_score = read_int(text, section, "level_target_score", 999);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "board/board_at_rest.h"
 #include "board/board_geometry.h"
 #include "board/items.h"
 #include "board/level_control.h"
@@ -16,6 +17,7 @@
 #include "core/scenes.h"
 #include "devtools/text_recorder.h"
 #include "engine/audio.h"
+#include "engine/number_text.h"
 #include "engine/services.h"
 #include "services/sounds.h"
 
@@ -34,11 +36,18 @@ KindId kind_by_name(std::string_view name) {
   return -1;
 }
 
-template <typename T>
-bool parse_number(std::string_view text, T& out) {
+bool parse_number(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// Through the engine's reader: the browser build's C++ library cannot read a double itself.
+bool parse_number(std::string_view text, double& out) {
+  if (text.starts_with('+')) return false;
+  const std::optional<double> value = bonbonia::parse_number(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 const level_control* board_owner(const Game& game) {
@@ -260,11 +269,16 @@ std::vector<std::string> words_of(std::string_view line) {
 Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
 
 Outcome Scenario::level(int n) {
-  start_new_game(game_);
-  game_.state.current_level = n;
-  game_.goto_scene("level1_room");
-  game_.run_frame(nullptr);
-  return Outcome::ok();
+  // From any scene: another scene change asked for in the same frame (the splash ending, a
+  // menu button's departure) must not win over this one.
+  for (int tries = 0; tries < 3; ++tries) {
+    start_new_game(game_);
+    game_.state.current_level = n;
+    game_.goto_scene("level1_room");
+    game_.run_frame(nullptr);
+    if (game_.scene_name() == "level1_room") return Outcome::ok();
+  }
+  return Outcome::failed("the level scene did not start");
 }
 
 Outcome Scenario::start() {
@@ -297,6 +311,7 @@ bool Scenario::holds(std::string_view condition) const {
            s.ready_to_clear_blocks.empty() && no_panel &&
            s.in_processes_of_tiles_moving_or_swapping == 0;
   }
+  if (condition == "rest") return holds("settled") && board_at_rest(game_);
   if (condition == "playing") return s.game_started == 1 && no_panel;
   if (condition == "judged") return s.level_complete == 1;
   const size_t eq = condition.find('=');
@@ -339,8 +354,8 @@ Outcome Scenario::platform(std::string_view name) {
 }
 
 Outcome Scenario::until(std::string_view condition, int max_frames) {
-  const bool known = condition == "settled" || condition == "playing" || condition == "judged" ||
-                     condition.find('=') != std::string_view::npos;
+  const bool known = condition == "settled" || condition == "rest" || condition == "playing" ||
+                     condition == "judged" || condition.find('=') != std::string_view::npos;
   if (!known) return Outcome::error("unknown condition " + std::string(condition));
   if (condition.find('=') != std::string_view::npos &&
       !state_json(game_.state).contains(std::string(condition.substr(0, condition.find('='))))) {
@@ -435,8 +450,10 @@ Outcome Scenario::swipe(int c, int r, std::string_view direction) {
 }
 
 Outcome Scenario::key(std::string_view name) {
-  if (name != "F9") return Outcome::error("unknown key " + std::string(name));
-  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, InputEvent::Key::f9});
+  using Key = InputEvent::Key;
+  const Key key = name == "F9" ? Key::f9 : name == "Escape" ? Key::escape : Key::none;
+  if (key == Key::none) return Outcome::error("unknown key " + std::string(name));
+  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, key});
   game_.run_frame(nullptr);
   return Outcome::ok();
 }

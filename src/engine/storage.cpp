@@ -108,7 +108,10 @@ bool Storage::write(const std::string& name, std::string_view bytes) const {
     return false;
   }
   fs::rename(temp, target, ec);
-  if (!ec) return true;
+  if (!ec) {
+    ++writes_;
+    return true;
+  }
   fs::remove(temp, ec);
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,14 @@ class Storage {
   // False when it failed.
   bool write(const std::string& name, std::string_view bytes) const;
 
+  // Writes that succeeded so far. A platform whose files need flushing after a save (the
+  // browser's IndexedDB) watches it change.
+  uint64_t writes() const { return writes_; }
+
  private:
   std::string shipped_;
   std::string writable_;
+  mutable uint64_t writes_ = 0;
 };
 
 }  // namespace bonbonia

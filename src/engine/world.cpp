@@ -26,7 +26,20 @@ void each_entity(const Scene& scene, F&& f) {
 
 }  // namespace
 
+void World::push_input(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  if (event.type != Type::suspend && event.type != Type::resume) {
+    input_.push_back(event);
+    return;
+  }
+  const bool now = event.type == Type::suspend;
+  if (now == suspended_) return;
+  suspended_ = now;
+  on_suspend(now);
+}
+
 void World::run_frame(Canvas* canvas) {
+  if (suspended_) return;
   ++frame_;
   ++scene_frame_;
   fire_timers();

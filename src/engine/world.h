@@ -46,8 +46,10 @@ class World {
   // Draws the current scene without advancing (a screenshot of the last frame).
   void draw(Canvas& canvas);
 
-  // Queued input is handled by the next frame.
-  void push_input(const InputEvent& event) { input_.push_back(event); }
+  // Queued input is handled by the next frame. Suspend and resume act at once: while
+  // suspended no frame runs, so they could not wait for one.
+  void push_input(const InputEvent& event);
+  bool suspended() const { return suspended_; }
 
   // The change happens at the end of the current frame (or of the next one, outside a frame).
   void goto_scene(const std::string& name) { pending_scene_ = name; }
@@ -69,6 +71,10 @@ class World {
  protected:
   // Creates the entities of a newly entered scene.
   virtual void build_scene(const std::string& name) = 0;
+  // The platform sent the game away (true) or brought it back (false).
+  virtual void on_suspend(bool suspended) { (void)suspended; }
+  // Enters the requested scene now; only outside a frame (a game entering its first scene).
+  void enter_scene_now() { change_scene_if_asked(); }
   // Called for every key event before the entities see it.
   virtual void on_key(InputEvent::Key key) { (void)key; }
   // Background colour under everything.
@@ -108,6 +114,7 @@ class World {
   int64_t scene_frame_ = 0;
   double pointer_x_ = -1;
   double pointer_y_ = -1;
+  bool suspended_ = false;
 };
 
 }  // namespace bonbonia

@@ -20,7 +20,8 @@ void coin_scored::on_create() {
 void coin_scored::on_timer(int timer) {
   switch (timer) {
     case 0:
-      if (const Entity* target = scene().find(counter)) start_path(target->x, target->y, kFlySpeed);
+      if (const Entity* target = scene().first(kind_display_coins))
+        start_path(target->x, target->y, kFlySpeed);
       break;
     case 5:
       visible = true;
@@ -33,10 +34,6 @@ void coin_scored::on_timer(int timer) {
     default:
       break;
   }
-}
-
-void coin_scored::report_fields(FieldReport& out) const {
-  out.field("counter", counter);
 }
 
 }  // namespace bonbonia

@@ -1,6 +1,7 @@
 #include "level/level_rules.h"
 
 #include "core/game.h"
+#include "level/lvl_over.h"
 
 namespace bonbonia {
 namespace {
@@ -64,8 +65,8 @@ void completion_poll(Entity& control) {
   const int verdict = level_complete_check(s);
   if (verdict == judgement_complete || verdict == judgement_failed) {
     s.at_end_of_level = 1;
-    // Until the end panel exists the verdict is kept here, where the scenario dump shows it.
-    game.judgement = verdict;
+    game.judgement = verdict;  // for the scenario dump
+    create_end_panel(game, verdict == judgement_failed ? 1 : 0);
   }
   control.set_timer(2, kPollEvery);
 }

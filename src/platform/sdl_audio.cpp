@@ -21,6 +21,8 @@ SdlAudio::SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  // The tunes are OGG files.
+  Mix_Init(MIX_INIT_OGG);
   channels_.resize(kMusicChannels + kEffectChannels);
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
@@ -33,6 +35,7 @@ SdlAudio::~SdlAudio() {
   Mix_HaltChannel(-1);
   for (auto& [id, s] : sounds_) Mix_FreeChunk(s.chunk);
   Mix_CloseAudio();
+  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -54,6 +57,29 @@ void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool m
   }
   // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
   sounds_.emplace(sound, std::move(s));
+}
+
+void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
+  if (!open_) return;
+  if (auto old = sounds_.find(sound); old != sounds_.end()) {
+    stop(sound);
+    Mix_FreeChunk(old->second.chunk);
+    sounds_.erase(old);
+  }
+  Sound s;
+  s.file = std::move(path);
+  s.music = music;
+  sounds_.emplace(sound, std::move(s));
+}
+
+bool SdlAudio::ready(Sound& s) {
+  if (s.chunk || s.file.empty()) return s.chunk != nullptr;
+  s.chunk = Mix_LoadWAV(s.file.c_str());
+  if (!s.chunk) {
+    std::fprintf(stderr, "bonbonia: cannot play %s: %s\n", s.file.c_str(), Mix_GetError());
+    s.file.clear();  // said once
+  }
+  return s.chunk != nullptr;
 }
 
 int SdlAudio::channel_of(int sound) const {
@@ -82,7 +108,7 @@ void SdlAudio::set_volume(int sound, const Sound& s) {
 
 void SdlAudio::play(int sound, int priority, bool loop) {
   auto it = sounds_.find(sound);
-  if (it == sounds_.end()) return;
+  if (it == sounds_.end() || !ready(it->second)) return;
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
   if (c < 0) c = pick_channel(it->second.music, priority);

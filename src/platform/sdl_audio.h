@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,9 @@ class SdlAudio final : public Audio {
 
   // Registers sound number `sound` as interleaved stereo 16-bit PCM at 44.1 kHz.
   void add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music);
+  // Registers sound number `sound` as an audio file (OGG, WAV), decoded on its first play so
+  // that tunes nobody hears take no memory. A file that cannot be read stays silent.
+  void add_sound_file(int sound, std::string path, bool music);
   // Advances fades; call once per frame.
   void update();
 
@@ -40,7 +44,8 @@ class SdlAudio final : public Audio {
 
  private:
   struct Sound {
-    std::vector<int16_t> pcm;  // the chunk plays from this buffer
+    std::vector<int16_t> pcm;  // the chunk plays from this buffer (none for a file)
+    std::string file;          // decoded on first play when not empty
     Mix_Chunk* chunk = nullptr;
     bool music = false;
     double volume = 1;  // 0..1
@@ -61,6 +66,8 @@ class SdlAudio final : public Audio {
   // priority; -1 when there is none.
   int pick_channel(bool music, int priority) const;
   void set_volume(int sound, const Sound& s);
+  // Decodes a file sound's chunk if it has none yet; false when there is nothing to play.
+  bool ready(Sound& s);
 
   bool open_ = false;
   std::unordered_map<int, Sound> sounds_;

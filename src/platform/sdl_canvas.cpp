@@ -180,8 +180,11 @@ SdlCanvas::TurnedFrames::~TurnedFrames() {
 
 size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
   const size_t h = std::hash<std::string_view>{}(k.text);
-  return h ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull) ^
-         (static_cast<size_t>(k.wrap) << 20) ^ (static_cast<size_t>(k.outline) << 40);
+  // Mixed in 64 bits: size_t is 32 bits wide in the browser build.
+  const uint64_t mix = (static_cast<uint64_t>(k.font) * 0x9E3779B97F4A7C15ull) ^
+                       (static_cast<uint64_t>(k.wrap) << 20) ^
+                       (static_cast<uint64_t>(k.outline) << 40);
+  return h ^ static_cast<size_t>(mix);
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)

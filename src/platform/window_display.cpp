@@ -1,7 +1,9 @@
 #include "platform/window_display.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/sdl_canvas.h"
 
@@ -22,6 +24,25 @@ SDL_Point initial_size() {
     h = w * kCanvasHeight / kCanvasWidth;
   }
   return {w, h};
+}
+
+// Whether a window event sends the game away (true) or brings it back (false). A desktop
+// window only pauses when minimised; on a phone losing focus means another app is in front.
+std::optional<bool> sends_away(Uint8 event) {
+  static const bool phone = std::string_view(SDL_GetPlatform()) == "Android" ||
+                            std::string_view(SDL_GetPlatform()) == "iOS";
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return true;
+    case SDL_WINDOWEVENT_RESTORED:
+      return false;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return phone ? std::optional<bool>(true) : std::nullopt;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return phone ? std::optional<bool>(false) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -69,6 +90,15 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         needs_redraw_ = true;
+        if (const auto away = sends_away(e.window.event)) {
+          out.push_back({.type = *away ? Type::suspend : Type::resume});
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        out.push_back({.type = Type::suspend});
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        out.push_back({.type = Type::resume});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -109,8 +139,11 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F9) {
           out.push_back({.type = Type::key, .key = InputEvent::Key::f9});
+        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          out.push_back({.type = Type::key, .key = InputEvent::Key::escape});
         }
         break;
       default:

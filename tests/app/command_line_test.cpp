@@ -74,7 +74,8 @@ TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
 
 TEST(CommandLine, TheSameSeedGivesTheSameDumpByteForByte) {
   testing::TempDir dir;
-  dir.write("s.txt", "frames 130\ndump " + dir.path() + "/d.json\n");
+  // The splash draws nothing at random: the level is where the seed shows.
+  dir.write("s.txt", "level 1\nframes 130\ndump " + dir.path() + "/d.json\n");
   std::string dumps[3];
   for (int i = 0; i < 3; ++i) {
     const std::string seed = i < 2 ? "9" : "10";

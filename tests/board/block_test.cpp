@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/sprites.h"
+#include "services/particle_burst.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -12,6 +14,17 @@ using testing::TestGame;
 
 bool on_grid(double v) {
   return std::fmod(v, kCellSize) == 0;
+}
+
+// Whether a "cherry" burst was emitted at the block.
+bool cherry_burst_at(TestGame& t, const Entity& block) {
+  bool found = false;
+  t.scene().each(kind_particle_burst, [&](Entity& e) {
+    const ParticleKind& kind = static_cast<particle_burst&>(e).burst().kind();
+    found = found ||
+            (kind.picture == &sprites::sfx5 && kind.frame == 1 && e.x == block.x && e.y == block.y);
+  });
+  return found;
 }
 
 TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
@@ -33,11 +46,13 @@ TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(on_grid(b->x) && on_grid(b->y)) << b->x << "," << b->y;
     EXPECT_EQ(b->vspeed, 0);
-    if (r > 0) EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
+    if (r > 0) {
+      EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
+    }
   }
 }
 
-TEST(Block, CherryIsCollectedOnlyInTheLowestCellAndRemoved25FramesLater) {
+TEST(Block, CherryIsCollectedOnlyInTheLowestCellWithItsBurstAndRemoved25FramesLater) {
   TestGame t(4);
   t.enter_level(1);
   ASSERT_TRUE(
@@ -54,6 +69,7 @@ TEST(Block, CherryIsCollectedOnlyInTheLowestCellAndRemoved25FramesLater) {
     if (t.state().level_collected_magic_blocks == 1 && t.block(3, 7)->id() == cherry) {
       EXPECT_EQ(t.block(3, 7)->dropper_block, 0);
       EXPECT_EQ(t.block(3, 7)->timer_left(7), 25);
+      EXPECT_TRUE(cherry_burst_at(t, *t.block(3, 7)));
       break;
     }
   }

@@ -126,6 +126,31 @@ TEST(BoardLayout, BorderTilesMakeACheckerboard) {
   }
 }
 
+// Each usable size gets a cell layer of its own inside the board's band of the screen, sets up,
+// starts and comes to rest with a block in every cell; a size that cannot be used plays as 7x8.
+TEST(BoardLayout, EveryUsableSizeSetsUpAndPlaysOnScreen) {
+  struct Case {
+    const char* grid;
+    int across, down;
+  };
+  for (const Case& k : {Case{"1x4", 1, 4}, Case{"4x9", 4, 9}, Case{"3x3", 3, 3}, Case{"7x9", 7, 9},
+                        Case{"7x7", 7, 7}, Case{"2x7", 2, 7}, Case{"7x10", 7, 8}, Case{"5x5", 7, 8},
+                        Case{"11x11", 7, 8}}) {
+    SCOPED_TRACE(k.grid);
+    TestGame t(1, level_with("level_grid=\"" + std::string(k.grid) + "\"\nlevel_moves=20"));
+    t.play_level(1);
+    ASSERT_TRUE(t.scenario().until("rest", 600));
+    const level_control& board = t.board();
+    EXPECT_EQ(board.across, k.across);
+    EXPECT_EQ(board.down, k.down);
+    EXPECT_EQ(count_kind(t, kind_item_border), k.across * k.down);
+    EXPECT_GE(board.cell_x(0) - kCellSize / 2, 0);
+    EXPECT_LE(board.cell_x(k.across - 1) + kCellSize / 2, kCanvasWidth);
+    EXPECT_GE(board.cell_y(0) - kCellSize / 2, 225);
+    EXPECT_LE(board.cell_y(k.down - 1) + kCellSize / 2, 1035);
+  }
+}
+
 TEST(BoardLayout, SameSeedSameBoardByteForByte) {
   auto dump_after = [](uint32_t seed) {
     TestGame t(seed);

@@ -54,7 +54,9 @@ TEST_P(ComboTable, ResolvesTheSwapAsTheTableSays) {
     EXPECT_EQ(events(p).timer_left(n), n == k.events_timer ? k.events_frames : -1) << n;
   }
   p.frames(18);  // 30: an undone swap has glided back
-  if (k.undone) EXPECT_EQ(p.find(from)->x, home_x);
+  if (k.undone) {
+    EXPECT_EQ(p.find(from)->x, home_x);
+  }
   p.frames(10);  // 40: after any chain between the two
   auto fired = [&](EntityId id) {
     const items* b = p.find(id);

@@ -1,6 +1,7 @@
 // A board with no move: the no-moves banner, the fades and the reshuffle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -166,6 +167,31 @@ TEST(Reshuffle, CollectsRowByRowAndTheDealKeepsTheCrateMark) {
   EXPECT_EQ(crate->boxtag, 1);
   EXPECT_EQ(crate->unswappable_block, 0);  // unswipeable through its mark alone
   EXPECT_EQ(banner.timer_left(0), 35);
+}
+
+// Crates everywhere: no deal of their colours gives a move until some marks are lifted. One
+// banner at a time deals until the board is playable, and input comes back.
+TEST(Reshuffle, ABoardOfCratesHasMarksLiftedUntilAMoveExists) {
+  TestGame t(5, kHintLevel);
+  std::vector<std::string> rows;
+  for (int r = 0; r < 8; ++r) {
+    rows.push_back(r % 2 == 0 ? "x1 x2 x1 x2 x1 x2 x1" : "x3 x4 x3 x4 x3 x4 x3");
+  }
+  play_painted(t, rows);
+  int most_banners = 0;
+  bool played_on = false;
+  for (int frame = 0; frame < 6000 && !played_on; ++frame) {
+    t.scenario().frames(1);
+    most_banners = std::max(most_banners, t.scene().count(kind_nomatches));
+    played_on = most_banners > 0 && t.state().block_user_input == 0;
+  }
+  ASSERT_TRUE(played_on);
+  EXPECT_EQ(most_banners, 1);
+  EXPECT_TRUE(move_exists(t.board()));
+  int crates = 0;
+  t.scene().each(kind_items, [&](Entity& e) { crates += static_cast<items&>(e).boxtag; });
+  EXPECT_GT(crates, 0);  // only as many marks go as a move needs
+  EXPECT_LT(crates, 56);
 }
 
 }  // namespace

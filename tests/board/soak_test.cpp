@@ -1,14 +1,20 @@
-// Random play over many seeds and a few levels: swipes that count, swipes that are refused or
-// undone, and specials painted in at random, alone or as a pair that the swipe then swaps.
-// After every swipe the board must come to rest: input back, every cell holding a block in
-// play, nothing queued, firing or waiting. BONBONIA_SOAK=1 plays many more seeds and also swipes
-// again while the board is still clearing (input comes back as soon as a special swap lands).
+// Random play as a player would: bursts of swipes made at any moment, 0 to 60 frames apart, also
+// while blocks still fall or clear, over the shipped levels, with and without specials painted
+// in (alone, or a pair that the swipe then swaps). After every burst the board must come to rest
+// within a bound, with every cell holding exactly one visible block on the grid and input back,
+// unless the level was judged meanwhile. BONBONIA_SOAK=1 plays every level on many seeds, on
+// every core.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 #include "engine/random.h"
 #include "special_play.h"
@@ -18,64 +24,104 @@ namespace {
 
 using testing::SpecialPlay;
 
-// Unlimited moves; crates, cherries and goals on a cut board; bombs (which end the attempt
-// after ten swaps, when the level starts again).
-const std::string kSoakLevels =
-    "[9999]\ncodec=visible\n"
-    "[1]\nlevel_moves=9999\nlevel_target_score=5000\n"
-    "[2]\nlevel_moves=9999\nlevel_target_score=5000\nlevel_special_shape=1\n"
-    "level_max_crates=4\nlevel_magic_blocks=6\nlevel_block_matches=\"20,20\"\n"
-    "[3]\nlevel_moves=9999\nlevel_target_score=5000\nlevel_special_shape=2\n"
-    "level_max_bomb_blocks=2\n";
-
 constexpr const char* kSpecials[] = {"h1", "h4", "v2", "v5", "m", "n", "c", "m", "n"};
 constexpr const char* kDirections[] = {"up", "down", "left", "right"};
+constexpr int kMostSwipesInABurst = 4;
+constexpr int kMostFramesBetween = 60;
 constexpr int kRestBound = 3000;
+constexpr int kLevels = 75;
 
 struct Totals {
   long swipes = 0;
   long refused = 0;  // no swap started
-  long undone = 0;   // swapped and glided back: no move counted
+  long turns = 0;
   long frames = 0;
-  long restarts = 0;
+  long restarts = 0;  // attempts judged (or blown up) and started again
+  std::vector<std::string> faults;
+
+  void add(const Totals& o) {
+    swipes += o.swipes;
+    refused += o.refused;
+    turns += o.turns;
+    frames += o.frames;
+    restarts += o.restarts;
+    faults.insert(faults.end(), o.faults.begin(), o.faults.end());
+  }
 };
 
 class SoakPlayer {
  public:
-  SoakPlayer(int level, uint32_t seed, bool swipe_mid_way)
-      : p_(kSoakLevels, level, seed), level_(level), swipe_mid_way_(swipe_mid_way), rng_(seed) {}
+  SoakPlayer(int level, uint32_t seed) : p_("", level, seed), level_(level), rng_(seed) {}
 
-  // One turn: maybe paint, swipe, maybe swipe again mid-way, then wait for rest.
-  bool turn(Totals& totals) {
+  // One turn: maybe paint, a burst of swipes at random moments, then the wait for rest. Returns
+  // what went wrong, or "".
+  std::string turn(Totals& totals) {
     if (p_.t.state().level_complete == 1 || p_.t.state().game_started == 0) {
       p_.begin(level_);
       ++totals.restarts;
     }
+    ++totals.turns;
     const int64_t start = p_.t.game().frame();
+    const int swipes = rng_.range(1, kMostSwipesInABurst);
+    for (int k = 0; k < swipes; ++k) {
+      if (k > 0) p_.frames(rng_.range(0, kMostFramesBetween));
+      if (p_.t.state().level_complete == 1) break;
+      swipe_somewhere(totals, k == 0);
+    }
+    const bool rested = come_to_rest();
+    totals.frames += p_.t.game().frame() - start;
+    if (p_.t.state().level_complete == 1) return "";
+    if (!rested) return "no rest within " + std::to_string(kRestBound) + " frames: " + report();
+    const std::string cells = wrong_cells();
+    return cells.empty() ? "" : "at rest with " + cells + report();
+  }
+
+ private:
+  // The first swipe of a burst starts from rest, so a special may be painted in first.
+  void swipe_somewhere(Totals& totals, bool at_rest) {
     int c = 0, r = 0;
     pick_cell(c, r);
     const char* dir = kDirections[rng_.range(0, 3)];
-    const int roll = rng_.range(0, 9);
+    const int roll = at_rest ? rng_.range(0, 9) : 9;
     if (roll < 3) paint(c, r, kSpecials[rng_.range(0, 8)]);
     if (roll == 3) paint_pair(c, r, dir);
-    const int moves = p_.t.state().moves;
     p_.swipe(c, r, dir);
     ++totals.swipes;
-    const bool swapped = p_.count(kind_marker) > 0;
-    totals.refused += swapped ? 0 : 1;
-    if (swipe_mid_way_ && rng_.range(0, 3) == 0) {
-      p_.frames(rng_.range(0, 40));
-      pick_cell(c, r);
-      p_.swipe(c, r, kDirections[rng_.range(0, 3)]);
-      ++totals.swipes;
-    }
-    const bool rested = come_to_rest();
-    totals.undone += swapped && p_.t.state().moves == moves ? 1 : 0;
-    totals.frames += p_.t.game().frame() - start;
-    return rested;
+    totals.refused += p_.count(kind_marker) > 0 ? 0 : 1;
   }
 
-  // What held the board up: the flags of the cycle and what is on the scene.
+  // At rest, or the level was judged (its limit ran out, or a bomb went off).
+  bool come_to_rest() {
+    for (int i = 0; i <= kRestBound; ++i) {
+      if (p_.t.state().level_complete == 1 || rest()) return true;
+      p_.frames(1);
+    }
+    return false;
+  }
+
+  bool rest() { return static_cast<bool>(p_.t.scenario().until("rest", 0)); }
+
+  // Cells that do not hold exactly one visible block in play on the grid.
+  std::string wrong_cells() {
+    const level_control& board = p_.t.board();
+    std::string wrong;
+    for (int c = 0; c < board.across; ++c) {
+      for (int r = 0; r < board.down; ++r) {
+        if (!board.has_cell(c, r)) continue;
+        int held = 0;
+        p_.t.scene().each(kind_items, [&](Entity& e) {
+          const auto& b = static_cast<items&>(e);
+          held += b.x == board.cell_x(c) && b.y == board.cell_y(r) && b.hidden == 0 && b.visible;
+        });
+        if (held != 1)
+          wrong +=
+              "(" + std::to_string(c) + "," + std::to_string(r) + "):" + std::to_string(held) + " ";
+      }
+    }
+    return wrong;
+  }
+
+  // What held the board up: the flags of the cycle, what is on the scene, the odd blocks.
   std::string report() {
     const nlohmann::json dump = p_.t.scenario().dump_json();
     nlohmann::json flags;
@@ -86,34 +132,28 @@ class SoakPlayer {
       flags[f] = dump["state"][f];
     }
     nlohmann::json odd = nlohmann::json::array();
+    const level_control& board = p_.t.board();
     for (const auto& b : dump["blocks"]) {
-      if (b["hidden"] == 1 || b["vspeed"] != 0.0 ||
-          b["x"].get<double>() != 90 * b["c"].get<int>() + 90)
-        odd.push_back(b);
+      const bool off_grid = b["x"].get<double>() != board.cell_x(b["c"].get<int>()) ||
+                            b["y"].get<double>() != board.cell_y(b["r"].get<int>());
+      if (b["hidden"] == 1 || b["vspeed"] != 0.0 || off_grid) odd.push_back(b);
     }
-    return flags.dump() + "\n" + dump["entities"].dump() + "\nfull " +
-           std::to_string(p_.board_full()) + "\n" + odd.dump();
-  }
-
- private:
-  // At rest, or the attempt is over (a bomb went off, or the level was judged).
-  bool come_to_rest() {
-    for (int i = 0; i <= kRestBound; ++i) {
-      if (p_.t.state().level_complete == 1 || p_.at_rest()) return true;
-      p_.frames(1);
-    }
-    return false;
+    return "\n" + flags.dump() + "\n" + dump["entities"].dump() + "\n" + odd.dump();
   }
 
   void pick_cell(int& c, int& r) {
+    const level_control& board = p_.t.board();
     do {
-      c = rng_.range(0, 6);
-      r = rng_.range(0, 7);
-    } while (!p_.has_cell(c, r));
+      c = rng_.range(0, board.across - 1);
+      r = rng_.range(0, board.down - 1);
+    } while (!board.has_cell(c, r));
   }
 
   void paint(int c, int r, const char* token) {
-    std::vector<std::string> rows(8, ". . . . . . .");
+    const level_control& board = p_.t.board();
+    std::string row = ".";
+    for (int k = 1; k < board.across; ++k) row += " .";
+    std::vector<std::string> rows(board.down, row);
     rows[r].replace(2 * c, 1, token);
     EXPECT_TRUE(p_.t.scenario().board(rows));
   }
@@ -122,36 +162,68 @@ class SoakPlayer {
     const int dc = dir[0] == 'l' ? -1 : dir[0] == 'r' ? 1 : 0;
     const int dr = dir[0] == 'u' ? -1 : dir[0] == 'd' ? 1 : 0;
     paint(c, r, kSpecials[rng_.range(0, 8)]);
-    const int nc = c + dc, nr = r + dr;
-    if (nc >= 0 && nc < 7 && nr >= 0 && nr < 8 && p_.has_cell(nc, nr)) {
-      paint(nc, nr, kSpecials[rng_.range(0, 8)]);
-    }
+    if (p_.t.board().has_cell(c + dc, r + dr)) paint(c + dc, r + dr, kSpecials[rng_.range(0, 8)]);
   }
 
   SpecialPlay p_;
   int level_;
-  bool swipe_mid_way_;
   Random rng_;  // the player's own choices, apart from the game's generator
 };
 
-TEST(Soak, RandomPlayAlwaysComesBackToRest) {
-  const bool long_run = std::getenv("BONBONIA_SOAK") != nullptr;
-  const int seeds = long_run ? 60 : 2;
-  const int turns = long_run ? 300 : 16;
-  Totals totals;
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
-    for (int level = 1; level <= 3; ++level) {
-      SoakPlayer player(level, seed, long_run);
-      for (int turn = 0; turn < turns; ++turn) {
-        ASSERT_TRUE(player.turn(totals)) << "seed " << seed << ", level " << level << ", turn "
-                                         << turn << ": no rest within " << kRestBound << " frames\n"
-                                         << player.report();
-      }
-    }
+// Plays `turns` turns of one level on one seed; stops at the first fault.
+void play(int level, uint32_t seed, int turns, Totals& totals) {
+  SoakPlayer player(level, seed);
+  for (int turn = 0; turn < turns; ++turn) {
+    const std::string fault = player.turn(totals);
+    if (fault.empty()) continue;
+    totals.faults.push_back("level " + std::to_string(level) + ", seed " + std::to_string(seed) +
+                            ", turn " + std::to_string(turn) + ": " + fault);
+    return;
   }
-  std::cout << "soak: " << totals.swipes << " swipes (" << totals.refused << " refused, "
-            << totals.undone << " undone), " << totals.frames << " frames, " << totals.restarts
-            << " attempts started again\n";
+}
+
+TEST(Soak, SwipesAtAnyMomentAlwaysComeBackToAWholeBoardAtRest) {
+  const bool long_run = std::getenv("BONBONIA_SOAK") != nullptr;
+  // The short run takes every fifth level on two seeds, on two threads; the long one every level
+  // on many seeds, on every core.
+  const int seeds = long_run ? 40 : 2;
+  const int level_step = long_run ? 1 : 5;
+  const int turns = long_run ? 32 : 10;
+  const unsigned threads = long_run ? std::max(1u, std::thread::hardware_concurrency()) : 2;
+  struct Job {
+    int level;
+    uint32_t seed;
+  };
+  std::vector<Job> jobs;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(seeds); ++seed) {
+    for (int level = 1; level <= kLevels; level += level_step) jobs.push_back({level, seed});
+  }
+  std::atomic<size_t> next{0};
+  std::mutex merge;
+  Totals totals;
+  const auto began = std::chrono::steady_clock::now();
+  auto worker = [&] {
+    Totals mine;
+    for (size_t j = next++; j < jobs.size(); j = next++)
+      play(jobs[j].level, jobs[j].seed, turns, mine);
+    const std::lock_guard<std::mutex> lock(merge);
+    totals.add(mine);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned k = 1; k < threads; ++k) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::cout << "soak: " << totals.swipes << " swipes (" << totals.refused << " refused) in "
+            << totals.turns << " turns, " << seeds << " seeds x "
+            << (kLevels + level_step - 1) / level_step << " levels, " << totals.frames
+            << " frames, " << totals.restarts << " attempts started again, " << threads
+            << " threads, " << seconds << " s, " << totals.faults.size() << " faults\n";
+  EXPECT_TRUE(totals.faults.empty());
+  for (size_t k = 0; k < std::min<size_t>(totals.faults.size(), 5); ++k) {
+    ADD_FAILURE() << totals.faults[k];
+  }
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ TEST_P(MakingSpecials, LeavesTheRightSpecialAndQueuesTheRest) {
   EXPECT_EQ(popups, k.popup ? std::vector<int>{k.popup} : std::vector<int>{});
   EXPECT_EQ(static_cast<int>(p.t.state().ready_to_clear_blocks.size()), k.queued);
   ASSERT_TRUE(p.rest());
-  if (special != kNoEntity) ASSERT_NE(p.find(incoming), nullptr);  // it stays
+  if (special != kNoEntity) {
+    ASSERT_NE(p.find(incoming), nullptr);  // it stays
+  }
 }
 
 // Colour 1 is drawn over a board of 3 to 6; the swiped 1 always comes from (c, r).

@@ -38,6 +38,13 @@ TEST(Swipe, APressIsRefusedInTheseStatesAndChangesNothing) {
       {"input blocked", [](SpecialPlay& p) { p.t.state().block_user_input = 1; }, 0},
       // Between two movement polls: a block still has speed although `moving` reads 0.
       {"a block still falls", [](SpecialPlay& p) { p.at(0, 7)->vspeed = 2; }, 0},
+      // A removal and a board check may release the swap flags while a swap still glides.
+      {"a block glides",
+       [](SpecialPlay& p) {
+         items& b = *p.at(5, 5);
+         b.start_path(b.x + kCellSize, b.y, 8);
+       },
+       0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -188,11 +195,62 @@ TEST(Swipe, AnUndoThatMeetsMovingBlocksWaitsForThem) {
   EXPECT_EQ(p.t.state().ready_to_swap_back, 1);
   EXPECT_EQ(undo.timer_left(5), 1);  // tries again next frame
   p.t.state().moving = 0;
+  p.at(0, 7)->vspeed = 2;  // falls although the poll has not seen it yet
+  undo.on_timer(5);
+  EXPECT_EQ(p.t.state().ready_to_swap_back, 1);
+  p.at(0, 7)->vspeed = 0;
   undo.on_timer(5);
   EXPECT_EQ(p.t.state().ready_to_swap_back, 0);
   p.frames(13);
   EXPECT_EQ(p.t.state().in_processes_of_tiles_moving_or_swapping, 0);
   EXPECT_EQ(p.find(a)->y, home_y);
+}
+
+// Row 3 of the painted board reads 5 6 3 4 5 6 3 and columns 3 and 4 alternate 6 4 and 3 5, so
+// swapping (3, 3) right makes no line and glides back from frame 18 to frame 30.
+TEST(Swipe, ASwipeOnABlockGlidingBackIsRefusedEvenWithTheSwapFlagsReleased) {
+  SpecialPlay p({});
+  p.swipe(3, 3, "right");
+  p.frames(22);  // four frames into the undo
+  ASSERT_EQ(p.count(kind_marker), 2);
+  // What a removal left over from an earlier chain and a board check finding no line do in play.
+  p.t.state().in_processes_of_tiles_moving_or_swapping = 0;
+  p.t.state().block_user_input = 0;
+  p.swipe(3, 3, "up");                 // the block gliding through (3, 3) toward (4, 3)
+  EXPECT_EQ(p.count(kind_marker), 2);  // no second swap
+  ASSERT_TRUE(p.t.scenario().until("rest", 600));
+  EXPECT_EQ(p.t.state().moves, 0);
+}
+
+// A block of an earlier chain is removed under the gliding pair, so once the swap lands the pair
+// falls a cell. The undo that the board check then starts must not glide them back from where
+// they were: others have taken those cells.
+TEST(Swipe, ASwapWhosePairFellAwayIsNotGlidedBack) {
+  SpecialPlay p({});
+  const EntityId a = p.at(3, 3)->id(), b = p.at(4, 3)->id();
+  p.swipe(3, 3, "right");
+  p.t.scene().remove(*p.at(3, 7));
+  ASSERT_TRUE(p.t.scenario().until("rest", 600));
+  EXPECT_EQ(p.t.scene().count(kind_items), 56 + 7);
+  EXPECT_EQ(p.find(a)->x, p.t.board().cell_x(4));  // the swap stays
+  EXPECT_EQ(p.find(b)->y, p.t.board().cell_y(4));  // a cell lower, as it fell
+  EXPECT_EQ(p.t.state().ready_to_swap_back, 0);
+  EXPECT_EQ(p.t.state().turnplayed, 0);
+  EXPECT_EQ(p.t.state().pre_moves, p.t.state().moves);  // nothing left pending
+}
+
+// Blocks that already fall when a swap begins keep their speed under the swap; they must keep
+// landing too, or they sink into the cells below and settle two to a cell.
+TEST(Swipe, BlocksFallingWhenASwapBeginsLandCellByCell) {
+  SpecialPlay p({});
+  p.swipe(3, 3, "right");  // the swap glides, so nothing starts to fall
+  p.t.scene().remove(*p.at(0, 7));
+  for (int r = 0; r < 7; ++r) {
+    p.at(0, r)->vspeed = 20;
+    p.at(0, r)->gravity = 1;
+  }
+  ASSERT_TRUE(p.t.scenario().until("rest", 600));
+  EXPECT_EQ(p.t.scene().count(kind_items), 56 + 7);  // nothing lost, nothing doubled
 }
 
 }  // namespace

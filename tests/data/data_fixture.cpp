@@ -28,7 +28,6 @@ Game& DataGame::launch(uint32_t seed) {
   config.seed = seed;
   config.asset_dir = shipped.path();
   config.data_dir = writable.path();
-  config.first_scene = "splash_room";
   game_ = std::make_unique<Game>(config, audio_);
   return *game_;
 }

@@ -40,18 +40,18 @@ struct LevelTest : ::testing::Test {
 };
 
 TEST_F(LevelTest, ReadsEveryKeyOfTheCurrentLevel) {
-  GameState& s = launch(level_file("level_grid=\"6x5\"\nlevel_time=\"60\"\nlevel_moves=\"25\"\n"
+  GameState& s = launch(level_file("level_grid=\"4x9\"\nlevel_time=\"60\"\nlevel_moves=\"25\"\n"
                                    "level_target_score=\"4000\"\nlevel_special_shape=\"2\"\n"
                                    "level_max_bomb_blocks=\"3\"\nlevel_max_crates=\"4\"\n"
                                    "level_magic_blocks=\"2\"\n"))
                      .state;
   s.level_score = 77;
   const BoardOffset offset = select_level_setup(data.game());
-  EXPECT_EQ(s.level_grid, "6x5");
-  EXPECT_EQ(s.across, 6);
-  EXPECT_EQ(s.down, 5);
-  EXPECT_EQ(offset.x, 192);
-  EXPECT_EQ(offset.y, 128);
+  EXPECT_EQ(s.level_grid, "4x9");
+  EXPECT_EQ(s.across, 4);
+  EXPECT_EQ(s.down, 9);
+  EXPECT_EQ(offset.x, 0);
+  EXPECT_EQ(offset.y, 0);
   EXPECT_EQ(s.level_time, 60);
   EXPECT_EQ(s.level_moves, 25);
   EXPECT_EQ(s.level_target_score, 4000);
@@ -85,12 +85,29 @@ TEST_F(LevelTest, MissingSectionsKeysAndUnusableValuesTakeTheDefaults) {
       level_file("level_grid=\"0x8\"\n"),                 // unusable board sizes
       level_file("level_grid=\"100x100\"\n"),
       level_file("level_grid=\"seven\"\n"),
+      level_file("level_grid=\"6x5\"\n"),  // an offset off the cell grid
+      level_file("level_grid=\"7x10\"\n"),
+      level_file("level_grid=\"8x8\"\n"),  // off the right edge
+      level_file("level_grid=\"2x2\"\n"),  // no room for a move
+      level_file("level_grid=\"1x3\"\n"),
   };
   for (const std::string& text : files) {
     Game& game = launch(text);
     select_level_setup(game);
     SCOPED_TRACE(text);
     expect_defaults(game.state);
+  }
+}
+
+TEST_F(LevelTest, ABoardSizeThatCannotBeUsedIsReadAsTheDefaultWithOneLogLine) {
+  Game& game = launch(level_file("level_grid=\"7x11\"\n"));
+  game.log.clear();
+  select_level_setup(game);
+  const auto& lines = game.log.lines();
+  EXPECT_EQ(std::ranges::count(lines, "level_grid \"7x11\" is no usable board, read as 7x8"), 1);
+  for (const char* usable : {"1x4", "4x9", "3x2", "7x7", "7x9"}) {
+    select_level_setup(launch(level_file("level_grid=\"" + std::string(usable) + "\"\n")));
+    EXPECT_EQ(data.game().state.level_grid, usable);
   }
 }
 

@@ -26,7 +26,6 @@ using testing::TempDir;
   SilentAudio audio;
   GameConfig config;
   config.data_dir = folder;
-  config.first_scene = "splash_room";
   Game game(config, audio);
   for (int i = first;; ++i) {
     game.state.coins = i;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/scenes.h"
 #include "data/data_fixture.h"
 #include "data/scrambler.h"
@@ -148,6 +150,20 @@ TEST_F(ProgressTest, SavesKeepOtherEntriesAndAFailedSaveKeepsTheEarlierFile) {
   save_coins(game, 100);
   EXPECT_EQ(data.written("settings.ini"), before);
   EXPECT_EQ(game.log.lines().back(), "Could not save settings.ini; the earlier file is kept.");
+}
+
+// The browser build flushes its saved folder only when the storage's write count moves.
+TEST_F(ProgressTest, EverySaveIsCountedByTheStorage) {
+  const std::function<void()> saves[] = {
+      [&] { save_game_settings(game); },
+      [&] { save_gamelevel_info(game, 2, 3); },
+      [&] { save_coins(game, 10); },
+  };
+  for (const auto& save : saves) {
+    const uint64_t before = game.storage.writes();
+    save();
+    EXPECT_GT(game.storage.writes(), before);
+  }
 }
 
 TEST_F(ProgressTest, StartNewGameReloadsTheSettings) {

@@ -53,9 +53,11 @@ TEST_F(StorageTest, WriteCreatesAMissingWritableFolder) {
 
 TEST_F(StorageTest, FailedWriteReportsFailureAndKeepsTheEarlierFile) {
   ASSERT_TRUE(storage.write("settings.ini", "earlier"));
+  EXPECT_EQ(storage.writes(), 1u);
   testing::block_writes(writable.path(), "settings.ini");
   EXPECT_FALSE(storage.write("settings.ini", "later"));
   EXPECT_EQ(storage.read("settings.ini"), "earlier");
+  EXPECT_EQ(storage.writes(), 1u);  // nothing new to flush
 }
 
 TEST(Storage, WithoutFoldersNothingIsReadOrWritten) {

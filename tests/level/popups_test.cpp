@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "level/coin_scored.h"
+#include "level_test_support.h"
 #include "scoring/item_scoreup.h"
 #include "scoring/plus50.h"
 #include "scoring/scorebar.h"
 #include "scoring/superbonus.h"
-#include "level_test_support.h"
 
 namespace bonbonia {
 namespace {
@@ -129,29 +129,26 @@ TEST(Popups, APlus50ShowsFaintlyFor20Frames) {
   EXPECT_EQ(t.scene().find(id), nullptr);
 }
 
-// Stands in for the coin counter.
-class counter_stand_in : public GameEntity {
- public:
-  counter_stand_in() : GameEntity(kind_marker) {}
-};
-
-TEST(Popups, AWonCoinShowsGrowsAndFliesToItsCounter) {
+TEST(Popups, AWonCoinShowsGrowsAndFliesToTheCoinCounter) {
   TestGame t(6);
   t.enter_level(1);
-  const auto& counter = spawn<counter_stand_in>(t.game(), 600, 100);
-  auto& coin = spawn<coin_scored>(t.game(), 600, 700);
-  coin.counter = counter.id();
-  auto& lost = spawn<coin_scored>(t.game(), 300, 700);  // no counter: it stays put
+  const Entity* counter = t.scene().first(kind_display_coins);
+  ASSERT_NE(counter, nullptr);
+  const double start_y = 700;
+  auto& coin = spawn<coin_scored>(t.game(), counter->x, start_y);
+  const EntityId id = coin.id();
+  const int coins = t.state().coins;
   EXPECT_FALSE(coin.visible);
   coin.set_timer(5, 1);
   t.scenario().frames(1);
   EXPECT_TRUE(coin.visible);
   t.scenario().frames(24);  // timer 0 at 25 frames by default
   t.scenario().frames(1);
-  EXPECT_DOUBLE_EQ(coin.y, 700 - 12);
-  t.scenario().frames(49);
-  EXPECT_DOUBLE_EQ(coin.y, 100);
-  EXPECT_DOUBLE_EQ(lost.y, 700);
+  EXPECT_DOUBLE_EQ(coin.y, start_y - 12);
+  // It is credited (and removed) once it touches the counter, before the path's end.
+  ASSERT_TRUE(t.scenario().until_entities("gone", "coin_scored", 60));
+  EXPECT_EQ(t.scene().find(id), nullptr);
+  EXPECT_EQ(t.state().coins, coins + 5);
 }
 
 }  // namespace

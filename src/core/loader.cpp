@@ -1,0 +1,67 @@
+#include "core/loader.h"
+
+#include <chrono>
+
+#include "core/fonts.h"
+#include "data/level_settings.h"
+#include "data/saved_progress.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kLogoHeight = 40;  // the logo text's height in font_medium
+constexpr int kDropFrames = 60;
+constexpr Colour kLogoBlue{0, 0, 255, 255};
+
+// The only place the wall clock reaches the game: a player's launch differs from the last.
+uint32_t clock_seed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+void loader::on_create() {
+  Game& g = game();
+  GameState& s = gs();
+  s.myFont = font_myFont;
+  s.myFont2 = font_myFont2;
+  s.myFont4 = font_myFont4;
+  s.set_launch_values();
+  load_gamelevel_info(g);
+  if (!g.config().seed) g.random().seed(clock_seed());
+  x = kCanvasWidth / 2;
+  g.tweens().start(TweenDef{id(), TweenProperty::y, -kLogoHeight, kCanvasHeight / 2, kDropFrames,
+                            Easing::out_bounce});
+  y = -kLogoHeight;
+  tick = 0;
+  s.setup = 0;
+  s.level_score = 0;
+  s.level = 1;
+  s.item_max = 5;
+  s.item_min = 0;
+  load_game_settings(g);
+  select_level_setup(g);
+  // The sign-in that ends the launch sequence is the scene builder's (the services sit above).
+}
+
+void loader::on_step() {
+  ++tick;
+  if (tick == kSplashFrames) game().goto_scene("menu_room");
+}
+
+void loader::on_draw(Canvas& canvas) {
+  // Two pieces that abut, the whole centred on x: the first letter and the rest.
+  const std::string_view first = kMakerLogoText.substr(0, 1);
+  const std::string_view rest = kMakerLogoText.substr(1);
+  const double a = canvas.text_width(font_medium, first) / 2;
+  const double b = canvas.text_width(font_medium, rest) / 2;
+  const TextStyle style{font_medium, kLogoBlue, HAlign::centre, VAlign::bottom};
+  canvas.text(first, x - b, y, style);
+  canvas.text(rest, x + a, y, style);
+}
+
+void loader::report_fields(FieldReport& out) const {
+  out.field("tick", tick);
+}
+
+}  // namespace bonbonia

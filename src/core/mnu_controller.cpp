@@ -1,0 +1,12 @@
+#include "core/mnu_controller.h"
+
+namespace bonbonia {
+
+void mnu_controller::on_key(InputEvent::Key key) {
+  // With the settings panel down, Escape closes the panel instead.
+  if (key == InputEvent::Key::escape && scene().count(kind_showsettings_select) == 0) {
+    game().quit_requested = true;
+  }
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,16 @@
+#include "level/Coins_for_time.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr OfferTerms kTime{.gain_caption = "+30 Seconds",
+                           .first_pulse = 20,
+                           .extra_moves = 0,
+                           .extra_seconds = 30,
+                           .warns_when_short = true};
+
+}  // namespace
+
+Coins_for_time::Coins_for_time() : continue_offer(kind_Coins_for_time, kTime) {}
+
+}  // namespace bonbonia

@@ -1,0 +1,80 @@
+#include "level/EndoflevelButton.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "level/lvl_over.h"
+#include "services/adverts.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kActAfter = 1;
+constexpr int kActAfterAdvert = 120;
+
+bool on_a_phone(const Game& game) {
+  const PlatformKind p = game.services.platform();
+  return p == PlatformKind::ios || p == PlatformKind::android;
+}
+
+}  // namespace
+
+void EndoflevelButton::on_create() {
+  set_sprite(&sprites::EndoflevelButton);
+  depth = -110;
+  visible = false;
+}
+
+void EndoflevelButton::on_step() {
+  visible = gs().setup == 1;
+}
+
+bool EndoflevelButton::panel_has_saved() const {
+  const auto* p = scene().find_as<lvl_over>(panel);
+  return p && p->results_in == 1;
+}
+
+void EndoflevelButton::on_release() {
+  // Until the panel has compared and saved the attempt, leaving would lose a won level.
+  if (!visible || !panel_has_saved()) return;
+  const int okay = okay_to_show_advert_in_level(game());
+  // The coins for new stars must land (and be saved) first.
+  if (scene().count(kind_coin_scored) > 0) return;
+  int wait = kActAfter;
+  if (on_a_phone(game()) && game().services.interstitial_status() == "ready" && continues() &&
+      okay == 1) {
+    game().services.show_interstitial();
+    wait = kActAfterAdvert;
+  }
+  set_timer(0, wait);
+}
+
+void EndoflevelButton::on_timer(int timer) {
+  if (timer == 0) act();
+}
+
+void EndoflevelButton::act() {
+  GameState& s = gs();
+  if (okay_to_show_advert_in_level(game()) == 1 && continues()) show_interstitial_if_ready(game());
+  if (clickable_next == "level") {
+    ++s.current_level;
+    game().goto_scene("levelselectroom");
+  } else if (continues()) {
+    ++s.current_level;
+    game().goto_scene("level1_room");
+  } else {
+    game().goto_scene("level1_room");
+  }
+}
+
+void EndoflevelButton::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  canvas.text(msg_txt, x, y, TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
+}
+
+void EndoflevelButton::report_fields(FieldReport& out) const {
+  out.field("msg_txt", msg_txt);
+  out.field("clickable_next", clickable_next);
+  out.field("panel", panel);
+}
+
+}  // namespace bonbonia

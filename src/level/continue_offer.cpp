@@ -1,0 +1,101 @@
+#include "level/continue_offer.h"
+
+#include "board/level_control.h"
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "data/saved_progress.h"
+#include "scoring/tweening.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kSecond = 60;
+constexpr Colour kPriceColour{255, 226, 40, 255};
+
+void remove_all(Scene& scene, KindId kind) {
+  scene.each(kind, [&scene](Entity& e) { scene.remove(e); });
+}
+
+void show_all(Scene& scene, KindId kind, bool shown) {
+  scene.each(kind, [shown](Entity& e) { e.visible = shown; });
+}
+
+}  // namespace
+
+void continue_offer::on_create() {
+  set_sprite(&sprites::coins_offer);
+  depth = -110;
+  set_timer(5, terms_.first_pulse);
+}
+
+void continue_offer::on_timer(int timer) {
+  if (timer == 5) {
+    tween_from_current(*this, TweenProperty::scale, 1.1, 20, Easing::in_out_back);
+    set_timer(6, 40);
+  } else if (timer == 6) {
+    tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
+    set_timer(5, 60);
+  }
+}
+
+void continue_offer::on_release() {
+  if (gs().coins >= kPrice) {
+    buy();
+    return;
+  }
+  // Too few coins: nothing is spent.
+  if (terms_.warns_when_short) {
+    if (Entity* counter = scene().first(kind_display_coins)) counter->set_timer(9, 1);
+  }
+}
+
+void continue_offer::buy() {
+  gs().coins -= kPrice;
+  remove_all(scene(), kind_medal_score);
+  remove_all(scene(), kind_medal_stars);
+  if (const Entity* counter = scene().first(kind_display_coins)) {
+    show_some_star_sprinkles(game(), counter->x, counter->y);
+  }
+  save_coins(game(), 0);
+  take_the_panel_away();
+  give_the_gain();
+  resume_play();
+  scene().remove(*this);
+}
+
+void continue_offer::take_the_panel_away() {
+  remove_all(scene(), kind_lvl_over);
+  remove_all(scene(), kind_EndoflevelButton);
+  remove_all(scene(), kind_star_large);
+}
+
+void continue_offer::give_the_gain() {
+  GameState& s = gs();
+  s.moves -= terms_.extra_moves;
+  if (terms_.extra_seconds == 0) return;
+  s.level_time += terms_.extra_seconds;
+  if (level_control* control = board_controller(game())) control->set_timer(5, kSecond);
+}
+
+void continue_offer::resume_play() {
+  GameState& s = gs();
+  s.level_complete = 0;
+  s.at_end_of_level = 0;
+  s.block_user_input = 0;
+  s.game_started = 1;
+  show_all(scene(), kind_scorebar, true);
+  show_all(scene(), kind_star_score, true);
+}
+
+void continue_offer::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  TextStyle gain{font_small, kBlack, HAlign::centre, VAlign::middle};
+  gain.scale = xscale;
+  canvas.text(terms_.gain_caption, x, y - 13, gain);
+  TextStyle price = gain;
+  price.colour = kPriceColour;
+  canvas.text("50 coins", x, y + 13, price);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,83 @@
+#include "level/display_coins.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "data/saved_progress.h"
+#include "engine/label.h"
+#include "scoring/tweening.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr Colour kWarning{230, 30, 40, 255};
+constexpr int kWarningFrames = 45;
+constexpr int kCountEvery = 5;
+constexpr int kPulseFrames = 18;  // 0.3 seconds
+constexpr int kPulseBackAfter = 20;
+
+bool same_colour(Colour a, Colour b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+void display_coins::on_create() {
+  set_sprite(&sprites::display_coins);
+  frame = 1;
+  mycolour = kWhite;
+  tmp_add = 0;
+  overlap_kinds = {kind_coin_scored};
+}
+
+void display_coins::on_timer(int timer) {
+  switch (timer) {
+    case 0:  // count-in
+      if (tmp_add < 1) break;
+      ++gs().coins;
+      --tmp_add;
+      set_timer(0, kCountEvery);
+      break;
+    case 5:
+      tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
+      set_timer(6, kPulseBackAfter);
+      break;
+    case 6:
+      tween_from_current(*this, TweenProperty::scale, 1, kPulseFrames, Easing::in_out_back);
+      break;
+    case 9:  // too few coins for what was asked
+      mycolour = kWarning;
+      set_timer(10, kWarningFrames);
+      break;
+    case 10:
+      mycolour = kWhite;
+      break;
+    default:
+      break;
+  }
+}
+
+void display_coins::on_overlap(Entity& coin) {
+  gs().coins += kCoinValue;
+  save_coins(game(), 0);
+  scene().remove(coin);
+  show_some_star_sprinkles(game(), x, y);
+}
+
+void display_coins::on_release() {
+  game().services.analytics_event("GameEvent", "Strange_user_clicked_coins");
+}
+
+void display_coins::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  TextStyle style{font_myFont2, mycolour, HAlign::centre, VAlign::middle};
+  style.scale = 0.4 * xscale;
+  canvas.text(Label().add(gs().coins).view(), x + 5, y + 14, style);
+}
+
+void display_coins::report_fields(FieldReport& out) const {
+  out.field("mycolour", same_colour(mycolour, kWhite) ? "white" : "red");
+  out.field("tmp_add", tmp_add);
+}
+
+}  // namespace bonbonia

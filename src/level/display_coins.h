@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The coin counter: shows `coins`, credits the coins that fly into it and saves them at once,
+// counts rewards in one coin at a time, and turns red to warn that the coins are too few.
+class display_coins : public GameEntity {
+ public:
+  display_coins() : GameEntity(kind_display_coins) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_overlap(Entity& other) override;
+  void on_release() override;
+  void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
+
+  Colour mycolour = kWhite;  // colour of the number: white, or red while warning
+  int tmp_add = 0;           // coins still to count in, one at a time
+
+  static constexpr int kCoinValue = 5;  // what one flying coin is worth
+};
+
+}  // namespace bonbonia

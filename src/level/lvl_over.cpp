@@ -1,0 +1,354 @@
+#include "level/lvl_over.h"
+
+#include <algorithm>
+
+#include "board/level_control.h"
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "data/saved_progress.h"
+#include "engine/label.h"
+#include "level/Coins_for_moves.h"
+#include "level/Coins_for_time.h"
+#include "level/EndoflevelButton.h"
+#include "level/cityunlock.h"
+#include "level/coin_scored.h"
+#include "level/medal_score.h"
+#include "level/medal_stars.h"
+#include "level/star_large.h"
+#include "scoring/scorebar.h"
+#include "scoring/tweening.h"
+#include "services/facebook.h"
+#include "services/game_service.h"
+#include "services/tweet.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr double kCentreX = kCanvasWidth / 2;
+constexpr double kCentreY = kCanvasHeight / 2;
+constexpr double kStartY = -500;
+constexpr int kDropFrames = 120;  // 2 seconds
+constexpr int kLandedCheckFirst = 30;
+constexpr int kLandedCheckEvery = 15;
+constexpr int kResultsAfter = 35;
+constexpr int kNextStarEvery = 50;
+constexpr int kBadgeAfter = 10;
+constexpr int kTimeleftEaseFrames = 18;  // 0.3 seconds
+
+// The large stars, left to right, across from the panel's centre and down from the top.
+struct StarPlace {
+  double dx;
+  double y;
+};
+constexpr StarPlace kStarPlaces[] = {
+    {.dx = -240, .y = 240}, {.dx = 0, .y = 200}, {.dx = 240, .y = 240}};
+
+// The buttons under the panel: what stands where, across from its centre.
+enum class Button { none, continue_or_retry, retry, more_moves, more_time };
+struct ButtonPlace {
+  Button what;
+  double dx;
+};
+struct ButtonLayout {
+  ButtonPlace left;
+  ButtonPlace right;
+};
+constexpr double kButtonsBelow = 250;
+// A win, or a loss with nothing to sell (timer 10 makes its caption "Retry").
+constexpr ButtonLayout kOneButton{.left = {Button::continue_or_retry, 0},
+                                  .right = {Button::none, 0}};
+constexpr ButtonLayout kMovesOffer{.left = {Button::more_moves, -95}, .right = {Button::retry, 95}};
+constexpr ButtonLayout kTimeOffer{.left = {Button::more_time, -95}, .right = {Button::retry, 95}};
+
+// A coin for each new star: where it waits, when it shows and when it flies.
+struct CoinPlace {
+  double x;
+  double y;
+  int show_after;
+  int fly_after;
+};
+constexpr CoinPlace kCoinPlaces[] = {
+    {.x = 600, .y = 660, .show_after = 30, .fly_after = 60},
+    {.x = 630, .y = 660, .show_after = 60, .fly_after = 90},
+    {.x = 660, .y = 660, .show_after = 90, .fly_after = 120},
+};
+
+// The last level of each city and the city shown next.
+struct CityUnlock {
+  int last_level;
+  int next_city;
+};
+constexpr CityUnlock kCityUnlocks[] = {
+    {.last_level = 16, .next_city = 2},  {.last_level = 36, .next_city = 3},
+    {.last_level = 56, .next_city = 4},  {.last_level = 76, .next_city = 5},
+    {.last_level = 96, .next_city = 6},  {.last_level = 116, .next_city = 7},
+    {.last_level = 136, .next_city = 8}, {.last_level = 156, .next_city = 9},
+};
+
+constexpr double kMedalScoreX = 640;
+constexpr double kMedalScoreY = 540;
+constexpr double kMedalStarsY = 800;
+constexpr double kShareBelow = 430;
+constexpr double kTweetX = 676;
+constexpr double kFacebookX = 44;
+constexpr double kBadgeX = 140;
+constexpr double kBadgeBelow = 300;
+constexpr double kGoalRowStep = 50;
+constexpr double kScoreScale = 0.6;
+constexpr Colour kOnFace{122, 26, 86, 255};  // dark plum: reads on the panel's light face
+
+int moves_left(const GameState& s) {
+  return s.level_moves - s.moves;
+}
+
+const ButtonLayout& layout_for(const GameState& s, int failed) {
+  if (failed == 0) return kOneButton;
+  // After an explosion every later judgement fails again: a continue would only take the coins.
+  if (s.bomb_exploded == 1) return kOneButton;
+  if (moves_left(s) == 0 && s.level_moves > 0) return kMovesOffer;
+  if (s.level_time == 0) return kTimeOffer;
+  return kOneButton;
+}
+
+void show_all(Scene& scene, KindId kind, bool shown) {
+  scene.each(kind, [shown](Entity& e) { e.visible = shown; });
+}
+
+}  // namespace
+
+int city_unlocked_by(int level) {
+  for (const CityUnlock& c : kCityUnlocks) {
+    if (c.last_level == level) return c.next_city;
+  }
+  return 0;
+}
+
+void create_end_panel(Game& game, int failed) {
+  spawn<lvl_over>(game, kCentreX, kStartY, failed);
+}
+
+void lvl_over::on_create() {
+  set_sprite(&sprites::lvl_over);
+  depth = -100;
+  tm_level_score = gs().level_score;
+  x = kCentreX;
+  y = kStartY;
+  const auto* bar = static_cast<const scorebar*>(scene().first(kind_scorebar));
+  number_of_stars = bar ? bar->stars() : 0;
+  stop_the_clock();
+  drop = game().tweens().start(
+      TweenDef{id(), TweenProperty::y, kStartY, kCentreY, kDropFrames, Easing::out_elastic});
+  set_timer(0, kLandedCheckFirst);
+}
+
+void lvl_over::stop_the_clock() {
+  if (level_control* control = board_controller(game())) control->set_timer(5, 0);
+  gs().game_started = 0;
+  if (Entity* seconds = scene().first(kind_timeleft)) {
+    for (int n : {0, 5, 6}) seconds->set_timer(n, 0);
+    tween_from_current(*seconds, TweenProperty::scale, 1, kTimeleftEaseFrames, Easing::in_out_back);
+  }
+}
+
+void lvl_over::on_timer(int timer) {
+  switch (timer) {
+    case 0:  // landed yet?
+      if (game().tweens().running(drop)) {
+        set_timer(0, kLandedCheckEvery);
+      } else {
+        set_timer(1, 1);
+      }
+      break;
+    case 1:
+      land();
+      break;
+    case 4:
+      results();
+      break;
+    case 7:
+      animate_next_star();
+      break;
+    case 8:
+      unlock_the_city();
+      break;
+    case 10:  // the single button of a lost attempt
+      scene().each(kind_EndoflevelButton,
+                   [](Entity& e) { static_cast<EndoflevelButton&>(e).msg_txt = "Retry"; });
+      break;
+    default:
+      break;
+  }
+}
+
+void lvl_over::land() {
+  GameState& s = gs();
+  previous_score = get_level_previous_score(game(), s.current_level);
+  previous_medals = get_level_previous_medals(game(), s.current_level);
+  if (failed == 1) set_timer(10, 1);
+  star_tm = 0;
+  light_earlier_stars();
+  show_all(scene(), kind_scorebar, false);
+  show_all(scene(), kind_star_score, false);
+  create_buttons();
+  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  set_timer(4, kResultsAfter);
+}
+
+// The stars the level already had, or this attempt's when it has fewer; a won attempt's new
+// stars light up one by one later.
+void lvl_over::light_earlier_stars() {
+  const int lit = std::min(number_of_stars, previous_medals);
+  for (int n = 0; n < 3; ++n) {
+    auto& star = spawn<star_large>(game(), x + kStarPlaces[n].dx, kStarPlaces[n].y);
+    if (n < lit) star.frame = star_large::kLit;
+  }
+}
+
+void lvl_over::create_buttons() {
+  const ButtonLayout& layout = layout_for(gs(), failed);
+  const double button_y = y + kButtonsBelow;
+  for (const ButtonPlace& place : {layout.left, layout.right}) {
+    const double bx = x + place.dx;
+    switch (place.what) {
+      case Button::continue_or_retry:
+        spawn<EndoflevelButton>(game(), bx, button_y, id());
+        break;
+      case Button::retry:
+        spawn<EndoflevelButton>(game(), bx, button_y, id()).msg_txt = "Retry";
+        break;
+      case Button::more_moves:
+        spawn<Coins_for_moves>(game(), bx, button_y);
+        break;
+      case Button::more_time:
+        spawn<Coins_for_time>(game(), bx, button_y);
+        break;
+      case Button::none:
+        break;
+    }
+  }
+}
+
+void lvl_over::results() {
+  // A failed attempt saves nothing and never changes `game_score`: counting its score against
+  // the best in memory would count the same difference again at a later win of the level.
+  if (failed == 0) reward_a_win();
+  if (failed == 0 && number_of_stars > previous_medals) reward_new_stars();
+  number_of_stars = std::max(number_of_stars, previous_medals);  // the saved stars never fall
+  if (failed == 0) save_the_win();
+  results_in = 1;
+}
+
+void lvl_over::reward_a_win() {
+  GameState& s = gs();
+  if (s.level_score > previous_score) {
+    s.game_score += s.level_score - previous_score;
+    spawn<medal_score>(game(), kMedalScoreX, kMedalScoreY);
+  } else {
+    s.level_score = previous_score;  // the best score is what gets saved
+  }
+  const int next_city = city_unlocked_by(s.current_level);
+  if (next_city != 0 && s.level < s.current_level + 2) {
+    s.city_im_viewing = next_city;
+    set_timer(8, kBadgeAfter);
+  }
+  spawn<tweet>(game(), kTweetX, y + kShareBelow);
+  spawn<facebook>(game(), kFacebookX, y + kShareBelow);
+}
+
+void lvl_over::reward_new_stars() {
+  spawn<medal_stars>(game(), x, kMedalStarsY);
+  set_timer(7, 1);
+  const int new_stars = std::min(number_of_stars - previous_medals, 3);
+  for (int n = 0; n < new_stars; ++n) {
+    const CoinPlace& place = kCoinPlaces[n];
+    auto& coin = spawn<coin_scored>(game(), place.x, place.y);
+    coin.set_timer(5, place.show_after);
+    coin.set_timer(0, place.fly_after);
+  }
+}
+
+void lvl_over::save_the_win() {
+  GameState& s = gs();
+  if (s.current_level >= s.level) s.level = s.current_level + 1;
+  save_gamelevel_info(game(), s.current_level + 1, number_of_stars);
+  check_if_got_an_achievement(game(), s.level - 1);
+  update_online_score(game());
+  load_gamelevel_info_nolevel(game());
+}
+
+void lvl_over::unlock_the_city() {
+  spawn<cityunlock>(game(), kBadgeX, y + kBadgeBelow);
+  scene().each(kind_EndoflevelButton, [](Entity& e) {
+    auto& button = static_cast<EndoflevelButton&>(e);
+    if (button.msg_txt == "Continue") button.clickable_next = "level";
+  });
+}
+
+// Every star up to this attempt's count lights in turn, 50 frames apart, over the grey ones.
+void lvl_over::animate_next_star() {
+  if (star_tm <= 2 && number_of_stars > star_tm) {
+    const StarPlace& place = kStarPlaces[star_tm];
+    spawn<star_large>(game(), x + place.dx, place.y).set_timer(0, 1);
+    if (star_tm == 2) return;
+  }
+  ++star_tm;
+  set_timer(7, kNextStarEvery);
+}
+
+void lvl_over::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  draw_heading(canvas);
+  draw_score(canvas);
+  draw_reasons(canvas);
+  draw_colour_goals(canvas);
+}
+
+void lvl_over::draw_heading(Canvas& canvas) const {
+  canvas.sprite(failed == 1 ? sprites::level_failed : sprites::level_complete, 0,
+                SpriteDraw{x, y - 190});
+}
+
+void lvl_over::draw_score(Canvas& canvas) const {
+  canvas.sprite(sprites::scoreit, 0, SpriteDraw{x, y - 100});
+  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = kScoreScale;  // five digits still clear the tick
+  canvas.text(Label().add(tm_level_score).view(), x, y - 20, style);
+  if (failed == 0) canvas.sprite(sprites::tick, 0, SpriteDraw{x + 120, y - 30});
+}
+
+void lvl_over::draw_reasons(Canvas& canvas) const {
+  if (failed == 0) return;
+  const GameState& s = gs();
+  if (s.level_time == 0) canvas.sprite(sprites::timesup, 0, SpriteDraw{x, y + 80});
+  if (moves_left(s) == 0) canvas.sprite(sprites::nomovesleft, 0, SpriteDraw{x, y + 140});
+}
+
+void lvl_over::draw_colour_goals(Canvas& canvas) const {
+  const GameState& s = gs();
+  if (s.level_blocks_match_it != 1) return;
+  double row_y = y + 200;
+  for (int k = 1; k <= 6; ++k) {
+    const int required = s.level_blocks_to_match[k];
+    if (required == -1) continue;
+    const double row_x = x + 250;
+    const int made = std::min(s.level_blocks_matched[k], required);
+    canvas.text(Label().add(made).add("/").add(required).view(), row_x - 40, row_y - 5,
+                TextStyle{font_small, kOnFace, HAlign::left, VAlign::top});
+    SpriteDraw icon{row_x + 28, row_y + 12};
+    icon.xscale = icon.yscale = 0.6;
+    canvas.sprite(sprites::match_items, k, icon);
+    row_y += kGoalRowStep;
+  }
+}
+
+void lvl_over::report_fields(FieldReport& out) const {
+  out.field("failed", failed);
+  out.field("tm_level_score", tm_level_score);
+  out.field("number_of_stars", number_of_stars);
+  out.field("previous_score", previous_score);
+  out.field("previous_medals", previous_medals);
+  out.field("star_tm", star_tm);
+  out.field("results_in", results_in);
+}
+
+}  // namespace bonbonia

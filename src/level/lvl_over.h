@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The level end panel: drops in once the attempt is judged, compares it with the level's saved
+// best, saves and rewards a win, and offers the way on (next level, retry, the city map, or a
+// paid continue on the same board).
+class lvl_over : public GameEntity {
+ public:
+  explicit lvl_over(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
+
+  int failed;               // 0 complete, 1 failed
+  int tm_level_score = 0;   // the score when judged: the one shown
+  int number_of_stars = 0;  // stars of the attempt, raised to the saved best for saving
+  int previous_score = 0;   // the level's saved best score
+  int previous_medals = 0;  // the level's saved best stars
+  int star_tm = 0;          // step of the new-star animation, 0..2
+  int results_in = 0;       // the attempt has been compared, saved and rewarded
+  int drop = 0;             // the drop tween
+
+ private:
+  void stop_the_clock();
+  void land();
+  void light_earlier_stars();
+  void create_buttons();
+  void results();
+  void reward_a_win();
+  void reward_new_stars();
+  void save_the_win();
+  void unlock_the_city();
+  void animate_next_star();
+
+  void draw_heading(Canvas& canvas) const;
+  void draw_score(Canvas& canvas) const;
+  void draw_reasons(Canvas& canvas) const;
+  void draw_colour_goals(Canvas& canvas) const;
+};
+
+// The city shown next once `level` is won, when it is the last level of a city; else 0.
+int city_unlocked_by(int level);
+
+// The completion poll's verdict, shown: the end panel of a complete (failed 0) or failed attempt.
+void create_end_panel(Game& game, int failed);
+
+}  // namespace bonbonia

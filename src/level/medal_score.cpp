@@ -1,0 +1,32 @@
+#include "level/medal_score.h"
+
+#include "core/fonts.h"
+#include "core/sprites.h"
+#include "scoring/tweening.h"
+
+namespace bonbonia {
+
+void medal_score::on_create() {
+  set_sprite(&sprites::medal_score);
+  depth = -115;
+  frame = 0;
+  set_timer(10, 10);
+}
+
+void medal_score::on_timer(int timer) {
+  if (timer == 10) {
+    tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
+    set_timer(11, 40);
+  } else if (timer == 11) {
+    tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
+  }
+}
+
+void medal_score::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  TextStyle style{font_small, kBlack, HAlign::centre, VAlign::middle};
+  style.scale = xscale;
+  canvas.text("Great Score", x, y - 15, style);
+}
+
+}  // namespace bonbonia

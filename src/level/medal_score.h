@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The rosette of a new best score for the level: swells once and settles.
+class medal_score : public GameEntity {
+ public:
+  medal_score() : GameEntity(kind_medal_score) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The line that says the attempt beat the level's best stars; it has no picture.
+class medal_stars : public GameEntity {
+ public:
+  medal_stars() : GameEntity(kind_medal_stars) {}
+
+  void on_create() override { depth = -115; }
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// One of the end panel's three large stars: grey until lit; an animated lighting comes to the
+// front, flashes gold, plays the star sound, sparkles and bounces.
+class star_large : public GameEntity {
+ public:
+  star_large() : GameEntity(kind_star_large) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+
+  static constexpr int kUnlit = 0;
+  static constexpr int kLit = 1;
+  static constexpr int kShining = 11;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,51 @@
+#include "menus/MainStartGame.h"
+
+#include "core/scenes.h"
+#include "menus/menu_motion.h"
+#include "services/music.h"
+
+namespace bonbonia {
+namespace {
+
+enum Timer { pulse = 0, pulse_end = 1 };
+
+constexpr int kPulseHold = 40;
+constexpr int kPulseGap = 20;
+
+}  // namespace
+
+void MainStartGame::on_create() {
+  menu_button::on_create();
+  set_timer(pulse, 60 + game().random().range(0, 60));
+}
+
+void MainStartGame::on_timer(int timer) {
+  switch (timer) {
+    case pulse:
+      pulse_out(*this);
+      set_timer(pulse_end, kPulseHold);
+      break;
+    case pulse_end:
+      pulse_back(*this);
+      set_timer(pulse, kPulseGap);
+      break;
+    default:
+      menu_button::on_timer(timer);
+  }
+}
+
+std::string_view MainStartGame::caption() const {
+  return gs().level == 1 ? "Start" : "Continue";
+}
+
+void MainStartGame::released() {
+  start_level_music(game());
+}
+
+void MainStartGame::go() {
+  start_new_game(game());
+  // start_new_game has just set current_level to level, the next level to play.
+  game().goto_scene("level1_room");
+}
+
+}  // namespace bonbonia

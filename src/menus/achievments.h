@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+inline constexpr double kAchievmentsAbove = 40;  // above the panel's position
+
+// The settings panel's on/off switch for the online game service; it rides with the panel.
+class achievments : public GameEntity {
+ public:
+  explicit achievments(EntityId panel) : GameEntity(kind_achievments), panel(panel) {}
+
+  void on_create() override;
+  void on_release() override;
+  void on_end_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  EntityId panel;  // its showsettings_select
+};
+
+}  // namespace bonbonia

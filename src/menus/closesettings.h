@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The settings panel's close button.
+class closesettings : public GameEntity {
+ public:
+  explicit closesettings(EntityId panel) : GameEntity(kind_closesettings), panel(panel) {}
+
+  void on_create() override;
+  void on_release() override;
+
+  EntityId panel;  // its showsettings_select
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// One level on the city map: locked, open, or won with its stars; the next level to play
+// pulses. A release on an open one plays it.
+class level_button : public GameEntity {
+ public:
+  explicit level_button(int objindex) : GameEntity(kind_level_button), objindex(objindex) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_release() override;
+  void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
+
+  int objindex;  // the level number, 0 none
+};
+
+// The button picture of level n for these saved stars and highest unlocked level:
+// 0 locked, 1 open without stars, 2..4 one to three stars.
+int level_button_picture(int n, int stars, int level);
+
+}  // namespace bonbonia

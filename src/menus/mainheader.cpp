@@ -1,0 +1,52 @@
+#include "menus/mainheader.h"
+
+#include "core/sprites.h"
+#include "menus/menu_motion.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kBannerDropAfter = 30;
+constexpr int kFirstPulse = 160;
+constexpr int kPulseHold = 40;
+
+enum Timer { drop = 0, pulse = 1, pulse_end = 2 };
+
+}  // namespace
+
+void mainheader::on_create() {
+  set_sprite(&sprites::mainheader);
+  frame = picture;
+  if (picture == 0) {
+    depth = -10;
+    spawn<mainheader>(game(), x, y, 1);
+  } else {
+    depth = -5;  // drops out from behind the header
+    set_timer(drop, kBannerDropAfter);
+  }
+  set_timer(pulse, kFirstPulse);
+}
+
+void mainheader::on_timer(int timer) {
+  switch (timer) {
+    case drop:
+      drop_banner(*this);
+      break;
+    case pulse:
+      pulse_out(*this);
+      set_timer(pulse_end, kPulseHold);
+      break;
+    case pulse_end:
+      pulse_back(*this);
+      set_timer(pulse, 320 + game().random().range(0, 100));
+      break;
+    default:
+      break;
+  }
+}
+
+void mainheader::report_fields(FieldReport& out) const {
+  out.field("picture", picture);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,11 @@
+#include "menus/music.h"
+
+#include "services/music.h"
+
+namespace bonbonia {
+
+void music::on_release() {
+  if (shown()) switch_music(game());
+}
+
+}  // namespace bonbonia

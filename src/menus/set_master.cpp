@@ -1,0 +1,68 @@
+#include "menus/set_master.h"
+
+#include "core/sprites.h"
+#include "scoring/tweening.h"
+
+namespace bonbonia {
+namespace {
+
+enum Timer { appear = 0, settle = 1, go = 2 };
+
+constexpr int kPopFrames = 30;
+constexpr int kSettleFrames = 15;
+constexpr int kOffMark = 5;
+constexpr Colour kOffRed{230, 30, 40, 255};
+
+}  // namespace
+
+void set_master::on_create() {
+  set_sprite(&sprites::settings);
+  frame = picture;
+  depth = -310;
+  visible = false;
+  set_timer(appear, delay);
+}
+
+void set_master::fold() {
+  if (folding == 1) return;
+  folding = 1;
+  set_timer(settle, -1);
+  set_timer(appear, delay);
+}
+
+void set_master::pop() {
+  visible = true;
+  tween_from_current(*this, TweenProperty::scale, 1.2, kPopFrames, Easing::in_out_back);
+  set_timer(settle, kPopFrames);
+}
+
+void set_master::on_timer(int timer) {
+  switch (timer) {
+    case appear:
+      pop();
+      break;
+    case settle:
+      tween_from_current(*this, TweenProperty::scale, 1, kSettleFrames, Easing::in_out_bounce);
+      if (folding == 1) set_timer(go, kSettleFrames);
+      break;
+    case go:
+      scene().remove(*this);
+      break;
+    default:
+      break;
+  }
+}
+
+void set_master::on_draw(Canvas& canvas) {
+  Entity::on_draw(canvas);
+  const int* on = switch_shown();
+  if (!on || *on != 0) return;
+  canvas.sprite(sprites::settings, kOffMark, SpriteDraw{x, y, xscale, yscale, 0, kOffRed, alpha});
+}
+
+void set_master::report_fields(FieldReport& out) const {
+  out.field("delay", delay);
+  out.field("folding", folding);
+}
+
+}  // namespace bonbonia

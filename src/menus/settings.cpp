@@ -1,0 +1,88 @@
+#include "menus/settings.h"
+
+#include <array>
+
+#include "core/sprites.h"
+#include "menus/music.h"
+#include "menus/quit.h"
+#include "menus/restart.h"
+#include "menus/sound.h"
+#include "services/advert_rules.h"
+
+namespace bonbonia {
+namespace {
+
+enum Timer { place = 0 };
+
+constexpr int kPlaceAfter = 2;  // when the start panel's advert decision runs
+
+struct Offset {
+  double x;
+  double y;
+};
+
+// Where each fan button goes from the settings button, per `pos`: restart, quit, music, sound.
+constexpr std::array<std::array<Offset, 4>, 3> kFan{{
+    {{{200, 0}, {168, 88}, {90, 135}, {0, 155}}},
+    {{{-200, 0}, {-168, 88}, {-90, 135}, {0, 155}}},
+    {{{200, 0}, {165, -90}, {0, -200}, {90, -155}}},
+}};
+
+}  // namespace
+
+void settings::on_create() {
+  set_sprite(&sprites::settings);
+  frame = 0;
+  depth = -300;
+  set_timer(place, kPlaceAfter);
+}
+
+void settings::on_timer(int timer) {
+  if (timer != place || gs().debugmode == 1) return;
+  const GameState& s = gs();
+  const bool extras = s.level_max_bomb_blocks > 0 || s.level_max_crates > 0;
+  const auto placement = level_settings_placement(s.level_time, s.level_moves, extras);
+  if (!placement) return;
+  if (placement->moves) {
+    x = placement->x;
+    y = placement->y;
+  }
+  pos = placement->pos;
+}
+
+void settings::on_release() {
+  if (is_shown == 0) {
+    open_fan();
+  } else {
+    close_fan();
+  }
+}
+
+void settings::on_key(InputEvent::Key key) {
+  if (key == InputEvent::Key::escape) on_release();
+}
+
+void settings::open_fan() {
+  if (pos < 0 || pos > 2) return;
+  is_shown = 1;
+  const auto& at = kFan[pos];
+  Game& g = game();
+  spawn<restart>(g, x + at[0].x, y + at[0].y);
+  spawn<quit>(g, x + at[1].x, y + at[1].y);
+  spawn<music>(g, x + at[2].x, y + at[2].y);
+  spawn<sound>(g, x + at[3].x, y + at[3].y);
+}
+
+void settings::close_fan() {
+  is_shown = 0;
+  for (KindId kind : {kind_restart, kind_quit, kind_music, kind_sound}) {
+    scene().each(kind, [](Entity& e) { static_cast<set_master&>(e).fold(); });
+  }
+}
+
+void settings::report_fields(FieldReport& out) const {
+  out.field("pos", pos);
+  out.field("is_shown", is_shown);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,40 @@
+#include "menus/show_settings.h"
+
+#include "core/sprites.h"
+#include "menus/showsettings_select.h"
+#include "services/music.h"
+
+namespace bonbonia {
+namespace {
+
+enum Timer { turn = 0, stop_turning = 1 };
+
+constexpr int kTurnAfter = 60;
+constexpr int kTurnFrames = 120;
+constexpr double kTurnSpeed = 0.35;
+
+}  // namespace
+
+void show_settings::on_create() {
+  set_sprite(&sprites::show_settings);
+  depth = -20;
+  fade_music_out(game());
+  set_timer(turn, kTurnAfter);
+}
+
+void show_settings::on_timer(int timer) {
+  if (timer == turn) {
+    anim_speed = kTurnSpeed;
+    set_timer(stop_turning, kTurnFrames);
+  } else if (timer == stop_turning) {
+    anim_speed = 0;
+    frame = 0;
+  }
+}
+
+void show_settings::on_release() {
+  if (scene().count(kind_showsettings_select) > 0) return;
+  spawn<showsettings_select>(game(), kCanvasWidth / 2, -200);
+}
+
+}  // namespace bonbonia

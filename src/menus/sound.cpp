@@ -1,0 +1,11 @@
+#include "menus/sound.h"
+
+#include "services/music.h"
+
+namespace bonbonia {
+
+void sound::on_release() {
+  if (shown()) switch_sound(game());
+}
+
+}  // namespace bonbonia
