@@ -30,8 +30,8 @@ constexpr double kUnsmoothedMagnification = 1.5;
 constexpr int kRoundTolerance = 6;
 // Enough for every text on a screen plus the ones of the previous screen.
 constexpr size_t kTextCacheSize = 256;
-// Texts and glyphs drawn at another size than their own, in the sizes they were drawn at.
-constexpr size_t kScaledTextCacheSize = 1024;
+// Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
+constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
 constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
 
@@ -204,7 +204,7 @@ SdlCanvas::~SdlCanvas() {
     if (t) SDL_DestroyTexture(t);
   }
   turned_.clear();
-  forget_scaled_texts(nullptr);
+  forget_scaled_copies(nullptr);
   for (auto& [key, block] : texts_) {
     for (TextLine& line : block.lines) {
       if (line.texture) SDL_DestroyTexture(line.texture);
@@ -312,21 +312,19 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
       return;
     }
   }
-  if (t.frame_width <= kTurnedMaxSize && t.height <= kTurnedMaxSize) {
-    set_sampling(t.texture, std::max(dst.w / t.frame_width, dst.h / t.height));
-  }
-  SDL_SetTextureColorMod(t.texture, how.tint.r, how.tint.g, how.tint.b);
-  SDL_SetTextureAlphaMod(t.texture, alpha8);
-  SDL_SetTextureBlendMode(t.texture, blend);
+  const Colour mod{how.tint.r, how.tint.g, how.tint.b, alpha8};
   if (angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
-    SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
-  } else {
-    const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
-    // The canvas turns counter-clockwise, SDL clockwise.
-    SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    copy_scaled(t.texture, src, dst, mod, blend);
+    return;
   }
+  SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t.texture, mod.a);
+  SDL_SetTextureBlendMode(t.texture, blend);
+  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  // The canvas turns counter-clockwise, SDL clockwise.
+  SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::set_sampling(SDL_Texture* texture, double magnification) {
@@ -609,7 +607,7 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
     });
     for (TextLine& line : oldest->second.lines) {
       if (!line.texture) continue;
-      forget_scaled_texts(line.texture);
+      forget_scaled_copies(line.texture);
       SDL_DestroyTexture(line.texture);
     }
     texts_.erase(oldest);
@@ -650,17 +648,21 @@ SDL_FRect SdlCanvas::text_rect(double left, double top, double width, double hei
 void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
   if (!line.texture) return;
   const int w = line.width + 2 * line.pad, h = line.height + 2 * line.pad;
-  copy_text(line.texture, SDL_Rect{0, 0, w, h}, text_rect(x - line.pad, y - line.pad, w, h),
-            colour);
+  copy_scaled(line.texture, SDL_Rect{0, 0, w, h}, text_rect(x - line.pad, y - line.pad, w, h),
+              colour, SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvas::copy_text(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                          Colour colour) {
+void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                            Colour mod, int blend) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_text(texture, src, w, h);
+  SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_copy(texture, src, w, h);
   SDL_Texture* from = scaled ? scaled : texture;
-  SDL_SetTextureColorMod(from, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(from, colour.a);
+  SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(from, mod.a);
+  // A scaled copy's clear margins need blending even when its source needs none.
+  const auto mode = static_cast<SDL_BlendMode>(
+      scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+  SDL_SetTextureBlendMode(from, mode);
   if (scaled) {
     const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
@@ -669,12 +671,14 @@ void SdlCanvas::copy_text(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
   }
 }
 
-SDL_Texture* SdlCanvas::scaled_text(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
   const ScaledKey key{texture, src.x, src.y, src.w, src.h, w, h};
-  auto it = scaled_texts_.find(key);
-  if (it != scaled_texts_.end()) return it->second;
+  auto it = scaled_copies_.find(key);
+  if (it != scaled_copies_.end()) return it->second;
   if (w <= 0 || h <= 0) return nullptr;
-  if (scaled_texts_.size() >= kScaledTextCacheSize) forget_scaled_texts(nullptr);
+  if (scaled_pixels_ + static_cast<size_t>(w) * h > kScaledCopyPixels) {
+    forget_scaled_copies(nullptr);
+  }
   SDL_Texture* scaled =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (scaled) {
@@ -686,23 +690,24 @@ SDL_Texture* SdlCanvas::scaled_text(SDL_Texture* texture, const SDL_Rect& src, i
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, texture, &src, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    scaled_pixels_ += static_cast<size_t>(w) * h;
   }
-  scaled_texts_.emplace(key, scaled);
+  scaled_copies_.emplace(key, scaled);
   return scaled;
 }
 
-void SdlCanvas::forget_scaled_texts(SDL_Texture* texture) {
-  auto it = texture ? scaled_texts_.lower_bound(
+void SdlCanvas::forget_scaled_copies(SDL_Texture* texture) {
+  auto it = texture ? scaled_copies_.lower_bound(
                           ScaledKey{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN})
-                    : scaled_texts_.begin();
-  while (it != scaled_texts_.end() && (!texture || std::get<0>(it->first) == texture)) {
+                    : scaled_copies_.begin();
+  while (it != scaled_copies_.end() && (!texture || std::get<0>(it->first) == texture)) {
     if (it->second) SDL_DestroyTexture(it->second);
-    it = scaled_texts_.erase(it);
+    it = scaled_copies_.erase(it);
   }
+  if (!texture) scaled_pixels_ = 0;
 }
 
 void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
@@ -714,8 +719,8 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     const int g = strip_index(font.glyph, line[i]);
     if (g >= 0) {
       const int w = font.glyph_width[g];
-      copy_text(font.strip, SDL_Rect{font.glyph_x[g], 0, w, font.height},
-                text_rect(x, y, w, font.height), colour);
+      copy_scaled(font.strip, SDL_Rect{font.glyph_x[g], 0, w, font.height},
+                  text_rect(x, y, w, font.height), colour, SDL_BLENDMODE_BLEND);
       x += w;
       ++i;
       continue;

@@ -158,12 +158,15 @@ class SdlCanvas final : public Canvas {
   // The text's lines as textures, made on first use; white, or white in a dark outline.
   const TextBlock& text_block(int font, std::string_view text, int wrap, int outline);
   void draw_line(const TextLine& line, double x, double y, Colour colour);
-  // Copies part of a text picture. Drawn at another size, it is copied from a picture scaled once
-  // to that size: the software renderer would make a temporary one on every scaled blended copy.
-  void copy_text(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour colour);
-  SDL_Texture* scaled_text(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // Copies part of a picture with the colour and alpha `mod`. Drawn at another size, it is copied
+  // from a picture scaled once to that size (whole pixels, as the renderer draws): the software
+  // renderer would otherwise make a temporary picture and a second pass on every scaled blended
+  // copy. `blend` is an SDL_BlendMode.
+  void copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour mod,
+                   int blend);
+  SDL_Texture* scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   // Frees the scaled copies of the texture (null: of every texture).
-  void forget_scaled_texts(SDL_Texture* texture);
+  void forget_scaled_copies(SDL_Texture* texture);
   void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                         Colour colour);
 
@@ -176,8 +179,9 @@ class SdlCanvas final : public Canvas {
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
   // Texture, source x, y, w, h, then the size drawn at.
   using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
-  std::map<ScaledKey, SDL_Texture*> scaled_texts_;
-  uint64_t text_clock_ = 0;  // stamps cache use, to find the least recently used text
+  std::map<ScaledKey, SDL_Texture*> scaled_copies_;
+  size_t scaled_pixels_ = 0;  // held by the scaled copies
+  uint64_t text_clock_ = 0;   // stamps cache use, to find the least recently used text
   // A text's rectangle at scale 1 mapped through the scale of the text being drawn.
   SDL_FRect text_rect(double left, double top, double width, double height) const;
 
