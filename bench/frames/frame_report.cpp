@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -91,9 +92,16 @@ struct FrameCost {
   long long sim_allocs;
   long long draw_allocs;
   bool unchanged;  // draws the same as the frame before: a window skips it
+  double cpu_ms;   // sim + draw in this thread's CPU time, which a busy machine does not inflate
 };
 
 using Clock = std::chrono::steady_clock;
+
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -110,6 +118,7 @@ struct Recorder {
 // One frame: the simulation, then the drawing of what it left.
 FrameCost timed_frame(Game& game, Recorder& recorder) {
   FrameCost cost{};
+  const double cpu_start = thread_cpu_ms();
   long long allocs = allocation_count();
   Clock::time_point t = Clock::now();
   game.run_frame(nullptr);
@@ -121,6 +130,7 @@ FrameCost timed_frame(Game& game, Recorder& recorder) {
   game.draw(drawn);
   drawn.replay();
   cost.draw_ms = ms_since(t);
+  cost.cpu_ms = thread_cpu_ms() - cpu_start;
   cost.unchanged = drawn.same_as(recorder.frames[recorder.last]);
   recorder.last = 1 - recorder.last;
   cost.draw_allocs = allocation_count() - allocs;
@@ -184,14 +194,11 @@ int run(int repetitions, const std::string& only) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
   const char* assets = BONBONIA_ASSET_DIR;
-  // Launch: the display, its pictures (as the window loads them before the first frame) and the
-  // first frame drawn on it.
+  // Launch as the window does it: the display, the first frame drawn on it (loading the pictures
+  // it shows), then every other picture.
   Clock::time_point t = Clock::now();
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
-  t = Clock::now();
-  display.canvas().preload(all_sprite_sheets());
-  const double preload_ms = ms_since(t);
   double first_draw_ms = 0;
   {
     BenchGame g;
@@ -199,16 +206,20 @@ int run(int repetitions, const std::string& only) {
     g.game().draw(display.canvas());
     first_draw_ms = ms_since(t);
   }
+  t = Clock::now();
+  display.canvas().preload(all_sprite_sheets());
+  const double preload_ms = ms_since(t);
   std::printf(
-      "display made in %.2f ms, picture sheets loaded in %.2f ms; first frame ever drawn "
-      "%.2f ms (%.1f %%)\n",
-      display_ms, preload_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
+      "display made in %.2f ms; first frame ever drawn %.2f ms (%.1f %%); the other picture "
+      "sheets loaded in %.2f ms\n",
+      display_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs, preload_ms);
   for (const Moment& m : moments()) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
     std::vector<double> allocs;
     long long worst_allocs = 0, worst_warm_allocs = 0, worst_warm_draw_allocs = 0;
     size_t unchanged = 0;
+    double worst_cpu = 0;
     double first_max = 0;
     std::vector<double> later_max;
     size_t frames = 0;
@@ -227,6 +238,7 @@ int run(int repetitions, const std::string& only) {
           worst_warm_draw_allocs = std::max(worst_warm_draw_allocs, c.draw_allocs);
         }
         unchanged += c.unchanged;
+        worst_cpu = std::max(worst_cpu, c.cpu_ms);
         rep_max = std::max(rep_max, c.sim_ms + c.draw_ms);
       }
       if (rep == 0) {
@@ -244,6 +256,8 @@ int run(int repetitions, const std::string& only) {
         "  allocations per frame: mean %.1f  p99 %.0f  max %lld; after the first repetition max "
         "%lld, in drawing %lld\n",
         a.mean, a.p99, worst_allocs, worst_warm_allocs, worst_warm_draw_allocs);
+    std::printf("  heaviest frame in CPU time (no waits for other programs): %.3f ms (%.1f %%)\n",
+                worst_cpu, 100 * worst_cpu / kFrameBudgetMs);
     std::printf("  frames that draw the same as the one before (a window skips them): %.1f %%\n",
                 100.0 * unchanged / std::max<size_t>(1, frames));
     std::printf("  heaviest frame of the first repetition %.3f ms; median of the others %.3f ms\n",

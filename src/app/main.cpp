@@ -152,8 +152,6 @@ int run_window(const Options& o) {
   }
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
-  // Every picture now, so that no frame of play stalls loading one.
-  display.canvas().preload(all_sprite_sheets());
   FrameClock clock;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
@@ -180,7 +178,12 @@ int run_window(const Options& o) {
     if (changed) {
       drawn.replay();
       display.present();
-      if (!shown_any) log_first_present(game);
+      if (!shown_any) {
+        log_first_present(game);
+        // Every other picture now, so that no frame of play stalls loading one; the first frame
+        // loaded only its own, to be on screen sooner.
+        display.canvas().preload(all_sprite_sheets());
+      }
       shown_any = true;
       shown = 1 - shown;
     }
