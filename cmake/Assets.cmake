@@ -2,6 +2,7 @@
 #   art/*.svg      -> art/*.png   (rsvg-convert, Debian's librsvg2-bin)
 #   levels.ini     -> levels.ini
 #   DejaVu fonts   -> fonts/      (Debian's fonts-dejavu-core)
+#   icons/bonbonia.svg -> icons/48.png, 128.png, 256.png
 #   tune scores    -> music/*.ogg (cmake/Music.cmake)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -37,6 +38,19 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf)
     COMMAND ${CMAKE_COMMAND} -E copy ${DEJAVU_DIR}/${font} ${ASSET_OUT}/fonts/${font}
     DEPENDS ${DEJAVU_DIR}/${font} VERBATIM)
   list(APPEND ASSET_OUTPUTS ${ASSET_OUT}/fonts/${font})
+endforeach()
+
+# The program's icon: assets/icons/bonbonia.svg -> icons/<size>.png, for the window and the
+# desktop's icon theme.
+set(ICON_SVG ${CMAKE_SOURCE_DIR}/assets/icons/bonbonia.svg)
+set(ICON_SIZES 48 128 256)
+foreach(size ${ICON_SIZES})
+  set(png ${ASSET_OUT}/icons/${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_OUT}/icons
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${ICON_SVG}
+    DEPENDS ${ICON_SVG} VERBATIM)
+  list(APPEND ASSET_OUTPUTS ${png})
 endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Music.cmake)

@@ -157,28 +157,27 @@ async function run(browser, url) {
   page.on("requestfailed", (r) => consoleErrors.push(`failed to load ${r.url()}`));
   const cdp = await page.createCDPSession();
 
-  // Load: the scenes in the order they show, until play can begin.
+  // Load: the scenes in the order they show, until the menu (or play) can take a tap.
   const loadStart = Date.now();
   await page.goto(url, { waitUntil: "load" });
   const scenes = [];
-  const firstPlay = await waitForDump(page, (d) => {
+  const seen = (d) => {
     if (d.scene && scenes.at(-1) !== d.scene) scenes.push(d.scene);
-    return d.scene === "level1_room";
+  };
+  const firstPlay = await waitForDump(page, (d) => {
+    seen(d);
+    return d.scene === "menu_room" || d.scene === "level1_room";
   }, 60_000);
   if (!check("the page loads and the game starts", firstPlay !== null, `${Date.now() - loadStart} ms, scenes ${scenes.join(" -> ")}`)) return;
   const loadingHidden = await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display === "none");
   check("the loading bar is gone once the data is in", loadingHidden);
-  // Scenes that have nothing to show yet pass straight on and may never be seen here.
-  const launchOrder = ["splash_room", "menu_room", "levelselectroom", "level1_room"];
-  const order = scenes.map((s) => launchOrder.indexOf(s));
-  check("the scenes come in launch order (splash, menu, play)",
-    order.every((n, i) => n >= 0 && (i === 0 || n > order[i - 1])), scenes.join(" -> "));
   check("a fresh browser starts at level 1", firstPlay.state.level === 1, `level ${firstPlay.state.level}`);
 
-  // A tap on Start, then a swipe that lines up three.
+  // A tap on Start (the menu's, then the start panel's), then a swipe that lines up three.
   let ready = null;
   for (const end = Date.now() + 30_000; !ready && Date.now() < end;) {
     const d = await dump(page);
+    seen(d);
     if (settled(d)) {
       ready = d;
     } else {
@@ -187,7 +186,11 @@ async function run(browser, url) {
       await sleep(100);
     }
   }
-  if (!check("a tap on Start begins play", ready !== null)) return;
+  if (!check("a tap on Start begins play", ready !== null, scenes.join(" -> "))) return;
+  const launchOrder = ["splash_room", "menu_room", "levelselectroom", "level1_room"];
+  const order = scenes.map((s) => launchOrder.indexOf(s));
+  check("the scenes come in launch order (splash, menu, play)",
+    order.every((n, i) => n >= 0 && (i === 0 || n > order[i - 1])), scenes.join(" -> "));
   const swap = findMatchingSwap(ready);
   if (!check("the board has a move", swap !== null)) return;
   const away = { right: { x: 60, y: 0 }, down: { x: 0, y: 60 } }[swap.dir];
@@ -230,7 +233,7 @@ async function run(browser, url) {
     .then(() => true, () => false);
   check("the save is flushed to IndexedDB", flushed);
   await page.reload({ waitUntil: "load" });
-  const reloaded = await waitForDump(page, (d) => d.scene === "level1_room", 60_000);
+  const reloaded = await waitForDump(page, (d) => d.scene === "menu_room", 60_000);
   check("a reload keeps the saved level", reloaded?.state.level === 3 && reloaded?.state.current_level === 3,
     `level ${reloaded?.state.level}, current_level ${reloaded?.state.current_level}`);
 

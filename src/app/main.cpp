@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,8 +22,10 @@
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
+#include "platform/renderer_choice.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_system.h"
+#include "platform/stop_signals.h"
 #include "platform/window_display.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
@@ -40,15 +43,19 @@ struct Options {
   std::string script;
   bool show_settings = false;
   bool debug_log = false;
+  bool version = false;
   std::optional<std::string> scramble;
   std::optional<std::string> unscramble;
 };
 
+// Beside the binary in a build tree; under the data directory of the prefix once installed.
 std::string shipped_folder() {
   char* base = SDL_GetBasePath();
-  std::string folder = base ? std::string(base) + "assets" : "assets";
+  const std::filesystem::path bin = base ? base : "";
   SDL_free(base);
-  return folder;
+  std::error_code ec;
+  if (std::filesystem::is_directory(bin / "assets", ec)) return (bin / "assets").string();
+  return (bin / BONBONIA_DATA_FROM_BIN).lexically_normal().string();
 }
 
 // A fresh folder for a run that must not touch the player's progress, removed when it ends.
@@ -80,6 +87,7 @@ std::string writable_folder(const Options& o, std::optional<ScratchFolder>& scra
 // Without --seed a player's run seeds from the clock at launch; a script's from 1.
 GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
                       const std::string& data_dir) {
+  Storage("", data_dir).remove_stale_temporaries();
   GameConfig config;
   config.seed = o.seed ? o.seed : default_seed;
   config.asset_dir = shipped_folder();
@@ -89,20 +97,25 @@ GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
 }
 
 int run_script(const Options& o) {
+  std::error_code ec;
   std::ifstream in(o.script);
-  if (!in) {
-    std::fprintf(stderr, "%s:0: cannot read the script\n", o.script.c_str());
+  std::stringstream text;
+  // A folder opens as a stream too, and reads as nothing.
+  if (!std::filesystem::is_regular_file(o.script, ec) || !in || !(text << in.rdbuf())) {
+    std::fprintf(stderr, "%s:0: cannot read the script (not a readable file)\n", o.script.c_str());
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
   Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   Scenario scenario(game, &display.canvas());
-  return scenario.run_script(text.str(), o.script, std::cerr);
+  scenario.stop_when([] { return stop_signal() != 0; });
+  const int status = scenario.run_script(text.str(), o.script, std::cerr);
+  // A script that ran, its expects held or not, says how much it did.
+  if (status != 2) std::cerr << scenario.summary().line() << '\n';
+  return status;
 }
 
 int run_headless(const Options& o) {
@@ -114,11 +127,11 @@ int run_headless(const Options& o) {
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) game.run_frame(nullptr);
+  for (int i = 0; i < frames && !stop_signal(); ++i) game.run_frame(nullptr);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::fprintf(stderr, "%d frames in %.3f s (%.0f frames per second)\n", frames, took.count(),
                took.count() > 0 ? frames / took.count() : 0.0);
-  if (o.screenshot.empty()) return 0;
+  if (o.screenshot.empty() || stop_signal()) return 0;
   game.draw(display.canvas());
   if (!display.canvas().save_png(o.screenshot)) {
     std::fprintf(stderr, "bonbonia: cannot write %s\n", o.screenshot.c_str());
@@ -159,7 +172,7 @@ int run_window(const Options& o) {
   DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
   int shown = 0;
   bool shown_any = false;
-  while (!game.quit_requested && display.poll(events)) {
+  while (!game.quit_requested && display.poll(events) && !stop_signal()) {
     for (const InputEvent& e : events) game.push_input(e);
     events.clear();
     if (game.suspended()) {
@@ -194,21 +207,51 @@ int run_window(const Options& o) {
 
 }  // namespace
 
+// Values are taken as given: an empty one is no value, and an option's name is no value either
+// (a forgotten value would otherwise swallow the next option).
+const CLI::Validator kGiven(
+    [](const std::string& value) -> std::string {
+      if (value.empty()) return "an empty value";
+      if (value.starts_with("--")) return "a value is missing before " + value;
+      return {};
+    },
+    "VALUE");
+// Plain decimal digits: CLI11 would also read 0x10 as 16 and 0b11 as 3.
+const CLI::Validator kDecimal(
+    [](const std::string& value) -> std::string {
+      if (value.empty()) return "an empty value";
+      const bool digits =
+          std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+      return digits ? std::string{} : "not a whole decimal number: " + value;
+    },
+    "NUMBER");
+
 int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Bonbonia, a match-three puzzle game."};
+  app.footer(
+      "Progress is kept in $XDG_DATA_HOME/bonbonia/ (~/.local/share/bonbonia/ when\n"
+      "XDG_DATA_HOME is not set); --data-dir DIR keeps it in DIR instead.");
   app.add_flag("--headless", o.headless, "Run with no window and no sound, as fast as possible");
   app.add_option("--frames", o.frames, "Stop after this many frames")
+      ->check(kDecimal)
       ->check(CLI::Range(0, 1000000000));
-  app.add_option("--seed", o.seed, "Seed the random generator (repeatable runs)");
-  app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG");
-  app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings");
-  app.add_option("--script", o.script, "Headless: play a scenario script");
+  app.add_option("--seed", o.seed, "Seed the random generator (repeatable runs)")->check(kDecimal);
+  app.add_option("--screenshot", o.screenshot, "Headless: save the last frame as a PNG")
+      ->check(kGiven);
+  app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings")
+      ->check(kGiven);
+  app.add_option("--script", o.script, "Headless: play a scenario script")->check(kGiven);
   app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
-  app.add_option("--scramble", o.scramble, "Print the stored form of one settings value");
-  app.add_option("--unscramble", o.unscramble, "Print the plain form of one stored value");
+  CLI::Option* scramble =
+      app.add_option("--scramble", o.scramble, "Print the stored form of one settings value")
+          ->check(kGiven);
+  app.add_option("--unscramble", o.unscramble, "Print the plain form of one stored value")
+      ->check(kGiven)
+      ->excludes(scramble);
+  app.add_flag("--version", o.version, "Print the version and stop");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -218,22 +261,30 @@ int main(int argc, char** argv) {
     std::cerr << "bonbonia: " << e.what() << " (see --help)\n";
     return 2;
   }
+  if (o.version) {
+    std::cout << "bonbonia " << BONBONIA_VERSION << "\n";
+    return 0;
+  }
   if (!o.screenshot.empty() && !o.headless) {
     std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
     return 2;
   }
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
-  SdlSystem sdl(o.headless || !o.script.empty() || o.show_settings);
+  catch_stop_signals();
+  const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
+  if (windowed) choose_window_renderer();
+  SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {
     const std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
     return run_show_settings(folder, std::cout, std::cerr);
   }
   try {
-    if (!o.script.empty()) return run_script(o);
-    if (o.headless) return run_headless(o);
-    return run_window(o);
+    const int status = !o.script.empty() ? run_script(o)
+                       : o.headless      ? run_headless(o)
+                                         : run_window(o);
+    return stop_signal() ? 128 + stop_signal() : status;
   } catch (const std::exception& e) {
     std::cerr << "bonbonia: " << e.what() << '\n';
     return 1;

@@ -58,4 +58,8 @@ void clear_hints(Game& game) {
   if (Hint_timer* timer = find_Hint_timer(game)) timer->track_time = 0;
 }
 
+void Hint_timer::report_fields(FieldReport& out) const {
+  out.field("track_time", track_time);
+}
+
 }  // namespace bonbonia

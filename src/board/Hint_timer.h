@@ -12,6 +12,7 @@ class Hint_timer : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   // Something happened on the board: the count starts again and the next tick is 30 frames
   // away, so the next check comes 150 frames from now.

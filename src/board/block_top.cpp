@@ -83,4 +83,8 @@ bool block_top::try_crate(items& block) {
   return true;
 }
 
+void block_top::report_fields(FieldReport& out) const {
+  out.field("size", size);
+}
+
 }  // namespace bonbonia

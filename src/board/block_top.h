@@ -13,6 +13,7 @@ class block_top : public GameEntity {
 
   void on_create() override;
   void on_end_step() override;
+  void report_fields(FieldReport& out) const override;
 
   int size = 90;  // cell size
 

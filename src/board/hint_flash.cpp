@@ -49,4 +49,8 @@ void show_hint_flash(items& block) {
   flash.set_timer(0, 1);
 }
 
+void hint_flash::report_fields(FieldReport& out) const {
+  out.field("block_image", block_image);
+}
+
 }  // namespace bonbonia

@@ -14,6 +14,7 @@ class hint_flash : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   int block_image;  // copied from the hinted block
 

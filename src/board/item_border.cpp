@@ -20,4 +20,8 @@ void item_border::restore_old_image() {
   if (old_image >= 0) frame = old_image;
 }
 
+void item_border::report_fields(FieldReport& out) const {
+  out.field("old_image", old_image);
+}
+
 }  // namespace bonbonia

@@ -67,4 +67,8 @@ void items_destroyed::block_destroy_3_tween() {
   game().tweens().start(TweenDef{id(), TweenProperty::scale, xscale, 0.2, 20, Easing::in_out_back});
 }
 
+void items_destroyed::report_fields(FieldReport& out) const {
+  out.field("block", block);
+}
+
 }  // namespace bonbonia

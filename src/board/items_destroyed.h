@@ -11,6 +11,7 @@ class items_destroyed : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   EntityId block = kNoEntity;  // the block it clears
 

@@ -335,4 +335,11 @@ int level_control::mark_runs(bool along_rows, int across_, int down_) {
   return runs;
 }
 
+void level_control::report_fields(FieldReport& out) const {
+  out.field("size", size);
+  out.field("across", across);
+  out.field("down", down);
+  out.field("matches", matches);
+}
+
 }  // namespace bonbonia

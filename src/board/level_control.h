@@ -20,6 +20,7 @@ class level_control : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas&) override {}
+  void report_fields(FieldReport& out) const override;
 
   // Centre of cell (c, r).
   double cell_x(int c) const { return x + kCellSize * c; }

@@ -37,4 +37,9 @@ void multiball_shot::on_timer(int timer) {
   }
 }
 
+void multiball_shot::report_fields(FieldReport& out) const {
+  out.field("picture", picture);
+  out.field("block_image", block_image);
+}
+
 }  // namespace bonbonia

@@ -13,6 +13,7 @@ class multiball_shot : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   int picture;      // the target's picture
   int block_image;  // the target's block_image

@@ -64,4 +64,9 @@ void fade_all_blocks(Game& game, bool out) {
   });
 }
 
+void nomatches::report_fields(FieldReport& out) const {
+  out.field("dealt", dealt ? 1 : 0);
+  out.field("deals", deals);
+}
+
 }  // namespace bonbonia

@@ -16,6 +16,7 @@ class nomatches : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   std::vector<int> mylist_ids;          // blocks dealt by the shuffle
   std::vector<int> mylist_image_index;  // their pictures, in the order collected

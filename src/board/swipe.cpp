@@ -214,4 +214,11 @@ void swipe::undo() {
   swaptiles(game(), to, *to);
 }
 
+void swipe::report_fields(FieldReport& out) const {
+  out.field("drag_start_x", drag_start_x);
+  out.field("drag_start_y", drag_start_y);
+  out.field("dragging", dragging);
+  out.field("my_direction", my_direction);
+}
+
 }  // namespace bonbonia

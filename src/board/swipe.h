@@ -17,6 +17,7 @@ class swipe : public GameEntity {
   void on_create() override;
   void on_release_anywhere() override;
   void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
 
   // Records where a drag began, unless one is already under way.
   void begin_drag(double pointer_x, double pointer_y);

@@ -95,8 +95,6 @@ void build_level(Game& game) {
   spawn<Hint_timer>(game, 0, 0);
   spawn<item_events_timed>(game, 0, 0);
   create_level_hud(game);
-  // The second row's right end: the end panel's coins fly up to it.
-  spawn<display_coins>(game, 670, 165);
   // In the bottom strip, left of the advert banner, until the level's limits place it.
   spawn<settings>(game, 60, 1225);
 }

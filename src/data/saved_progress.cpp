@@ -32,6 +32,22 @@ std::string level_key(int n) {
   return "level" + std::to_string(n);
 }
 
+// The file, with a log line when it is there but cannot be read: its entries read as defaults
+// and nothing is written to it (see IniFile).
+IniFile open_settings(Game& game) {
+  IniFile file(game.storage, kSettingsFile);
+  if (file.unreadable()) {
+    game.log.line("Cannot read " + game.storage.writable_path(kSettingsFile) +
+                  "; progress reads as new and is not saved.");
+  }
+  return file;
+}
+
+void log_damaged(Game& game, std::string_view key, const std::string& stored) {
+  game.log.line(kSettingsFile + ": " + std::string(key) + " holds a damaged value (\"" + stored +
+                "\"); its default is used.");
+}
+
 // The unscrambled text as a number in the range; nullopt when it is not.
 std::optional<int> unscrambled_number(std::string_view plain, Range range) {
   const auto value = parse_number(plain);
@@ -39,33 +55,41 @@ std::optional<int> unscrambled_number(std::string_view plain, Range range) {
   return to_int(*value);
 }
 
-int read_number(const IniFile& file, std::string_view key, Range range) {
+int read_number(Game& game, const IniFile& file, std::string_view key, Range range) {
   const std::string_view fallback_text = settings_default_text(key);
   const int fallback = to_int(parse_number(fallback_text).value_or(0));
   const std::string stored = file.read_text(kSettingsSection, key, fallback_text);
   if (stored == fallback_text) return fallback;
-  return unscrambled_number(decrypt(stored), range).value_or(fallback);
+  const std::optional<int> value = unscrambled_number(decrypt(stored), range);
+  if (!value) log_damaged(game, key, stored);
+  return value.value_or(fallback);
 }
 
 // One field of a level's "stars/score" entry; 0 when it is absent or damaged.
-int read_level_field(const IniFile& file, int n, std::string_view fallback_text, int field,
-                     Range range) {
-  const std::string stored = file.read_text(kSettingsSection, level_key(n), fallback_text);
+int read_level_field(Game& game, const IniFile& file, int n, std::string_view fallback_text,
+                     int field, Range range) {
+  const std::string key = level_key(n);
+  const std::string stored = file.read_text(kSettingsSection, key, fallback_text);
   if (stored == fallback_text) return 0;
-  return unscrambled_number(split(decrypt(stored), '/', field), range).value_or(0);
+  const std::optional<int> value = unscrambled_number(split(decrypt(stored), '/', field), range);
+  if (!value) log_damaged(game, key, stored);
+  return value.value_or(0);
 }
 
-int read_level_stars(GameState& s, const IniFile& file, int first, int last) {
+int read_level_stars(Game& game, const IniFile& file, int first, int last) {
+  GameState& s = game.state;
   first = std::max(first, 1);
   last = std::min(last, kLevelSlots - 1);
-  for (int n = first; n <= last; ++n) s.level_status[n] = read_level_field(file, n, "0", 0, kStars);
+  for (int n = first; n <= last; ++n) {
+    s.level_status[n] = read_level_field(game, file, n, "0", 0, kStars);
+  }
   if (first > last) return 0;
   return std::accumulate(s.level_status.begin() + first, s.level_status.begin() + last + 1, 0);
 }
 
-void read_stars(GameState& s, const IniFile& file) {
-  s.total_stars_attained = read_level_stars(s, file, 1, kBulkLevels);
-  s.coins = read_number(file, "coins", kAmount);
+void read_stars(Game& game, const IniFile& file) {
+  game.state.total_stars_attained = read_level_stars(game, file, 1, kBulkLevels);
+  game.state.coins = read_number(game, file, "coins", kAmount);
 }
 
 void write_number(IniFile& file, std::string_view key, double value) {
@@ -84,28 +108,28 @@ std::string_view settings_default_text(std::string_view key) {
 }
 
 void load_gamelevel_info(Game& game) {
-  const IniFile file(game.storage, kSettingsFile);
-  game.state.level = read_number(file, "level", kLevel);
-  read_stars(game.state, file);
+  const IniFile file = open_settings(game);
+  game.state.level = read_number(game, file, "level", kLevel);
+  read_stars(game, file);
 }
 
 void load_gamelevel_info_nolevel(Game& game) {
-  read_stars(game.state, IniFile(game.storage, kSettingsFile));
+  read_stars(game, open_settings(game));
 }
 
 void load_game_settings(Game& game) {
-  const IniFile file(game.storage, kSettingsFile);
+  const IniFile file = open_settings(game);
   GameState& s = game.state;
-  s.level = read_number(file, "level", kLevel);
+  s.level = read_number(game, file, "level", kLevel);
   s.current_level = s.level;
-  s.music_enabled = read_number(file, "music", kFlag);
-  s.sound_enabled = read_number(file, "sound", kFlag);
-  s.game_score = read_number(file, "score", kAmount);
-  s.GGS_enabled = read_number(file, "highscores", kFlag);
+  s.music_enabled = read_number(game, file, "music", kFlag);
+  s.sound_enabled = read_number(game, file, "sound", kFlag);
+  s.game_score = read_number(game, file, "score", kAmount);
+  s.GGS_enabled = read_number(game, file, "highscores", kFlag);
 }
 
 void save_game_settings(Game& game) {
-  IniFile file(game.storage, kSettingsFile);
+  IniFile file = open_settings(game);
   const GameState& s = game.state;
   write_number(file, "level", s.level);
   write_number(file, "music", s.music_enabled);
@@ -116,7 +140,7 @@ void save_game_settings(Game& game) {
 }
 
 void save_gamelevel_info(Game& game, int next_level, int stars) {
-  IniFile file(game.storage, kSettingsFile);
+  IniFile file = open_settings(game);
   const GameState& s = game.state;
   write_number(file, "level", s.level);
   file.write_text(kSettingsSection, level_key(next_level - 1),
@@ -127,21 +151,32 @@ void save_gamelevel_info(Game& game, int next_level, int stars) {
 }
 
 void save_coins(Game& game, int extra) {
-  IniFile file(game.storage, kSettingsFile);
+  IniFile file = open_settings(game);
   write_number(file, "coins", static_cast<double>(game.state.coins) + extra);
   store(game, file);
 }
 
 int load_level_stars(Game& game, int first, int last) {
-  return read_level_stars(game.state, IniFile(game.storage, kSettingsFile), first, last);
+  return read_level_stars(game, open_settings(game), first, last);
 }
 
 int get_level_previous_score(Game& game, int n) {
-  return read_level_field(IniFile(game.storage, kSettingsFile), n, kNoResult, 1, kAmount);
+  return read_level_field(game, open_settings(game), n, kNoResult, 1, kAmount);
 }
 
 int get_level_previous_medals(Game& game, int n) {
-  return read_level_field(IniFile(game.storage, kSettingsFile), n, kNoResult, 0, kStars);
+  return read_level_field(game, open_settings(game), n, kNoResult, 0, kStars);
+}
+
+bool settings_value_valid(std::string_view key, std::string_view plain) {
+  if (key.starts_with("level") && key.size() > 5) {
+    return unscrambled_number(split(plain, '/', 0), kStars) &&
+           unscrambled_number(split(plain, '/', 1), kAmount);
+  }
+  const Range range = key == "level"                                            ? kLevel
+                      : key == "music" || key == "sound" || key == "highscores" ? kFlag
+                                                                                : kAmount;
+  return unscrambled_number(plain, range).has_value();
 }
 
 }  // namespace bonbonia

@@ -34,6 +34,10 @@ void save_coins(Game& game, int extra);
 // the city map's star count.
 int load_level_stars(Game& game, int first, int last);
 
+// False when the plain (unscrambled) text of the entry is one the game reads as its default
+// because it is damaged or out of range.
+bool settings_value_valid(std::string_view key, std::string_view plain);
+
 // Best score and stars stored for level n; 0 when it was never won.
 int get_level_previous_score(Game& game, int n);
 int get_level_previous_medals(Game& game, int n);

@@ -10,20 +10,27 @@ namespace bonbonia {
 namespace {
 
 // What the game makes of a stored text: a default text stands for itself, anything else is
-// unscrambled.
+// unscrambled; a value the game cannot use is marked, with the stored text to repair it from.
 std::string shown_value(const std::string& key, const std::string& stored) {
-  return stored == settings_default_text(key) ? stored : decrypt(stored);
+  if (stored == settings_default_text(key)) return stored;
+  const std::string plain = decrypt(stored);
+  if (settings_value_valid(key, plain)) return plain;
+  return "INVALID (stored \"" + stored + "\", read as the default)";
 }
 
 }  // namespace
 
 int run_show_settings(const std::string& data_dir, std::ostream& out, std::ostream& err) {
   const Storage storage("", data_dir);
-  if (!storage.exists(kSettingsFile)) {
+  if (!storage.occupied(kSettingsFile)) {
     err << "no " << kSettingsFile << " in " << data_dir << "\n";
     return 1;
   }
   const IniFile file(storage, kSettingsFile);
+  if (file.unreadable()) {
+    err << "cannot read " << storage.writable_path(kSettingsFile) << "\n";
+    return 1;
+  }
   for (const auto& [key, stored] : file.contents().entries(kSettingsSection)) {
     out << key << " = " << shown_value(key, stored) << "\n";
   }

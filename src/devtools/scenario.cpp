@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -257,6 +258,25 @@ void apply(items& b, const Paint& p) {
   b.unswappable_block = p.unswappable_block;
 }
 
+// A value the field can hold as it is: finite, and for whole-number fields whole and in range.
+template <typename T>
+bool fits_in(double value) {
+  if (!std::isfinite(value)) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    return std::abs(value) <= std::numeric_limits<T>::max();
+  } else {
+    return value == std::trunc(value) &&
+           value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           value <= static_cast<double>(std::numeric_limits<T>::max());
+  }
+}
+
+std::string format_value(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 std::vector<std::string> words_of(std::string_view line) {
   std::vector<std::string> words;
   std::istringstream in{std::string(line.substr(0, line.find('#')))};
@@ -269,6 +289,9 @@ std::vector<std::string> words_of(std::string_view line) {
 Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
 
 Outcome Scenario::level(int n) {
+  if (n < 1 || n > game_.state.max_level) {
+    return Outcome::error("level takes 1 to " + std::to_string(game_.state.max_level));
+  }
   // From any scene: another scene change asked for in the same frame (the splash ending, a
   // menu button's departure) must not win over this one.
   for (int tries = 0; tries < 3; ++tries) {
@@ -291,14 +314,16 @@ Outcome Scenario::start() {
       press(bx, by);
       return release(bx, by);
     }
-    game_.run_frame(nullptr);
+    if (!step()) return stopped();
   }
   return Outcome::failed("no visible start button within 1200 frames");
 }
 
 Outcome Scenario::frames(int n) {
   if (n < 0) return Outcome::error("frames takes a count of 0 or more");
-  for (int i = 0; i < n; ++i) game_.run_frame(nullptr);
+  for (int i = 0; i < n; ++i) {
+    if (!step()) return stopped();
+  }
   return Outcome::ok();
 }
 
@@ -328,7 +353,9 @@ Outcome Scenario::until_entities(std::string_view what, std::string_view name, i
     const bool any = game_.scene().count(kind) > 0;
     return what == "exists" ? any : !any;
   };
-  for (int i = 0; i < max_frames && !holds_now(); ++i) game_.run_frame(nullptr);
+  for (int i = 0; i < max_frames && !holds_now(); ++i) {
+    if (!step()) return stopped();
+  }
   if (holds_now()) return Outcome::ok();
   return Outcome::failed(std::string(what) + " " + std::string(name) + " did not hold within " +
                          std::to_string(max_frames) + " frames");
@@ -363,7 +390,7 @@ Outcome Scenario::until(std::string_view condition, int max_frames) {
   }
   for (int i = 0; i < max_frames; ++i) {
     if (holds(condition)) return Outcome::ok();
-    game_.run_frame(nullptr);
+    if (!step()) return stopped();
   }
   if (holds(condition)) return Outcome::ok();
   return Outcome::failed(std::string(condition) + " did not hold within " +
@@ -397,18 +424,39 @@ Outcome Scenario::board(const std::vector<std::string>& rows) {
 }
 
 Outcome Scenario::set(std::string_view field, double value) {
-  bool found = false, numeric = false;
+  bool found = false, numeric = false, fits = false;
   for_each_field(game_.state, [&](const char* name, auto& v) {
     if (name != field) return;
     found = true;
-    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) {
-      v = static_cast<std::decay_t<decltype(v)>>(value);
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_arithmetic_v<T>) {
       numeric = true;
+      fits = fits_in<T>(value);
+      if (fits) v = static_cast<T>(value);
     }
   });
   if (!found) return Outcome::error("no game-state field " + std::string(field));
   if (!numeric) return Outcome::error(std::string(field) + " is not a number field");
+  if (!fits) return Outcome::error(format_value(value) + " does not fit " + std::string(field));
   return Outcome::ok();
+}
+
+Outcome Scenario::on_board(int c, int r) const {
+  const GameState& s = game_.state;
+  if (c >= 0 && c < s.across && r >= 0 && r < s.down) return Outcome::ok();
+  return Outcome::error("cell " + std::to_string(c) + " " + std::to_string(r) +
+                        " is off the board (" + std::to_string(s.across) + " x " +
+                        std::to_string(s.down) + ")");
+}
+
+bool Scenario::step() {
+  if (stop_ && stop_()) return false;
+  game_.run_frame(nullptr);
+  return true;
+}
+
+Outcome Scenario::stopped() {
+  return Outcome::error("stopped before the script ended");
 }
 
 Outcome Scenario::pointer(int type, double x, double y) {
@@ -444,6 +492,7 @@ Outcome Scenario::swipe(int c, int r, std::string_view direction) {
     dx = kSwipeReach;
   else
     return Outcome::error("swipe direction must be up, down, left or right");
+  if (Outcome o = on_board(c, r); !o) return o;
   const double x = owner->cell_x(c), y = owner->cell_y(r);
   press(x, y);
   return release(x + dx, y + dy);
@@ -499,6 +548,7 @@ Outcome Scenario::expect(std::string_view field, std::string_view value) const {
 Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_view value) const {
   const level_control* owner = board_owner(game_);
   if (!owner) return Outcome::error("expect cell needs the level scene");
+  if (Outcome o = on_board(c, r); !o) return o;
   const std::string where = "cell " + std::to_string(c) + " " + std::to_string(r);
   const Entity* e = game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
   if (!e) return Outcome::failed("no block in " + where);
@@ -510,7 +560,8 @@ Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_
 
 Outcome Scenario::expect_count(std::string_view kind, int value) const {
   const KindId k = kind_by_name(kind);
-  const int n = k < 0 ? 0 : game_.scene().count(k);
+  if (k < 0) return Outcome::error("no entity kind " + std::string(kind));
+  const int n = game_.scene().count(k);
   if (n == value) return Outcome::ok();
   return Outcome::failed("count " + std::string(kind) + " is " + std::to_string(n) + ", expected " +
                          std::to_string(value));
@@ -615,6 +666,8 @@ int Scenario::run_script(std::string_view text, const std::string& file_name,
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   int status = 0;
+  summary_ = {};
+  const int64_t first_frame = game_.frame();
   std::vector<std::string> rows;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> words = words_of(lines[i]);
@@ -627,13 +680,23 @@ int Scenario::run_script(std::string_view text, const std::string& file_name,
         if (!words_of(lines[i]).empty()) rows.push_back(lines[i]);
       }
     }
+    ++summary_.commands;
     const Outcome outcome = run_line(words, rows);
-    if (outcome) continue;
+    summary_.frames = game_.frame() - first_frame;
+    if (outcome) {
+      summary_.expects_held += words[0] == "expect";
+      continue;
+    }
     errors << file_name << ':' << command_line + 1 << ": " << outcome.message << '\n';
     if (outcome.status == Outcome::Status::error) return 2;
     status = 1;
   }
   return status;
+}
+
+std::string Scenario::ScriptSummary::line() const {
+  return std::to_string(commands) + " commands, " + std::to_string(expects_held) +
+         " expects held, " + std::to_string(frames) + " frames";
 }
 
 }  // namespace bonbonia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -60,16 +62,36 @@ class Scenario {
   // collect its texts.
   nlohmann::json dump_json() const;
 
+  // What the last script run came to, for its closing report.
+  struct ScriptSummary {
+    int commands = 0;      // commands run, the failing one included
+    int expects_held = 0;  // `expect` commands that held
+    int64_t frames = 0;    // frames the script advanced
+    // "N commands, M expects held, F frames"
+    std::string line() const;
+  };
+
   // Runs a whole script; returns the exit status and reports failures as "FILE:LINE: why".
   int run_script(std::string_view text, const std::string& file_name, std::ostream& errors);
+  const ScriptSummary& summary() const { return summary_; }
+
+  // Asked before every frame the scenario advances; true stops the script there (a signal).
+  void stop_when(std::function<bool()> stop) { stop_ = std::move(stop); }
 
  private:
   Outcome run_line(const std::vector<std::string>& words, std::vector<std::string>& board_rows);
   Outcome pointer(int type, double x, double y);
   bool holds(std::string_view condition) const;
+  // An error unless (c, r) is a cell of the board.
+  Outcome on_board(int c, int r) const;
+  // Runs one frame; false, running none, once told to stop.
+  bool step();
+  static Outcome stopped();
 
   Game& game_;
   Canvas* screen_;
+  std::function<bool()> stop_;
+  ScriptSummary summary_;
 };
 
 }  // namespace bonbonia

@@ -5,7 +5,14 @@
 namespace bonbonia {
 
 IniFile::IniFile(const Storage& storage, std::string name)
-    : storage_(storage), name_(std::move(name)), text_(storage_.read(name_).value_or("")) {}
+    : storage_(storage), name_(std::move(name)) {
+  const std::optional<std::string> bytes = storage_.read(name_);
+  if (bytes) {
+    text_ = IniText(*bytes);
+  } else {
+    unreadable_ = storage_.occupied(name_);
+  }
+}
 
 std::string IniFile::read_text(std::string_view section, std::string_view key,
                                std::string_view fallback) const {
@@ -26,7 +33,7 @@ void IniFile::write_text(std::string_view section, std::string_view key, std::st
 bool IniFile::close() {
   if (!changed_) return true;
   changed_ = false;
-  return storage_.write(name_, text_.text());
+  return !unreadable_ && storage_.write(name_, text_.text());
 }
 
 }  // namespace bonbonia

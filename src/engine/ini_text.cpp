@@ -7,6 +7,8 @@
 namespace bonbonia {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view unquoted(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     return value.substr(1, value.size() - 2);
@@ -24,6 +26,8 @@ std::string on_one_line(std::string_view text) {
 }  // namespace
 
 IniText::IniText(std::string_view text) {
+  byte_order_mark_ = text.starts_with(kByteOrderMark);
+  if (byte_order_mark_) text.remove_prefix(kByteOrderMark.size());
   std::string section;
   size_t start = 0;
   while (true) {
@@ -95,7 +99,9 @@ void IniText::set(std::string_view section, std::string_view key, std::string_vi
   if (at == lines_.size()) {
     // A new section goes before the final empty piece that a closing line break leaves.
     if (!lines_.empty() && lines_.back().raw.empty()) at = lines_.size() - 1;
-    std::string header = "[" + on_one_line(section) + "]";
+    std::string header = "[";
+    header += on_one_line(section);
+    header += ']';
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   parse_line(std::move(header), std::string(section)));
     ++at;
@@ -113,7 +119,7 @@ std::vector<std::pair<std::string, std::string>> IniText::entries(std::string_vi
 }
 
 std::string IniText::text() const {
-  std::string out;
+  std::string out(byte_order_mark_ ? kByteOrderMark : std::string_view{});
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (i > 0) out += '\n';
     out += lines_[i].raw;

@@ -14,6 +14,7 @@ namespace bonbonia {
 // header belong to the section "". Of two entries with the same key in a section the later one
 // counts. Writing changes only the line of that entry, so the rest of the text stays byte for
 // byte as it was. Section names and keys written are the game's own: no "]" or "=" in them.
+// A leading UTF-8 byte-order mark, as some editors write, is kept but read past.
 class IniText {
  public:
   explicit IniText(std::string_view text = {});
@@ -43,6 +44,7 @@ class IniText {
   size_t insertion_point(std::string_view section) const;
 
   std::vector<Line> lines_;
+  bool byte_order_mark_ = false;
 };
 
 }  // namespace bonbonia

@@ -1,6 +1,8 @@
 #include "engine/storage.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include <io.h>
 #include <process.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -47,6 +50,25 @@ std::string temporary_path(const std::string& target) {
   return target + "." + std::to_string(process) + ".tmp";
 }
 
+// The process id in a temporary file's name "<name>.<process id>.tmp"; 0 when it is not one.
+long temporary_owner(const fs::path& file) {
+  if (file.extension() != ".tmp") return 0;
+  const std::string number = file.stem().extension().string();  // ".<process id>"
+  if (number.size() < 2) return 0;
+  char* end = nullptr;
+  const long process = std::strtol(number.c_str() + 1, &end, 10);
+  return *end == '\0' && process > 0 ? process : 0;
+}
+
+bool process_running(long process) {
+#ifdef _WIN32
+  (void)process;
+  return true;  // no cheap check: leave the file alone
+#else
+  return kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+#endif
+}
+
 bool write_whole_file(const std::string& path, std::string_view bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -68,6 +90,17 @@ bool Storage::exists(const std::string& name) const {
   return has_writable_copy(name) || is_file(path_in(shipped_, name));
 }
 
+bool Storage::occupied(const std::string& name) const {
+  std::error_code ec;
+  for (const std::string& root : {writable_, shipped_}) {
+    if (!root.empty() &&
+        fs::symlink_status(path_in(root, name), ec).type() != fs::file_type::not_found) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Storage::has_writable_copy(const std::string& name) const {
   return is_file(writable_path(name));
 }
@@ -81,6 +114,7 @@ std::optional<std::string> Storage::read(const std::string& name) const {
   const std::string path = has_writable_copy(name) ? writable_path(name) : path_in(shipped_, name);
   if (!is_file(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
@@ -114,6 +148,17 @@ bool Storage::write(const std::string& name, std::string_view bytes) const {
   }
   fs::remove(temp, ec);
   return false;
+}
+
+void Storage::remove_stale_temporaries() const {
+  std::error_code ec;
+  if (writable_.empty()) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(writable_, ec)) {
+    const long owner = temporary_owner(entry.path());
+    if (owner > 0 && entry.is_regular_file(ec) && !process_running(owner)) {
+      fs::remove(entry.path(), ec);
+    }
+  }
 }
 
 }  // namespace bonbonia

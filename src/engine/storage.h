@@ -20,13 +20,15 @@ class Storage {
 
   // True when either root holds the file.
   bool exists(const std::string& name) const;
+  // True when something stands at the name in either root, file or not, readable or not.
+  bool occupied(const std::string& name) const;
   bool has_writable_copy(const std::string& name) const;
 
   // Deletes the writable copy, so later reads see the shipped file again.
   void remove_writable_copy(const std::string& name) const;
 
   // The whole file as bytes, from the writable copy if there is one; nullopt when neither root
-  // holds it or it cannot be read.
+  // holds it or it cannot be read (tell the two apart with `occupied`).
   std::optional<std::string> read(const std::string& name) const;
 
   // The file's lines without their line breaks ("\n" or "\r\n"); empty when it is missing.
@@ -37,6 +39,10 @@ class Storage {
   // a failure or a kill at any moment leaves either the old file or the new one, never a mix.
   // False when it failed.
   bool write(const std::string& name, std::string_view bytes) const;
+
+  // Deletes the temporary files that writes of processes no longer running left behind in the
+  // writable folder (a kill mid-write); those of running processes are theirs to finish.
+  void remove_stale_temporaries() const;
 
   // Writes that succeeded so far. A platform whose files need flushing after a save (the
   // browser's IndexedDB) watches it change.

@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/colour_goal_rows.h"
 #include "level/specials_info.h"
 #include "level/start_button.h"
 #include "scoring/item_scoreup.h"
@@ -151,20 +152,10 @@ void StartLevel::draw_best(Canvas& canvas) const {
 }
 
 void StartLevel::draw_colour_goals(Canvas& canvas) const {
-  const GameState& s = gs();
-  if (s.level_blocks_match_it != 1) return;
-  double row_y = y + 200;
-  for (int k = 1; k <= 6; ++k) {
-    const int required = s.level_blocks_to_match[k];
-    if (required == -1) continue;
-    const double row_x = x + 250;
-    caption(canvas, Label().add(required).add(" x").view(), row_x - 40, row_y - 5, HAlign::left,
-            VAlign::top);
-    SpriteDraw icon{row_x + 28, row_y + 12};
-    icon.xscale = icon.yscale = 0.6;
-    canvas.sprite(sprites::match_items, k, icon);
-    row_y += kGoalRowStep;
-  }
+  draw_colour_goal_rows(
+      canvas, gs(), x + 250, y + 200, kGoalRowStep, [&](int, int required, double tx, double ty) {
+        caption(canvas, Label().add(required).add(" x").view(), tx, ty, HAlign::left, VAlign::top);
+      });
 }
 
 void create_start_panel(Game& game) {

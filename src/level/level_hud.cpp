@@ -3,6 +3,7 @@
 #include "core/game_entity.h"
 #include "level/Moves_show.h"
 #include "level/TargetScore.h"
+#include "level/display_coins.h"
 #include "level/level_show.h"
 #include "level/main_score_total.h"
 #include "level/match_special.h"
@@ -13,22 +14,39 @@
 namespace bonbonia {
 namespace {
 
-// The top band, y 0 to 215, in two rows. The coin counter's place is the second row's right
-// end, about (655, 165).
-constexpr double kTopRowY = 52;
-constexpr double kSecondRowY = 165;
+// The top band, y 0 to 215. While the end panel is up its large stars stand over the band's
+// lower part: the left and right ones cover x 45..195 and 525..675 from y 165 down, the centre
+// one x 285..435 from y 125 down. The settings button (96 across) takes the top-left corner on
+// levels without seconds and the top-right one on levels without moves, so the seconds and the
+// moves hold those corners. The HUD keeps clear of all of them: the level header between the
+// corners; the overall score under the seconds, right of where the button would stand; the
+// total stars under the header; coins and target on the right, the counter the panel's coins
+// fly to high enough to stay clear even of a star swelling as it lights.
+struct Place {
+  double x;
+  double y;
+};
+constexpr Place kSeconds{.x = 108, .y = 35};
+constexpr Place kHeader{.x = 390, .y = 38};
+constexpr Place kMoves{.x = 665, .y = 37};
+constexpr Place kScore{.x = 167, .y = 133};
+constexpr Place kStars{.x = 372, .y = 86};
+constexpr Place kCoins{.x = 527, .y = 104};
+constexpr Place kTarget{.x = 660, .y = 106};
 
 }  // namespace
 
 void create_level_hud(Game& game) {
-  spawn<Moves_show>(game, 115, kTopRowY);
-  spawn<level_show>(game, kCanvasWidth / 2, kTopRowY);
-  spawn<timeleft>(game, 640, kTopRowY);
-  spawn<TargetScore>(game, 85, kSecondRowY);
-  spawn<main_score_total>(game, kCanvasWidth / 2, kSecondRowY + 3);
-  spawn<number_stars>(game, 560, kSecondRowY);
+  spawn<Moves_show>(game, kMoves.x, kMoves.y);
+  spawn<level_show>(game, kHeader.x, kHeader.y);
+  spawn<timeleft>(game, kSeconds.x, kSeconds.y);
+  spawn<TargetScore>(game, kTarget.x, kTarget.y);
+  spawn<main_score_total>(game, kScore.x, kScore.y);
+  spawn<number_stars>(game, kStars.x, kStars.y);
   spawn<matchthese>(game, kCanvasWidth / 2, kGoalRowY);
   spawn<match_special>(game, 655, kGoalRowY);
+  // Last, as before: ids in scenario dumps stay as they were.
+  spawn<display_coins>(game, kCoins.x, kCoins.y);
 }
 
 }  // namespace bonbonia

@@ -5,16 +5,17 @@
 #include "engine/label.h"
 
 namespace bonbonia {
+namespace {
 
-void level_show::on_create() {
-  x = kCanvasWidth / 2;
-}
+constexpr double kNumberDx = 100;  // the header's dark box for the number
+
+}  // namespace
 
 void level_show::on_draw(Canvas& canvas) {
-  canvas.sprite(sprites::levelheader, 0, SpriteDraw{kCanvasWidth / 2 - 30, y});
+  canvas.sprite(sprites::levelheader, 0, SpriteDraw{x, y});
   TextStyle style{font_myFont, kWhite, HAlign::centre, VAlign::middle};
   style.scale = 0.7;
-  canvas.text(Label().add(gs().current_level).view(), kCanvasWidth / 2 + 70, y, style);
+  canvas.text(Label().add(gs().current_level).view(), x + kNumberDx, y, style);
 }
 
 }  // namespace bonbonia

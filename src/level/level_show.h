@@ -4,12 +4,11 @@
 
 namespace bonbonia {
 
-// The level number on the "LEVEL" header, centred across the scene.
+// The level number on the "LEVEL" header, centred where a scene places it.
 class level_show : public GameEntity {
  public:
   level_show() : GameEntity(kind_level_show) {}
 
-  void on_create() override;
   void on_draw(Canvas& canvas) override;
 };
 

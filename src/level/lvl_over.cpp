@@ -12,6 +12,7 @@
 #include "level/EndoflevelButton.h"
 #include "level/cityunlock.h"
 #include "level/coin_scored.h"
+#include "level/colour_goal_rows.h"
 #include "level/medal_score.h"
 #include "level/medal_stars.h"
 #include "level/star_large.h"
@@ -325,20 +326,12 @@ void lvl_over::draw_reasons(Canvas& canvas) const {
 
 void lvl_over::draw_colour_goals(Canvas& canvas) const {
   const GameState& s = gs();
-  if (s.level_blocks_match_it != 1) return;
-  double row_y = y + 200;
-  for (int k = 1; k <= 6; ++k) {
-    const int required = s.level_blocks_to_match[k];
-    if (required == -1) continue;
-    const double row_x = x + 250;
-    const int made = std::min(s.level_blocks_matched[k], required);
-    canvas.text(Label().add(made).add("/").add(required).view(), row_x - 40, row_y - 5,
-                TextStyle{font_small, kOnFace, HAlign::left, VAlign::top});
-    SpriteDraw icon{row_x + 28, row_y + 12};
-    icon.xscale = icon.yscale = 0.6;
-    canvas.sprite(sprites::match_items, k, icon);
-    row_y += kGoalRowStep;
-  }
+  draw_colour_goal_rows(canvas, s, x + 250, y + 200, kGoalRowStep,
+                        [&](int k, int required, double tx, double ty) {
+                          const int made = std::min(s.level_blocks_matched[k], required);
+                          canvas.text(Label().add(made).add("/").add(required).view(), tx, ty,
+                                      TextStyle{font_small, kOnFace, HAlign::left, VAlign::top});
+                        });
 }
 
 void lvl_over::report_fields(FieldReport& out) const {

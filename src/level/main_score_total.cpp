@@ -5,15 +5,21 @@
 #include "engine/label.h"
 
 namespace bonbonia {
+namespace {
+
+// The heading sits just over the plaque, whose top is 20 above its reference point.
+constexpr double kLabelDy = -41;
+
+}  // namespace
 
 void main_score_total::on_create() {
   set_sprite(&sprites::main_score_total);
-  x = kCanvasWidth / 2;
 }
 
 void main_score_total::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  canvas.text("SCORE", x, y - 50, TextStyle{font_myFont2, kWhite, HAlign::centre, VAlign::middle});
+  canvas.text("SCORE", x, y + kLabelDy,
+              TextStyle{font_myFont2, kWhite, HAlign::centre, VAlign::middle});
   TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
   style.scale = 0.6;
   style.line_spacing = 10;

@@ -4,8 +4,8 @@
 
 namespace bonbonia {
 
-// The overall score (the best scores of all levels together) under a "SCORE" heading,
-// centred across the scene at whatever height a scene places it.
+// The overall score (the best scores of all levels together) under a "SCORE" heading, wherever
+// a scene places it.
 class main_score_total : public GameEntity {
  public:
   main_score_total() : GameEntity(kind_main_score_total) {}

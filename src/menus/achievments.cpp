@@ -36,4 +36,8 @@ void achievments::on_draw(Canvas& canvas) {
               TextStyle{font_medium, kBlack, HAlign::centre, VAlign::middle});
 }
 
+void achievments::report_fields(FieldReport& out) const {
+  out.field("panel", panel);
+}
+
 }  // namespace bonbonia

@@ -15,6 +15,7 @@ class achievments : public GameEntity {
   void on_release() override;
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
 
   EntityId panel;  // its showsettings_select
 };

@@ -19,4 +19,8 @@ void closesettings::on_release() {
   }
 }
 
+void closesettings::report_fields(FieldReport& out) const {
+  out.field("panel", panel);
+}
+
 }  // namespace bonbonia

@@ -11,6 +11,7 @@ class closesettings : public GameEntity {
 
   void on_create() override;
   void on_release() override;
+  void report_fields(FieldReport& out) const override;
 
   EntityId panel;  // its showsettings_select
 };

@@ -9,38 +9,68 @@
 
 namespace bonbonia {
 
-SdlAudio::SdlAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+SdlAudio::SdlAudio(uint64_t idle_milliseconds) : idle_milliseconds_(idle_milliseconds) {
+  // Opened once to learn whether there is sound at all; from then on only while sound plays.
+  available_ = open_device();
+  if (!available_) {
     std::fprintf(stderr, "bonbonia: no sound: %s\n", SDL_GetError());
     return;
   }
+  close_device();
+}
+
+SdlAudio::~SdlAudio() {
+  close_device();
+}
+
+// SDL's audio subsystem comes and goes with the device: besides the mixing thread, ALSA keeps a
+// device-watching thread that takes up to a tenth of a second to stop.
+bool SdlAudio::open_device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: the PCM handed to add_sound is played as it is, so the device
   // must take 44.1 kHz stereo (SDL converts if the hardware differs).
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    std::fprintf(stderr, "bonbonia: no sound: %s\n", Mix_GetError());
+  // Closing waits twice the buffer's length for it to drain: a short buffer keeps quitting quick.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 512, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   // The tunes are OGG files.
   Mix_Init(MIX_INIT_OGG);
-  channels_.resize(kMusicChannels + kEffectChannels);
+  channels_.assign(kMusicChannels + kEffectChannels, Channel{});
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   // Reserved channels are never handed out by SDL_mixer itself; we choose every channel.
   Mix_ReserveChannels(static_cast<int>(channels_.size()));
   open_ = true;
+  // Files are decoded when played; samples given as PCM are ready at once.
+  for (auto& [id, s] : sounds_) {
+    if (!s.pcm.empty()) make_chunk(id, s);
+  }
+  last_heard_ = SDL_GetTicks64();
+  return true;
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::close_device() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [id, s] : sounds_) Mix_FreeChunk(s.chunk);
+  for (auto& [id, s] : sounds_) {
+    Mix_FreeChunk(s.chunk);
+    s.chunk = nullptr;
+  }
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+void SdlAudio::make_chunk(int sound, Sound& s) {
+  // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
+  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
+                              static_cast<Uint32>(s.pcm.size() * sizeof(int16_t)));
+  if (!s.chunk) std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
 }
 
 void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music) {
-  if (!open_) return;
+  if (!available_) return;
   if (auto old = sounds_.find(sound); old != sounds_.end()) {
     stop(sound);
     Mix_FreeChunk(old->second.chunk);
@@ -49,18 +79,12 @@ void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool m
   Sound s;
   s.pcm = std::move(pcm_stereo_44k1);
   s.music = music;
-  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                              static_cast<Uint32>(s.pcm.size() * sizeof(int16_t)));
-  if (!s.chunk) {
-    std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
-    return;
-  }
-  // The vector's buffer moves with it, so the chunk keeps pointing at live samples.
-  sounds_.emplace(sound, std::move(s));
+  Sound& added = sounds_.emplace(sound, std::move(s)).first->second;
+  if (open_) make_chunk(sound, added);
 }
 
 void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
-  if (!open_) return;
+  if (!available_) return;
   if (auto old = sounds_.find(sound); old != sounds_.end()) {
     stop(sound);
     Mix_FreeChunk(old->second.chunk);
@@ -74,6 +98,13 @@ void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
 
 bool SdlAudio::ready(Sound& s) {
   if (s.chunk || s.file.empty()) return s.chunk != nullptr;
+  // A decoded tune is megabytes: only those still playing (or paused) stay decoded.
+  for (auto& [id, other] : sounds_) {
+    if (!other.file.empty() && other.chunk && channel_of(id) < 0) {
+      Mix_FreeChunk(other.chunk);
+      other.chunk = nullptr;
+    }
+  }
   s.chunk = Mix_LoadWAV(s.file.c_str());
   if (!s.chunk) {
     std::fprintf(stderr, "bonbonia: cannot play %s: %s\n", s.file.c_str(), Mix_GetError());
@@ -83,6 +114,7 @@ bool SdlAudio::ready(Sound& s) {
 }
 
 int SdlAudio::channel_of(int sound) const {
+  if (!open_) return -1;
   for (size_t c = 0; c < channels_.size(); ++c) {
     if (channels_[c].sound == sound && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
   }
@@ -108,7 +140,7 @@ void SdlAudio::set_volume(int sound, const Sound& s) {
 
 void SdlAudio::play(int sound, int priority, bool loop) {
   auto it = sounds_.find(sound);
-  if (it == sounds_.end() || !ready(it->second)) return;
+  if (it == sounds_.end() || (!open_ && !open_device()) || !ready(it->second)) return;
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
   if (c < 0) c = pick_channel(it->second.music, priority);
@@ -151,6 +183,14 @@ void SdlAudio::fade(int sound, double volume, int milliseconds) {
 
 void SdlAudio::update() {
   const uint64_t now = SDL_GetTicks64();
+  if (!open_) return;
+  // A paused sound counts as playing: it keeps its place, and its device.
+  if (Mix_Playing(-1) > 0) {
+    last_heard_ = now;
+  } else if (now - last_heard_ >= idle_milliseconds_) {
+    close_device();
+    return;
+  }
   for (auto& [id, s] : sounds_) {
     if (s.fade_ms <= 0) continue;
     const double t = std::min(1.0, static_cast<double>(now - s.fade_start) / s.fade_ms);
@@ -161,7 +201,7 @@ void SdlAudio::update() {
 }
 
 bool SdlAudio::playing(int sound) const {
-  return open_ && channel_of(sound) >= 0;
+  return channel_of(sound) >= 0;
 }
 
 }  // namespace bonbonia

@@ -13,13 +13,17 @@ namespace bonbonia {
 
 // Sounds and music through SDL_mixer. Each sound plays on at most one channel at a time;
 // music has channels of its own, so effects never cut it off. Without a sound device
-// everything is a silent no-op.
+// everything is a silent no-op. The device is open only while something plays (and a little
+// after): an open device keeps threads of SDL's running, mixing silence (a full core on some
+// systems) and watching for devices, and stopping them at exit takes time.
 class SdlAudio final : public Audio {
  public:
   static constexpr int kMusicChannels = 2;
   static constexpr int kEffectChannels = 8;
+  // Silence this long closes the device.
+  static constexpr uint64_t kIdleMilliseconds = 3000;
 
-  SdlAudio();
+  explicit SdlAudio(uint64_t idle_milliseconds = kIdleMilliseconds);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -29,10 +33,12 @@ class SdlAudio final : public Audio {
   // Registers sound number `sound` as an audio file (OGG, WAV), decoded on its first play so
   // that tunes nobody hears take no memory. A file that cannot be read stays silent.
   void add_sound_file(int sound, std::string path, bool music);
-  // Advances fades; call once per frame.
+  // Advances fades and closes the device once all has been quiet; call once per frame.
   void update();
+  // True while the sound device is open.
+  bool device_open() const { return open_; }
 
-  bool available() const override { return open_; }
+  bool available() const override { return available_; }
   void play(int sound, int priority, bool loop) override;
   void stop(int sound) override;
   void pause(int sound) override;
@@ -44,9 +50,9 @@ class SdlAudio final : public Audio {
 
  private:
   struct Sound {
-    std::vector<int16_t> pcm;  // the chunk plays from this buffer (none for a file)
-    std::string file;          // decoded on first play when not empty
-    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> pcm;    // the chunk plays from this buffer (none for a file)
+    std::string file;            // decoded on first play when not empty
+    Mix_Chunk* chunk = nullptr;  // only while the device is open
     bool music = false;
     double volume = 1;  // 0..1
     // Fade in progress when fade_ms > 0.
@@ -66,10 +72,17 @@ class SdlAudio final : public Audio {
   // priority; -1 when there is none.
   int pick_channel(bool music, int priority) const;
   void set_volume(int sound, const Sound& s);
+  bool open_device();
+  void close_device();
+  // Makes the chunk of a sound given as PCM.
+  void make_chunk(int sound, Sound& s);
   // Decodes a file sound's chunk if it has none yet; false when there is nothing to play.
   bool ready(Sound& s);
 
-  bool open_ = false;
+  bool available_ = false;  // a device could be opened
+  bool open_ = false;       // the device is open now
+  uint64_t idle_milliseconds_;
+  uint64_t last_heard_ = 0;  // SDL ticks when something last played
   std::unordered_map<int, Sound> sounds_;
   std::vector<Channel> channels_;  // music channels first, then effects
 };

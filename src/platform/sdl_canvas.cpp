@@ -783,17 +783,21 @@ double SdlCanvas::text_height(int font, std::string_view text) {
 
 bool SdlCanvas::save_png(const std::string& path) {
   // The drawing area in output pixels: the whole target headless, the letterboxed part of a
-  // window; scaled back to the canvas size when they differ.
+  // window; scaled back to the canvas size when they differ. The rectangle is given explicitly:
+  // SDL's own idea of the area rounds differently and can be larger than the surface.
   SDL_Rect view;
   float scale_x = 1, scale_y = 1;
   SDL_RenderGetViewport(renderer_, &view);
   SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-  const int w = static_cast<int>(view.w * scale_x), h = static_cast<int>(view.h * scale_y);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SDL_Rect area{static_cast<int>(view.x * scale_x), static_cast<int>(view.y * scale_y),
+                      std::max(1, static_cast<int>(view.w * scale_x)),
+                      std::max(1, static_cast<int>(view.h * scale_y))};
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+  bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
-  if (ok && (w != kCanvasWidth || h != kCanvasHeight)) {
+  if (ok && (area.w != kCanvasWidth || area.h != kCanvasHeight)) {
     SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
     ok = sized != nullptr;

@@ -1,5 +1,7 @@
 #include "platform/window_display.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +26,13 @@ SDL_Point initial_size() {
     h = w * kCanvasHeight / kCanvasWidth;
   }
   return {w, h};
+}
+
+void set_icon(SDL_Window* window, const std::string& asset_dir) {
+  if (SDL_Surface* icon = IMG_Load((asset_dir + "/icons/128.png").c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 // Whether a window event sends the game away (true) or brings it back (false). A desktop
@@ -52,6 +61,7 @@ WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontD
   window_ = SDL_CreateWindow("Bonbonia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE);
   if (window_) {
+    set_icon(window_, asset_dir);
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

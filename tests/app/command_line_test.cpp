@@ -45,18 +45,26 @@ std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
   return {be32(16), be32(20)};
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
+TEST(CommandLine, HelpListsTheOptionsAndWhereProgressIsKept) {
   const RunResult r = run("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* option :
-       {"--headless", "--frames", "--seed", "--screenshot", "--data-dir", "--script"}) {
-    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  for (const char* text : {"--headless", "--frames", "--seed", "--screenshot", "--data-dir",
+                           "--script", "--version", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
+    EXPECT_NE(r.output.find(text), std::string::npos) << text;
   }
+  const RunResult version = run("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.output.starts_with("bonbonia ")) << version.output;
 }
 
 TEST(CommandLine, ABadOptionOrValueIsOneLineAndExitTwo) {
-  for (const char* args : {"--bogus", "--frames -3 --headless", "--frames x --headless", "--seed",
-                           "--screenshot out.png"}) {
+  for (const char* args :
+       {"--bogus", "--frames -3 --headless", "--frames x --headless", "--seed",
+        "--screenshot out.png",
+        // Each of these was once taken without a word, doing something else than asked.
+        "--scramble 1 --unscramble 2", "--scramble --headless", "--unscramble --show-settings",
+        "--headless --screenshot ''", "--headless --script ''", "--headless --seed ''",
+        "--headless --data-dir ''", "--headless --frames 0x10", "--headless --seed 0b11"}) {
     const RunResult r = run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
@@ -95,6 +103,46 @@ TEST(CommandLine, ScriptStatusAndReportComeThrough) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("bad.txt:2: moves is 0, expected 3"), std::string::npos) << r.output;
   EXPECT_EQ(run("--headless --script " + dir.path() + "/missing.txt").status, 2);
+}
+
+TEST(CommandLine, ScriptMistakesAreErrorsAtTheirLine) {
+  testing::TempDir dir;
+  struct Case {
+    const char* script;
+    const char* message;  // after "FILE:LINE: "
+  };
+  const Case cases[] = {
+      {"level 1\nset coins nan\n", "2: not a number: nan"},
+      {"level 1\nset coins 1e300\n", "2: 1e+300 does not fit coins"},
+      {"level 1\nset coins 2.5\n", "2: 2.5 does not fit coins"},
+      {"level 1\nexpect count NOSUCHKIND 0\n", "2: no entity kind NOSUCHKIND"},
+      {"level 0\n", "1: level takes 1 to "},
+      {"level -5\n", "1: level takes 1 to "},
+      {"level 1\nswipe 7 0 left\n", "2: cell 7 0 is off the board (7 x 8)"},
+      {"level 1\nswipe 0 -1 up\n", "2: cell 0 -1 is off the board"},
+      {"level 1\nexpect cell 0 8 picture 1\n", "2: cell 0 8 is off the board"},
+  };
+  for (const Case& c : cases) {
+    dir.write("s.txt", c.script);
+    const std::string file = dir.path() + "/s.txt";
+    const RunResult r = run("--headless --script " + file);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.output.rfind(file + ":" + c.message, 0), 0u) << c.script << r.output;
+  }
+  // A folder is no script: it used to run as an empty one and pass.
+  const RunResult folder = run("--headless --script " + dir.path());
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.output.rfind(dir.path() + ":0: cannot read the script", 0), 0u) << folder.output;
+}
+
+TEST(CommandLine, AScriptThatRanSaysHowMuchItDid) {
+  testing::TempDir dir;
+  dir.write("s.txt", "level 1\nframes 10\nexpect current_level 1\nexpect moves 999\n");
+  const RunResult r = run("--headless --script " + dir.path() + "/s.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("\n4 commands, 1 expects held, "), std::string::npos) << r.output;
+  // level runs one frame, frames ten.
+  EXPECT_TRUE(r.output.ends_with(" 11 frames\n")) << r.output;
 }
 
 // The shipped example scripts are scenarios of their own: each must hold.

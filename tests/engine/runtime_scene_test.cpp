@@ -203,7 +203,7 @@ TEST(RuntimeScene, EachVisitsEveryEntityOnceWhileKindsChange) {
   {
     // Turning every entity of a kind into another one, the way start blocks become blocks.
     TestWorld w;
-    for (int i = 0; i < 5; ++i) w.add("s" + std::to_string(i), kA);
+    for (int i = 0; i < 5; ++i) w.add(std::string("s") + std::to_string(i), kA);
     Lines visited;
     w.scene().each(kA, [&](Entity& e) {
       visited.push_back(static_cast<Probe&>(e).name);

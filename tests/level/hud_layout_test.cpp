@@ -1,5 +1,6 @@
 // The HUD and the help cards measured with the game's own fonts: every text stays in its band
-// or on its card, and no two texts run into each other.
+// or on its card, and no two texts run into each other; the HUD's top band stays clear of the
+// end panel's large stars.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,8 +26,16 @@ class MeasuringCanvas final : public Canvas {
  public:
   explicit MeasuringCanvas(Canvas& fonts) : fonts_(fonts) {}
 
-  void clear(Colour) override { boxes.clear(); }
-  void sprite(const SpriteSheet&, int, const SpriteDraw&) override {}
+  void clear(Colour) override {
+    boxes.clear();
+    pictures.clear();
+  }
+  void sprite(const SpriteSheet& sheet, int, const SpriteDraw& how) override {
+    const double left = how.x - sheet.origin_x * how.xscale;
+    const double top = how.y - sheet.origin_y * how.yscale;
+    pictures.push_back({sheet.name, Box{left, top, left + sheet.width * how.xscale,
+                                        top + sheet.height * how.yscale}});
+  }
   void rect(double, double, double, double, Colour, bool) override {}
   void round_rect(double, double, double, double, double, Colour, bool) override {}
   void text(std::string_view t, double x, double y, const TextStyle& style) override {
@@ -45,6 +54,7 @@ class MeasuringCanvas final : public Canvas {
   bool save_png(const std::string&) override { return false; }
 
   std::vector<TextBox> boxes;
+  std::vector<TextBox> pictures;  // named by their sheets
 
  private:
   Canvas& fonts_;
@@ -59,6 +69,22 @@ class Measured : public ::testing::Test {
     canvas_.boxes.clear();
     for (KindId kind : kinds) t.scene().each(kind, [&](Entity& e) { e.on_draw(canvas_); });
     return canvas_.boxes;
+  }
+
+  // Everything each entity of the given kinds draws this frame, texts and pictures, one list
+  // per entity.
+  std::vector<std::vector<TextBox>> drawn_by(TestGame& t, std::initializer_list<KindId> kinds) {
+    std::vector<std::vector<TextBox>> out;
+    for (KindId kind : kinds) {
+      t.scene().each(kind, [&](Entity& e) {
+        canvas_.boxes.clear();
+        canvas_.pictures.clear();
+        e.on_draw(canvas_);
+        out.push_back(canvas_.boxes);
+        out.back().insert(out.back().end(), canvas_.pictures.begin(), canvas_.pictures.end());
+      });
+    }
+    return out;
   }
 
   static void expect_inside(const std::vector<TextBox>& texts, const Box& area) {
@@ -146,6 +172,86 @@ TEST_F(Measured, EveryHelpCardsTextsStayOnTheCardAndApart) {
     // The card's face, inside its rim.
     expect_inside(texts, Box{card->x - 330, card->y - 133, card->x + 330, card->y + 120});
     expect_apart(texts);
+  }
+}
+
+// The box a centred picture covers when drawn at `scale`.
+Box swollen(const Box& b, double scale) {
+  const double cx = (b.left + b.right) / 2;
+  const double cy = (b.top + b.bottom) / 2;
+  const double half_w = (b.right - b.left) / 2 * scale;
+  const double half_h = (b.bottom - b.top) / 2 * scale;
+  return Box{cx - half_w, cy - half_h, cx + half_w, cy + half_h};
+}
+
+void expect_clear_of(const std::vector<TextBox>& drawn, const std::vector<Box>& stars,
+                     double scale) {
+  for (const TextBox& d : drawn) {
+    for (const Box& star : stars) {
+      EXPECT_FALSE(d.box.overlaps(star))
+          << '"' << d.text << "\" at " << d.box.left << ", " << d.box.top << " .. " << d.box.right
+          << ", " << d.box.bottom << " lies under a large star drawn at " << scale;
+    }
+  }
+}
+
+// The end panel's large stars stand over the HUD's top band while its coins fly to the
+// counter: no plaque or text of the HUD, nor the settings button in either of its corners, may
+// lie under them or run into each other, and the counter stays clear even while a star swells
+// as it lights.
+TEST_F(Measured, TheTopBandClearsTheEndPanelsLargeStars) {
+  struct Case {
+    const char* limits;
+    size_t drawn;  // entities in the top band
+  };
+  const Case cases[] = {
+      {"level_moves=99\nlevel_time=999\n", 7},  // the settings button stays in the bottom strip
+      {"level_moves=99\n", 7},                  // it takes the top-left corner
+      {"level_time=999\n", 7},                  // it takes the top-right corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limits);
+    TestGame t(33, testing::level_file(std::string("[75]\nlevel_target_score=99999\n") + c.limits));
+    t.play_level(75);
+    GameState& s = t.state();
+    s.total_stars_attained = 225;
+    s.game_score = 9999999;
+    s.level_score = 199998;
+    s.coins = 99999;
+    if (s.level_moves > 0) {
+      s.moves = s.level_moves;
+    } else {
+      s.level_time = 0;
+    }
+    ASSERT_TRUE(t.scenario().until_entities("exists", "star_large", 400));
+    if (s.level_time >= 0) s.level_time = 999;  // the clock stopped with the panel; the widest
+
+    std::vector<Box> stars, lighting;
+    t.scene().each(kind_star_large, [&](const Entity& e) {
+      stars.push_back(e.box());
+      lighting.push_back(swollen(e.box(), 1.3));
+    });
+    ASSERT_EQ(stars.size(), 3u);
+    auto top = drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
+                            kind_main_score_total, kind_number_stars, kind_display_coins});
+    for (auto& button : drawn_by(t, {kind_settings})) {
+      if (!button.empty() && button.front().box.top < 215) top.push_back(button);
+    }
+    EXPECT_EQ(top.size(), c.drawn);
+    for (size_t i = 0; i < top.size(); ++i) {
+      expect_inside(top[i], Box{0, 0, kCanvasWidth, 215});
+      expect_clear_of(top[i], stars, 1);
+      for (size_t j = i + 1; j < top.size(); ++j) {
+        for (const TextBox& a : top[i]) {
+          for (const TextBox& b : top[j]) {
+            EXPECT_FALSE(a.box.overlaps(b.box)) << '"' << a.text << "\" and \"" << b.text << '"';
+          }
+        }
+      }
+    }
+    const auto coins = drawn_by(t, {kind_display_coins});
+    ASSERT_EQ(coins.size(), 1u);
+    expect_clear_of(coins[0], lighting, 1.3);
   }
 }
 

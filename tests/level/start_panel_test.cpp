@@ -102,7 +102,7 @@ TEST(StartPanel, StartRunsTheClockTenFramesLaterAndThePanelLeaves) {
 
 // Cells (c, r) marked as crates right after Start, on a board with no random crates or bombs.
 std::set<std::pair<int, int>> crates_after_start(int level) {
-  const std::string section = "[" + std::to_string(level) + "]\nlevel_moves=20\n";
+  const std::string section = std::string("[") + std::to_string(level) + "]\nlevel_moves=20\n";
   TestGame t(7, testing::level_file(section));
   t.enter_level(level);
   testing::press_start(t);

@@ -54,6 +54,35 @@ TEST_F(PlatformAudio, WorksOrStaysSilentWithoutCrashing) {
   EXPECT_FALSE(audio.playing(2)) << "a sound played once ends by itself";
 }
 
+// An open device mixes silence on a thread of its own; it is open only while sound plays.
+TEST(PlatformAudioDevice, IsOpenOnlyWhileSomethingPlaysOrIsPaused) {
+  SdlSystem system{true};
+  SdlAudio audio(100);
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  EXPECT_FALSE(audio.device_open());
+  audio.add_sound(1, tone(0.05), false);
+  audio.add_sound(2, tone(0.5), true);
+  audio.play(1, 0, false);
+  EXPECT_TRUE(audio.device_open());
+  EXPECT_TRUE(audio.playing(1));
+  SDL_Delay(400);  // the sound ends, and the quiet lasts
+  audio.update();  // notices the quiet
+  SDL_Delay(150);
+  audio.update();
+  EXPECT_FALSE(audio.device_open());
+  EXPECT_FALSE(audio.playing(1));
+  // Reopened for the next sound, with every registered sound usable again; a paused one keeps
+  // the device.
+  audio.play(2, 0, true);
+  EXPECT_TRUE(audio.playing(2));
+  audio.pause(2);
+  SDL_Delay(150);
+  audio.update();
+  EXPECT_TRUE(audio.device_open());
+  audio.resume(2);
+  EXPECT_TRUE(audio.playing(2));
+}
+
 TEST_F(PlatformAudio, HigherPriorityTakesTheChannelOfTheLowest) {
   if (!audio.available()) GTEST_SKIP() << "no sound device";
   const int effects = SdlAudio::kEffectChannels;

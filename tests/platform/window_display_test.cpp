@@ -5,10 +5,38 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "core/fonts.h"
 #include "platform/platform_test_pictures.h"
 #include "platform/sdl_system.h"
 #include "support/test_game.h"
+
+// Every read-back of the test binary passes through here (linked with
+// --wrap=SDL_RenderReadPixels): SDL's own copy is not watched by AddressSanitizer, so the
+// buffer it fills is checked before SDL writes into it. SDL writes at most the rectangle asked
+// for, or without one its whole viewport, which is at most the output's size.
+extern "C" int __real_SDL_RenderReadPixels(SDL_Renderer*, const SDL_Rect*, Uint32, void*, int);
+extern "C" int __wrap_SDL_RenderReadPixels(SDL_Renderer* renderer, const SDL_Rect* rect,
+                                           Uint32 format, void* pixels, int pitch) {
+#if defined(__SANITIZE_ADDRESS__)
+  SDL_Rect most{0, 0, 0, 0};
+  if (rect) {
+    most = *rect;
+  } else {
+    SDL_GetRendererOutputSize(renderer, &most.w, &most.h);
+  }
+  if (most.w > 0 && most.h > 0) {
+    const size_t bytes =
+        size_t(most.h - 1) * size_t(pitch) + size_t(most.w) * SDL_BYTESPERPIXEL(format);
+    EXPECT_EQ(__asan_region_is_poisoned(pixels, bytes), nullptr)
+        << "SDL may write " << most.w << " x " << most.h << " pixels past the buffer's end";
+  }
+#endif
+  return __real_SDL_RenderReadPixels(renderer, rect, format, pixels, pitch);
+}
 
 namespace bonbonia::testing {
 namespace {
@@ -101,21 +129,27 @@ TEST_F(PlatformWindow, OneFingerDrivesThePointer) {
   expect_event(got[2], Type::release, 720, 1280);
 }
 
+// Sizes that are no multiple of the canvas (the first two as a desktop gives them) scale it by a
+// fraction, which is where reading the picture back once ran past its buffer.
 TEST_F(PlatformWindow, SavePngKeepsOnlyTheCanvasAtItsOwnSize) {
-  Canvas& canvas = display.canvas();
-  canvas.clear({200, 0, 0, 255});
-  canvas.rect(680, 1240, 720, 1280, {0, 0, 200, 255}, false);
   TempDir dir;
-  const std::string path = dir.path() + "/shot.png";
-  ASSERT_TRUE(canvas.save_png(path));
-  SDL_Surface* shot = read_png(path);
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->w, 720);
-  EXPECT_EQ(shot->h, 1280);
-  EXPECT_TRUE(near(pixel_at(shot, 2, 2), {200, 0, 0, 255}));
-  EXPECT_TRUE(near(pixel_at(shot, 715, 1275), {0, 0, 200, 255}));
-  EXPECT_TRUE(near(pixel_at(shot, 670, 1275), {200, 0, 0, 255}));
-  SDL_FreeSurface(shot);
+  for (const SDL_Point size :
+       {SDL_Point{669, 1190}, SDL_Point{517, 918}, SDL_Point{1000, 800}, SDL_Point{1001, 1281}}) {
+    SDL_SetWindowSize(display.window(), size.x, size.y);
+    Canvas& canvas = display.canvas();
+    canvas.clear({200, 0, 0, 255});
+    canvas.rect(680, 1240, 720, 1280, {0, 0, 200, 255}, false);
+    const std::string path = dir.path() + "/shot.png";
+    ASSERT_TRUE(canvas.save_png(path)) << size.x << " x " << size.y;
+    SDL_Surface* shot = read_png(path);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 720);
+    EXPECT_EQ(shot->h, 1280);
+    EXPECT_TRUE(near(pixel_at(shot, 2, 2), {200, 0, 0, 255}, 12)) << size.x;
+    EXPECT_TRUE(near(pixel_at(shot, 712, 1272), {0, 0, 200, 255}, 12)) << size.x;
+    EXPECT_TRUE(near(pixel_at(shot, 660, 1275), {200, 0, 0, 255}, 12)) << size.x;
+    SDL_FreeSurface(shot);
+  }
 }
 
 TEST_F(PlatformWindow, F9AndClosing) {
