@@ -17,8 +17,12 @@
 #include "core/game.h"
 #include "core/sprites.h"
 #include "data/settings_tool.h"
+#include "devtools/bot_command.h"
+#include "devtools/replay.h"
 #include "devtools/scenario.h"
 #include "engine/drawn_frame.h"
+#include "platform/desktop_overlay.h"
+#include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
 #include "platform/headless_display.h"
 #include "platform/pref_path.h"
@@ -41,12 +45,38 @@ struct Options {
   std::string screenshot;
   std::string data_dir;
   std::string script;
+  std::string record;
+  std::string replay;
+  int developer = 0;
   bool show_settings = false;
   bool debug_log = false;
   bool version = false;
   std::optional<std::string> scramble;
   std::optional<std::string> unscramble;
+  bool no_ads = false;
+  std::string platform = "other";
 };
+
+// The desktop's local services over the run's data folder.
+DesktopServices::Options services_for(const Options& o, const std::string& data_dir,
+                                      bool headless) {
+  DesktopServices::Options s;
+  s.data_dir = data_dir;
+  s.ads = !o.no_ads;
+  s.headless = headless;
+  if (!headless) s.copy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  return s;
+}
+
+PlatformKind platform_kind(const std::string& name) {
+  return name == "ios"       ? PlatformKind::ios
+         : name == "android" ? PlatformKind::android
+                             : PlatformKind::other;
+}
+
+OverlayFonts overlay_fonts() {
+  return OverlayFonts{.small = font_small, .medium = font_medium, .large = font_large};
+}
 
 // Beside the binary in a build tree; under the data directory of the prefix once installed.
 std::string shipped_folder() {
@@ -93,6 +123,7 @@ GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
   config.asset_dir = shipped_folder();
   config.data_dir = data_dir;
   config.echo_log = o.debug_log;
+  config.developer = o.developer;
   return config;
 }
 
@@ -107,10 +138,15 @@ int run_script(const Options& o) {
   }
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
-  Game game(config_for(o, 1, writable_folder(o, scratch)), audio);
+  const std::string folder = writable_folder(o, scratch);
+  DesktopServices services(services_for(o, folder, /*headless=*/true));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
+  DesktopOverlay overlay(services, overlay_fonts());
   Scenario scenario(game, &display.canvas());
+  scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   scenario.stop_when([] { return stop_signal() != 0; });
   const int status = scenario.run_script(text.str(), o.script, std::cerr);
   // A script that ran, its expects held or not, says how much it did.
@@ -148,7 +184,42 @@ void log_first_present(Game& game) {
                 " ns");
 }
 
-int run_window(const Options& o) {
+// Frames shown a second, over the last second, for the developer overlay.
+class FpsMeter {
+ public:
+  void shown(Game& game) {
+    ++frames_;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> took = now - since_;
+    if (took.count() < 1) return;
+    game.measured_fps = frames_ / took.count();
+    frames_ = 0;
+    since_ = now;
+  }
+
+ private:
+  int frames_ = 0;
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+// A recorded game needs its seed written down, so one is drawn here when none was given.
+uint32_t seed_to_record(const Options& o) {
+  if (o.seed) return *o.seed;
+  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+}
+
+bool save_recording(const Recording& r, const std::string& path) {
+  std::ofstream out(path);
+  write_recording(r, out);
+  out.close();
+  if (out) return true;
+  std::cerr << "bonbonia: cannot write the recording " << path << '\n';
+  return false;
+}
+
+int run_window(Options o) {
+  Recording recording;
+  if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
@@ -158,7 +229,18 @@ int run_window(const Options& o) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
-  Game game(config_for(o, std::nullopt, folder), audio);
+  if (!o.record.empty()) {
+    record_files(recording, folder);
+    recording.developer = o.developer;
+    recording.desktop_services = true;
+    recording.platform = o.platform;
+    recording.ads = !o.no_ads;
+  }
+  DesktopServices services(services_for(o, folder, /*headless=*/false));
+  services.set_platform(platform_kind(o.platform));
+  Game game(config_for(o, std::nullopt, folder), audio, &services);
+  DesktopOverlay overlay(services, overlay_fonts());
+  Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(
         tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
@@ -166,14 +248,26 @@ int run_window(const Options& o) {
   WindowDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   FrameClock clock;
+  FpsMeter fps;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
   // screen is neither drawn nor presented, so a still board costs next to nothing.
   DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
   int shown = 0;
   bool shown_any = false;
+  const bool recording_on = !o.record.empty();
+  auto finish = [&] {
+    if (!recording_on) return 0;
+    recorder.finish();
+    return save_recording(recording, o.record) ? 0 : 1;
+  };
   while (!game.quit_requested && display.poll(events) && !stop_signal()) {
-    for (const InputEvent& e : events) game.push_input(e);
+    // A card or a service screen over the game takes the pointer while it is up.
+    for (const InputEvent& e : events) {
+      if (overlay.take(e)) continue;
+      if (recording_on) recorder.input(e);
+      game.push_input(e);
+    }
     events.clear();
     if (game.suspended()) {
       // Minimised or in the background: no frames, nothing drawn, until the platform says.
@@ -182,15 +276,18 @@ int run_window(const Options& o) {
     }
     for (int steps = clock.steps_due(); steps > 0; --steps) {
       game.run_frame(nullptr);
+      if (recording_on) recorder.after_frame();
       audio.update();
-      if (o.frames && game.frame() >= *o.frames) return 0;
+      if (o.frames && game.frame() >= *o.frames) return finish();
     }
     DrawnFrame& drawn = recorded[1 - shown];
     game.draw(drawn);
+    overlay.draw(drawn);
     const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
     if (changed) {
       drawn.replay();
       display.present();
+      fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
         // Every other picture now, so that no frame of play stalls loading one; the first frame
@@ -202,7 +299,95 @@ int run_window(const Options& o) {
     }
     if (!changed || !display.vsync()) clock.wait_for_next();
   }
-  return 0;
+  return finish();
+}
+
+// Plays a recording back, headless as fast as it goes or in a window at the recorded speed, and
+// says whether it arrived where it did when it was recorded.
+int run_replay(const Options& o) {
+  std::ifstream in(o.replay);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const std::optional<Recording> recording = in ? read_recording(text.str(), error) : std::nullopt;
+  if (!recording) {
+    std::cerr << "bonbonia: " << o.replay << ": " << (in ? error : "cannot be read") << '\n';
+    return 2;
+  }
+  std::optional<ScratchFolder> scratch;
+  std::string folder;
+  if (recording->writable) {
+    folder = scratch.emplace().path();
+    if (!restore_files(*recording, folder)) {
+      std::cerr << "bonbonia: " << o.replay << ": its saved files cannot be restored\n";
+      return 2;
+    }
+  }
+  GameConfig config;
+  config.seed = recording->seed;
+  config.asset_dir = shipped_folder();
+  config.data_dir = folder;
+  config.developer = recording->developer;
+  SilentAudio audio;
+  // The services as the recorded game had them, answering without a window.
+  Options played = o;
+  played.platform = recording->platform;
+  played.no_ads = !recording->ads;
+  DesktopServices desktop(services_for(played, folder, /*headless=*/true));
+  desktop.set_platform(platform_kind(played.platform));
+  Game game(config, audio, recording->desktop_services ? &desktop : nullptr);
+  Replayer replayer(game, *recording);
+  if (o.headless) {
+    while (replayer.step()) {
+    }
+  } else {
+    WindowDisplay display(game.config().asset_dir, font_table());
+    FrameClock clock;
+    std::vector<InputEvent> ignored;
+    bool running = true;
+    while (running && display.poll(ignored) && !stop_signal()) {
+      ignored.clear();
+      for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
+        running = replayer.step();
+      }
+      game.draw(display.canvas());
+      display.present();
+      if (!display.vsync()) clock.wait_for_next();
+    }
+  }
+  const ReplayVerdict verdict = replay_verdict(*recording, replayer);
+  (verdict.matched ? std::cout : std::cerr) << verdict.message << '\n';
+  return verdict.matched ? 0 : 1;
+}
+
+// The bot's chart, drawn on a headless canvas.
+bool write_bot_chart(const std::vector<LevelReport>& levels, const std::string& title,
+                     const std::string& path) {
+  SdlSystem sdl(true);
+  if (!sdl.ok()) return false;
+  HeadlessDisplay display(shipped_folder(), font_table());
+  draw_chart(levels, title, display.canvas());
+  return display.canvas().save_png(path);
+}
+
+void add_bot_command(CLI::App& app, BotOptions& b) {
+  CLI::App* bot = app.add_subcommand(
+      "bot", "Play levels headless many times and report how often each is passed");
+  bot->add_option("--levels", b.levels, "Levels to play: 1-75, 3 or 1,4,9-12")
+      ->capture_default_str();
+  bot->add_option("--runs", b.runs, "Attempts per level")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  bot->add_option("--jobs", b.jobs, "Worker processes")
+      ->check(CLI::Range(1, 256))
+      ->capture_default_str();
+  bot->add_option("--seed", b.seed, "Seed of the whole set (repeatable)")->capture_default_str();
+  bot->add_option("--policy", b.policy, "How the bot picks its swipes")
+      ->check(CLI::IsMember({"greedy", "lookahead"}))
+      ->capture_default_str();
+  bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
+  bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
+  bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");
 }
 
 }  // namespace
@@ -242,6 +427,17 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", o.data_dir, "Writable folder for progress and settings")
       ->check(kGiven);
   app.add_option("--script", o.script, "Headless: play a scenario script")->check(kGiven);
+  app.add_option("--record", o.record,
+                 "Record the game (seed, saved files, every input) into a replay file")
+      ->check(kGiven);
+  app.add_option("--replay", o.replay,
+                 "Play a replay file back (in a window at real speed, or --headless) and check "
+                 "its state hash")
+      ->check(kGiven);
+  app.add_option("--developer", o.developer, "Launch value of developer mode: 0 or 1")
+      ->check(kDecimal)
+      ->check(CLI::Range(0, 1))
+      ->capture_default_str();
   app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
@@ -252,6 +448,12 @@ int main(int argc, char** argv) {
       ->check(kGiven)
       ->excludes(scramble);
   app.add_flag("--version", o.version, "Print the version and stop");
+  app.add_flag("--no-ads", o.no_ads, "Show no advert banner or interstitial card");
+  app.add_option("--platform", o.platform,
+                 "What the game takes itself to run on (adverts and sign-in rules)")
+      ->check(CLI::IsMember({"ios", "android", "other"}));
+  BotOptions bot;
+  add_bot_command(app, bot);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -269,8 +471,20 @@ int main(int argc, char** argv) {
     std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
     return 2;
   }
+  if (app.got_subcommand("bot")) {
+    try {
+      return run_bot(bot, shipped_folder(), std::cout, std::cerr, write_bot_chart);
+    } catch (const std::exception& e) {
+      std::cerr << "bonbonia: " << e.what() << '\n';
+      return 1;
+    }
+  }
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
+  if (!o.record.empty() && (o.headless || !o.script.empty() || !o.replay.empty())) {
+    std::cerr << "bonbonia: --record records a game played in the window (see --help)\n";
+    return 2;
+  }
   catch_stop_signals();
   const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
   if (windowed) choose_window_renderer();
@@ -281,9 +495,10 @@ int main(int argc, char** argv) {
     return run_show_settings(folder, std::cout, std::cerr);
   }
   try {
-    const int status = !o.script.empty() ? run_script(o)
-                       : o.headless      ? run_headless(o)
-                                         : run_window(o);
+    const int status = !o.replay.empty()   ? run_replay(o)
+                       : !o.script.empty() ? run_script(o)
+                       : o.headless        ? run_headless(o)
+                                           : run_window(o);
     return stop_signal() ? 128 + stop_signal() : status;
   } catch (const std::exception& e) {
     std::cerr << "bonbonia: " << e.what() << '\n';

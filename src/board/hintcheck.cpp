@@ -88,13 +88,15 @@ class MoveFinder {
 
   bool is_hit(int c, int r, int p, const Pattern& m) const {
     const int tc = c + m.tc, tr = r + m.tr, gc = c + m.gc, gr = r + m.gr;
-    // A gap on the board with a block in play reads 1 or more.
-    return value(tc, tr) == p && value(gc, gr) > 0 && !crate_at(tc, tr) && !crate_at(gc, gr);
+    // A gap on the board with a block in play reads 1 or more. Both blocks of the swap must be
+    // free to move: a bomb or a crate there would make a move that no swipe can play, and a
+    // board whose only such "move" never reshuffles.
+    return value(tc, tr) == p && value(gc, gr) > 0 && !fixed_at(tc, tr) && !fixed_at(gc, gr);
   }
 
-  bool crate_at(int c, int r) const {
+  bool fixed_at(int c, int r) const {
     const auto* block = game_.scene().find_as<items>(s_.mygrid_ids[c][r]);
-    return block && block->boxtag != 0;
+    return block && (block->boxtag != 0 || block->unswappable_block == 1);
   }
 
   Game& game_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Hint_timer.h"
+#include "board/block_editor.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
 #include "board/fire_specials.h"
@@ -293,6 +294,11 @@ void items::on_draw(Canvas& canvas) {
     canvas.text(Label().add(id()).view(), x - 1, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
+}
+
+void items::on_right_release() {
+  preview_effect(*this);
+  edit_block(*this);
 }
 
 void revert_background_image(items& block) {

@@ -20,6 +20,7 @@ class items : public GameEntity {
   void on_step() override;
   void on_timer(int timer) override;
   void on_press() override;
+  void on_right_release() override;
   void on_path_end() override;
   void on_remove() override;
   void on_outside_scene() override;

@@ -38,6 +38,11 @@ void Game::on_key(InputEvent::Key key) {
   if (key == InputEvent::Key::f9 && scene_name() == "level1_room") save_developer_screenshot(*this);
 }
 
+void Game::on_frame_start() {
+  services.update(frame());
+  take_service_answers(*this);
+}
+
 void Game::on_suspend(bool suspended) {
   game_sent_away(*this, suspended);
 }

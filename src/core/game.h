@@ -20,6 +20,7 @@ struct GameConfig {
   std::string asset_dir;         // shipped data folder, read-only
   std::string data_dir;          // writable folder whose copies shadow the shipped files
   bool echo_log = false;         // print the debug log to standard error as it is written
+  int developer = 0;             // the launch value of developer mode
 };
 
 // One game: the world of entities plus everything the entities share. Nothing is global, so
@@ -41,12 +42,14 @@ class Game : public World {
   Storage storage;              // shipped and writable files
   int judgement = 0;            // last complete (1) or failed (9) verdict in this scene, else 0
   bool quit_requested = false;  // the player asked to leave the game; the platform loop ends
+  double measured_fps = 60;     // frames shown a second, as the platform measures it
 
   const GameConfig& config() const { return config_; }
 
  protected:
   void build_scene(const std::string& name) override;
   void on_key(InputEvent::Key key) override;
+  void on_frame_start() override;
   void on_suspend(bool suspended) override;
   Colour background() const override { return Colour{250, 214, 230, 255}; }
 

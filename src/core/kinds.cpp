@@ -87,6 +87,19 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "ControlAdverts",
     "push_notifications",
     "achievments",
+    "show_achievments",
+    "show_highescores",
+    "debug",
+    "makemap",
+    "tester",
+    "pressable",
+    "debug_mapper_1to6",
+    "debug_mapper_extra_items",
+    "debug_h_v_n_set",
+    "debug_item_enable",
+    "debug_skip_level",
+    "select_fx",
+    "tweentest",
 };
 
 }  // namespace

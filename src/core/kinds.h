@@ -89,6 +89,19 @@ enum Kind : KindId {
   kind_ControlAdverts,
   kind_push_notifications,
   kind_achievments,
+  kind_show_achievments,
+  kind_show_highescores,
+  kind_debug,
+  kind_makemap,
+  kind_tester,
+  kind_pressable,
+  kind_debug_mapper_1to6,
+  kind_debug_mapper_extra_items,
+  kind_debug_h_v_n_set,
+  kind_debug_item_enable,
+  kind_debug_skip_level,
+  kind_select_fx,
+  kind_tweentest,
   kind_count
 };
 

@@ -27,6 +27,7 @@ void loader::on_create() {
   s.myFont2 = font_myFont2;
   s.myFont4 = font_myFont4;
   s.set_launch_values();
+  s.debugmode = g.config().developer;
   load_gamelevel_info(g);
   if (!g.config().seed) g.random().seed(clock_seed());
   x = kCanvasWidth / 2;

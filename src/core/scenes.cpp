@@ -16,6 +16,7 @@
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
+#include "devtools/developer_tools.h"
 #include "level/StartLevel.h"
 #include "level/display_coins.h"
 #include "level/level_hud.h"
@@ -32,16 +33,27 @@
 #include "menus/levelcontroller.h"
 #include "menus/mainheader.h"
 #include "menus/settings.h"
+#include "menus/show_achievments.h"
+#include "menus/show_highescores.h"
 #include "menus/show_settings.h"
 #include "menus/unlockheader_text.h"
 #include "scoring/scorebar.h"
+#include "services/ControlAdverts.h"
+#include "services/facebook.h"
 #include "services/game_service.h"
 #include "services/music.h"
+#include "services/push_notifications.h"
+#include "services/tweet.h"
 
 namespace bonbonia {
 namespace {
 
 constexpr double kMiddle = kCanvasWidth / 2;
+
+template <typename T>
+T* the_one(Game& game, KindId kind) {
+  return dynamic_cast<T*>(game.scene().first(kind));
+}
 
 // The launch: the loader's sequence, then the sign-in that ends it. 150 frames later the
 // loader goes on to the menu.
@@ -64,6 +76,11 @@ void build_menu(Game& game) {
   spawn<display_coins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
   spawn<MainHelp>(game, 150, 900, 0);
   spawn<MainHelp>(game, 570, 900, 1);
+  // The bottom row: share, the game service's two screens, settings.
+  spawn<tweet>(game, 70, 1200);
+  spawn<facebook>(game, 165, 1200);
+  spawn<show_achievments>(game, 430, 1200);
+  spawn<show_highescores>(game, 535, 1200);
   spawn<show_settings>(game, 640, 1200);
 }
 
@@ -97,6 +114,7 @@ void build_level(Game& game) {
   create_level_hud(game);
   // In the bottom strip, left of the advert banner, until the level's limits place it.
   spawn<settings>(game, 60, 1225);
+  create_developer_tools(game);
 }
 
 struct SceneDef {
@@ -119,16 +137,36 @@ void build_named_scene(Game& game, const std::string& name) {
   }
 }
 
+// The advert controller and the reminder live for the whole run, from before the first start
+// panel asks for an interstitial.
 void game_start(Game& game) {
   remove_level_file_copy(game.storage);
   setup_analytics(game);
+  spawn<ControlAdverts>(game, 0, 0);
+  spawn<push_notifications>(game, 0, 0);
 }
 
 void game_sent_away(Game& game, bool away) {
   if (away) {
     pause_music_while_away(game);
-  } else {
-    resume_music_after_away(game);
+    return;
+  }
+  resume_music_after_away(game);
+  if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
+    reminder->reschedule();
+  }
+}
+
+void take_service_answers(Game& game) {
+  while (const std::optional<ServiceEvent> answer = game.services.next_event()) {
+    if (answer->type == ServiceEvent::Type::banner_load ||
+        answer->type == ServiceEvent::Type::interstitial_load) {
+      if (auto* adverts = the_one<ControlAdverts>(game, kind_ControlAdverts)) {
+        adverts->on_answer(*answer);
+      }
+    } else if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
+      reminder->on_answer(*answer);
+    }
   }
 }
 

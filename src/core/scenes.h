@@ -16,6 +16,9 @@ void game_start(Game& game);
 // The platform sent the game away (true) or brought it back (false).
 void game_sent_away(Game& game, bool away);
 
+// At the start of every frame: the answers the platform services have for the game.
+void take_service_answers(Game& game);
+
 // Entering play from the menus: the new-game resets, then the settings reload.
 void start_new_game(Game& game);
 

@@ -94,6 +94,23 @@ const SpriteSheet last_city{"last_city", "last_city.png", 2, 120, 110, 60, 55};
 const SpriteSheet level_stars{"level_stars", "level_stars.png", 1, 240, 80, 120, 40};
 const SpriteSheet backtomainmenu{"backtomainmenu", "backtomainmenu.png", 1, 100, 100, 50, 50};
 
+// Platform services
+const SpriteSheet show_achievments{"show_achievments", "show_achievments.png", 1, 96, 96, 48, 48};
+const SpriteSheet show_highescores{"show_highescores", "show_highescores.png", 1, 96, 96, 48, 48};
+
+// Developer tools
+const SpriteSheet debug{"debug", "debug.png", 1, 60, 60, 30, 30};
+const SpriteSheet makemap{"makemap", "makemap.png", 1, 60, 60, 30, 30};
+const SpriteSheet tester{"tester", "tester.png", 1, 60, 60, 30, 30};
+const SpriteSheet pressable{"pressable", "pressable.png", 2, 60, 60, 30, 30};
+const SpriteSheet debug_h_v_n_set{"debug_h_v_n_set", "debug_h_v_n_set.png", 1, 60, 60, 30, 30};
+const SpriteSheet debug_item_enable{
+    "debug_item_enable", "debug_item_enable.png", 3, 60, 60, 30, 30};
+const SpriteSheet debug_skip_level{
+    "debug_skip_level", "debug_skip_level.png", 1, 60, 60, 30, 30};
+const SpriteSheet select_fx{"select_fx", "select_fx.png", 1, 60, 60, 30, 30};
+const SpriteSheet tweentest{"tweentest", "tweentest.png", 1, 60, 60, 30, 30};
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {
@@ -180,6 +197,21 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       &last_city,
       &level_stars,
       &backtomainmenu,
+
+      // Platform services
+      &show_achievments,
+      &show_highescores,
+
+      // Developer tools
+      &debug,
+      &makemap,
+      &tester,
+      &pressable,
+      &debug_h_v_n_set,
+      &debug_item_enable,
+      &debug_skip_level,
+      &select_fx,
+      &tweentest,
   };
   return kAll;
 }

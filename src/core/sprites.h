@@ -98,6 +98,21 @@ extern const SpriteSheet last_city;               // 0 active, 1 inactive
 extern const SpriteSheet level_stars;             // star plaque, the game writes the count
 extern const SpriteSheet backtomainmenu;          // home button
 
+// Platform services
+extern const SpriteSheet show_achievments;  // trophy: opens the achievements screen
+extern const SpriteSheet show_highescores;  // podium: opens the leaderboard
+// Developer tools
+extern const SpriteSheet debug;            // developer mode switch and its overlay
+extern const SpriteSheet makemap;          // board painter
+extern const SpriteSheet tester;           // automatic swiper
+extern const SpriteSheet pressable;        // crate pattern again: 0 idle, 1 busy
+extern const SpriteSheet debug_h_v_n_set;  // painted set, the game writes - H V
+extern const SpriteSheet
+    debug_item_enable;  // block editor: 0 off, 1 colours and lines, 2 other kinds
+extern const SpriteSheet debug_skip_level;  // level skip, the game writes +1
+extern const SpriteSheet select_fx;         // effect preview, the game writes the number
+extern const SpriteSheet tweentest;         // tween test
+
 }  // namespace bonbonia::sprites
 
 namespace bonbonia {

@@ -173,25 +173,26 @@ json services_json(const Game& game) {
       if (sound < tune0) sounds.push_back(std::string(sound_name(sound)));
     }
   }
-  return json{
-      {"platform", std::string(platform_kind_name(game.services.platform()))},
-      {"signed_in", game.services.signed_in() ? 1 : 0},
-      {"banner", json{{"shown", r.banner_shown ? 1 : 0}, {"x", r.banner_x}, {"y", r.banner_y}}},
-      {"interstitial_status", std::string(game.services.interstitial_status())},
-      {"interstitials_shown", r.interstitials_shown},
-      {"achievements_posted", r.achievements_posted},
-      {"scores_posted", r.scores_posted},
-      {"analytics", analytics},
-      {"shares", shares},
-      {"notifications", notifications},
-      {"music", music_json(game, audio)},
-      {"sounds_played", sounds}};
-}
-
-json state_json(const GameState& state) {
-  json out = json::object();
-  for_each_field(state, [&](const char* name, const auto& value) { out[name] = value; });
-  return out;
+  return json{{"platform", std::string(platform_kind_name(game.services.platform()))},
+              {"signed_in", game.services.signed_in() ? 1 : 0},
+              {"banner", json{{"shown", r.banner_shown ? 1 : 0},
+                              {"x", r.banner_x},
+                              {"y", r.banner_y},
+                              {"loaded", r.banner_loaded ? 1 : 0}}},
+              {"banners_added", r.banners_added},
+              {"sign_in_requests", r.sign_in_requests},
+              {"sign_outs", r.sign_outs},
+              {"interstitial_requests", r.interstitial_requests},
+              {"screens_opened", r.screens_opened},
+              {"interstitial_status", std::string(game.services.interstitial_status())},
+              {"interstitials_shown", r.interstitials_shown},
+              {"achievements_posted", r.achievements_posted},
+              {"scores_posted", r.scores_posted},
+              {"analytics", analytics},
+              {"shares", shares},
+              {"notifications", notifications},
+              {"music", music_json(game, audio)},
+              {"sounds_played", sounds}};
 }
 
 // Numbers compare as numbers; anything else as JSON, or as text when VALUE is not JSON.
@@ -286,6 +287,12 @@ std::vector<std::string> words_of(std::string_view line) {
 
 }  // namespace
 
+json scene_state_json(const GameState& state) {
+  json out = json::object();
+  for_each_field(state, [&](const char* name, const auto& value) { out[name] = value; });
+  return out;
+}
+
 Scenario::Scenario(Game& game, Canvas* screen) : game_(game), screen_(screen) {}
 
 Outcome Scenario::level(int n) {
@@ -340,7 +347,7 @@ bool Scenario::holds(std::string_view condition) const {
   if (condition == "playing") return s.game_started == 1 && no_panel;
   if (condition == "judged") return s.level_complete == 1;
   const size_t eq = condition.find('=');
-  const json state = state_json(s);
+  const json state = scene_state_json(s);
   const std::string field(condition.substr(0, eq));
   return state.contains(field) && same_value(state[field], condition.substr(eq + 1));
 }
@@ -380,12 +387,53 @@ Outcome Scenario::platform(std::string_view name) {
   return Outcome::ok();
 }
 
+Outcome Scenario::service(std::string_view what, std::string_view arg) {
+  auto* recorded = dynamic_cast<RecordingServices*>(&game_.services);
+  if (!recorded) return Outcome::error("this game's services cannot be driven by a script");
+  auto either = [&](std::string_view yes, std::string_view no, auto apply) {
+    if (arg != yes && arg != no) {
+      return Outcome::error("service " + std::string(what) + " takes " + std::string(yes) + " or " +
+                            std::string(no));
+    }
+    apply(arg == yes);
+    return Outcome::ok();
+  };
+  if (what == "signin") {
+    return either("accept", "refuse", [&](bool yes) { recorded->set_sign_in_accepted(yes); });
+  }
+  if (what == "available") {
+    return either("1", "0", [&](bool yes) { recorded->force_available(yes); });
+  }
+  if (what == "banner")
+    return either("ok", "fail", [&](bool yes) { recorded->set_banner_loads(yes); });
+  if (what == "interstitial") {
+    if (arg != "ready" && arg != "notready" && arg != "fail") {
+      return Outcome::error("service interstitial takes ready, notready or fail");
+    }
+    recorded->set_interstitial_outcome(std::string(arg));
+    return Outcome::ok();
+  }
+  if (what == "background") {
+    if (!arg.empty()) return Outcome::error("service background takes no argument");
+    game_.push_input(InputEvent{InputEvent::Type::suspend, 0, 0});
+    game_.push_input(InputEvent{InputEvent::Type::resume, 0, 0});
+    return Outcome::ok();
+  }
+  if (what == "open-notification") {
+    if (arg.empty()) return Outcome::error("service open-notification takes DATA");
+    recorded->open_notification(arg);
+    return Outcome::ok();
+  }
+  return Outcome::error("unknown service command " + std::string(what));
+}
+
 Outcome Scenario::until(std::string_view condition, int max_frames) {
   const bool known = condition == "settled" || condition == "rest" || condition == "playing" ||
                      condition == "judged" || condition.find('=') != std::string_view::npos;
   if (!known) return Outcome::error("unknown condition " + std::string(condition));
   if (condition.find('=') != std::string_view::npos &&
-      !state_json(game_.state).contains(std::string(condition.substr(0, condition.find('='))))) {
+      !scene_state_json(game_.state)
+           .contains(std::string(condition.substr(0, condition.find('='))))) {
     return Outcome::error("no game-state field in " + std::string(condition));
   }
   for (int i = 0; i < max_frames; ++i) {
@@ -523,7 +571,7 @@ json Scenario::dump_json() const {
               {"scene_frame", game_.scene_frame()},
               {"scene", game_.scene_name()},
               {"judgement", game_.judgement},
-              {"state", state_json(game_.state)},
+              {"state", scene_state_json(game_.state)},
               {"blocks", blocks},
               {"entities", counts},
               {"others", others_json(game_.scene())},
@@ -539,7 +587,7 @@ Outcome Scenario::dump(const std::string& path) const {
 }
 
 Outcome Scenario::expect(std::string_view field, std::string_view value) const {
-  const json state = state_json(game_.state);
+  const json state = scene_state_json(game_.state);
   const std::string name(field);
   if (!state.contains(name)) return Outcome::error("no game-state field " + name);
   return compare(name, state[name], value);
@@ -570,6 +618,7 @@ Outcome Scenario::expect_count(std::string_view kind, int value) const {
 Outcome Scenario::screenshot(const std::string& path) {
   if (!screen_) return Outcome::error("screenshots need a display");
   game_.draw(*screen_);
+  if (overlay_) overlay_(*screen_);
   if (!screen_->save_png(path)) return Outcome::error("cannot write " + path);
   return Outcome::ok();
 }
@@ -621,6 +670,11 @@ Outcome Scenario::run_line(const std::vector<std::string>& w, std::vector<std::s
   }
   if (cmd == "tap") return point(&Scenario::tap);
   if (cmd == "platform") return w.size() == 2 ? platform(w[1]) : needs(1, w);
+  if (cmd == "service") {
+    if (w.size() == 2) return service(w[1], "");
+    if (w.size() == 3) return service(w[1], w[2]);
+    return Outcome::error("service takes WHAT [ARG]");
+  }
   if (cmd == "board") return w.size() == 1 ? board(rows) : needs(0, w);
   if (cmd == "set") {
     double v = 0;

@@ -13,6 +13,10 @@ namespace bonbonia {
 
 class Canvas;
 class Game;
+struct GameState;
+
+// Every game-state field by its name, as the dump's "state" shows them.
+nlohmann::json scene_state_json(const GameState& state);
 
 // What one scenario command came to.
 struct Outcome {
@@ -32,6 +36,8 @@ class Scenario {
  public:
   // `screen` is where screenshots are drawn; null makes `screenshot` an error.
   explicit Scenario(Game& game, Canvas* screen = nullptr);
+  // Drawn over the game in screenshots: what the platform shows on top (adverts, cards).
+  void set_overlay(std::function<void(Canvas&)> overlay) { overlay_ = std::move(overlay); }
 
   Outcome level(int n);
   Outcome start();
@@ -51,6 +57,9 @@ class Scenario {
   Outcome tap(double x, double y);
   // What the platform-kind query answers from now on: "ios", "android" or "other".
   Outcome platform(std::string_view name);
+  // Drives the recording service layer: signin, available, interstitial, banner, background or
+  // open-notification, with its argument ("" for background).
+  Outcome service(std::string_view what, std::string_view arg);
   Outcome key(std::string_view name);
   Outcome dump(const std::string& path) const;
   Outcome expect(std::string_view field, std::string_view value) const;
@@ -90,6 +99,7 @@ class Scenario {
 
   Game& game_;
   Canvas* screen_;
+  std::function<void(Canvas&)> overlay_;
   std::function<bool()> stop_;
   ScriptSummary summary_;
 };

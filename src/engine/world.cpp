@@ -42,6 +42,7 @@ void World::run_frame(Canvas* canvas) {
   if (suspended_) return;
   ++frame_;
   ++scene_frame_;
+  on_frame_start();
   fire_timers();
   handle_input();
   each_entity(scene_, [](Entity& e) { e.on_step(); });

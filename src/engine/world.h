@@ -72,6 +72,8 @@ class World {
  protected:
   // Creates the entities of a newly entered scene.
   virtual void build_scene(const std::string& name) = 0;
+  // At the start of every frame, before the timers: outside answers come in here.
+  virtual void on_frame_start() {}
   // The platform sent the game away (true) or brought it back (false).
   virtual void on_suspend(bool suspended) { (void)suspended; }
   // Enters the requested scene now; only outside a frame (a game entering its first scene).

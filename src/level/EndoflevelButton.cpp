@@ -11,11 +11,6 @@ namespace {
 constexpr int kActAfter = 1;
 constexpr int kActAfterAdvert = 120;
 
-bool on_a_phone(const Game& game) {
-  const PlatformKind p = game.services.platform();
-  return p == PlatformKind::ios || p == PlatformKind::android;
-}
-
 }  // namespace
 
 void EndoflevelButton::on_create() {
@@ -54,7 +49,9 @@ void EndoflevelButton::on_timer(int timer) {
 
 void EndoflevelButton::act() {
   GameState& s = gs();
-  if (okay_to_show_advert_in_level(game()) == 1 && continues()) show_interstitial_if_ready(game());
+  if (okay_to_show_advert_in_level(game()) == 1 && continues()) {
+    show_my_banner(game(), "bottom-middle", "interstitial");
+  }
   if (clickable_next == "level") {
     ++s.current_level;
     game().goto_scene("levelselectroom");

@@ -8,6 +8,7 @@
 #include "level/start_button.h"
 #include "scoring/item_scoreup.h"
 #include "scoring/tweening.h"
+#include "services/adverts.h"
 
 namespace bonbonia {
 namespace {
@@ -60,6 +61,7 @@ void StartLevel::on_create() {
   s.game_started = 0;
   x = kCentreX;
   button = spawn<start_button>(game(), kCentreX, kCentreY + kButtonBelowCentre, id()).id();
+  prepare_interstitial(game());
 }
 
 void StartLevel::on_timer(int timer) {

@@ -5,6 +5,7 @@
 #include "data/saved_progress.h"
 #include "engine/label.h"
 #include "scoring/tweening.h"
+#include "services/game_service.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
@@ -39,8 +40,7 @@ void display_coins::on_timer(int timer) {
       set_timer(0, kCountEvery);
       break;
     case 5:
-      tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
-      set_timer(6, kPulseBackAfter);
+      pulse();
       break;
     case 6:
       tween_from_current(*this, TweenProperty::scale, 1, kPulseFrames, Easing::in_out_back);
@@ -57,6 +57,11 @@ void display_coins::on_timer(int timer) {
   }
 }
 
+void display_coins::pulse() {
+  tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
+  set_timer(6, kPulseBackAfter);
+}
+
 void display_coins::on_overlap(Entity& coin) {
   gs().coins += kCoinValue;
   save_coins(game(), 0);
@@ -65,7 +70,17 @@ void display_coins::on_overlap(Entity& coin) {
 }
 
 void display_coins::on_release() {
-  game().services.analytics_event("GameEvent", "Strange_user_clicked_coins");
+  send_game_event(game(), "Strange_user_clicked_coins");
+}
+
+// The saved balance also holds what is still counting in, so a second bonus during the count
+// does not lose the rest of the first.
+void display_coins::count_in_bonus(int coins) {
+  save_coins(game(), tmp_add + coins);
+  tmp_add += coins;
+  if (timer_left(0) < 0) set_timer(0, kCountEvery);
+  pulse();
+  show_some_star_sprinkles(game(), x, y);
 }
 
 void display_coins::on_draw(Canvas& canvas) {

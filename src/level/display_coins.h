@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/game_entity.h"
+#include "services/coin_bonus.h"
 
 namespace bonbonia {
 
 // The coin counter: shows `coins`, credits the coins that fly into it and saves them at once,
 // counts rewards in one coin at a time, and turns red to warn that the coins are too few.
-class display_coins : public GameEntity {
+class display_coins : public GameEntity, public CoinCounter {
  public:
   display_coins() : GameEntity(kind_display_coins) {}
 
@@ -15,12 +16,16 @@ class display_coins : public GameEntity {
   void on_overlap(Entity& other) override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;
+  void count_in_bonus(int coins) override;
   void report_fields(FieldReport& out) const override;
 
   Colour mycolour = kWhite;  // colour of the number: white, or red while warning
   int tmp_add = 0;           // coins still to count in, one at a time
 
   static constexpr int kCoinValue = 5;  // what one flying coin is worth
+
+ private:
+  void pulse();
 };
 
 }  // namespace bonbonia

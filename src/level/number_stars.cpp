@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "services/game_service.h"
 
 namespace bonbonia {
 
@@ -12,7 +13,7 @@ void number_stars::on_create() {
 
 // The main menu's help bubble about stars belongs to the menu; here the tap is only counted.
 void number_stars::on_release() {
-  game().services.analytics_event("GameEvent", "Strange_user_clicked_stars");
+  send_game_event(game(), "Strange_user_clicked_stars");
 }
 
 void number_stars::on_draw(Canvas& canvas) {

@@ -5,6 +5,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "services/adverts.h"
 
 namespace bonbonia {
 
@@ -188,7 +189,7 @@ bool level_has_help_card(const GameState& s) {
 void specials_info::on_create() {
   set_sprite(&sprites::specials_info);
   depth = -200;  // over everything, the start panel included
-  game().services.remove_banner();
+  remove_my_banner(game());
 }
 
 void specials_info::on_timer(int timer) {
@@ -201,12 +202,8 @@ void specials_info::on_timer(int timer) {
   }
 }
 
-// The rest of the level gets the bottom banner, except on levels with both a clock and a move
-// limit, whose HUD is busiest.
 void specials_info::on_remove() {
-  const GameState& s = gs();
-  if (s.debugmode == 1 || (s.level_time > 0 && s.level_moves > 0)) return;
-  game().services.add_banner(kCanvasWidth / 2, kCanvasHeight);
+  show_end_level_ads(game());
 }
 
 void specials_info::on_draw(Canvas& canvas) {

@@ -7,6 +7,7 @@
 #include "menus/level_button.h"
 #include "menus/lineleftright.h"
 #include "menus/lineupdown.h"
+#include "services/adverts.h"
 
 namespace bonbonia {
 namespace {
@@ -35,7 +36,7 @@ void levelcontroller::on_create() {
   startx = x;
   starty = y;
   Game& g = game();
-  g.services.remove_banner();
+  remove_my_banner(g);
   load_gamelevel_info(g);
   GameState& s = gs();
   if (s.city_im_viewing == 0) s.city_im_viewing = get_which_city_im_on(s.level);

@@ -7,7 +7,7 @@
 #include "menus/quit.h"
 #include "menus/restart.h"
 #include "menus/sound.h"
-#include "services/advert_rules.h"
+#include "services/adverts.h"
 
 namespace bonbonia {
 namespace {
@@ -38,10 +38,8 @@ void settings::on_create() {
 }
 
 void settings::on_timer(int timer) {
-  if (timer != place || gs().debugmode == 1) return;
-  const GameState& s = gs();
-  const bool extras = s.level_max_bomb_blocks > 0 || s.level_max_crates > 0;
-  const auto placement = level_settings_placement(s.level_time, s.level_moves, extras);
+  if (timer != place) return;
+  const auto placement = show_start_level_ads(game());
   if (!placement) return;
   if (placement->moves) {
     x = placement->x;

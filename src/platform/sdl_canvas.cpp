@@ -468,9 +468,12 @@ void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double ra
                                {r - 1, t + rad, 1, h - 2 * rad}};
     SDL_RenderFillRects(renderer_, edges, 4);
   } else {
-    const SDL_Rect body[3] = {{l + rad, t, w - 2 * rad, h},
-                              {l, t + rad, rad, h - 2 * rad},
-                              {r - rad, t + rad, rad, h - 2 * rad}};
+    // A scaled window rounds each piece's edges on its own, which can leave a pixel's seam
+    // where two meet; opaque pieces reach one unit into their neighbours to cover it.
+    const int seam = colour.a == 255 ? 1 : 0;
+    const SDL_Rect body[3] = {{l + rad - seam, t, w - 2 * (rad - seam), h},
+                              {l, t + rad - seam, rad, h - 2 * (rad - seam)},
+                              {r - rad, t + rad - seam, rad, h - 2 * (rad - seam)}};
     SDL_RenderFillRects(renderer_, body, 3);
   }
 }

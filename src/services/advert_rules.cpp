@@ -17,6 +17,8 @@ struct PlacementRule {
 };
 
 constexpr SettingsPlacement kStays{.moves = false, .pos = 2};
+// Both limits and no obstacles: the busiest HUD keeps the bottom strip free.
+constexpr SettingsPlacement kStaysNoBanner{.moves = false, .pos = 2, .removes_banner = true};
 constexpr SettingsPlacement kTopRight{.moves = true, .x = 670, .y = 50, .pos = 1};
 constexpr SettingsPlacement kTopLeft{.moves = true, .x = 50, .y = 50, .pos = 0};
 
@@ -33,7 +35,7 @@ constexpr std::array kRules{
     PlacementRule{.time = Limit::above_0,
                   .moves = Limit::above_0,
                   .bombs_or_crates = Extras::no,
-                  .placement = kStays},
+                  .placement = kStaysNoBanner},
     PlacementRule{.time = Limit::below_0,
                   .moves = Limit::above_0,
                   .bombs_or_crates = Extras::yes,

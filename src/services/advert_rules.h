@@ -4,13 +4,14 @@
 
 namespace bonbonia {
 
-// Where a level's settings button goes at level start and which way its fan opens, by the
-// level's limits; the banner decision of the same moment is the advert layer's.
+// Where a level's settings button goes at level start, which way its fan opens, and whether
+// the banner just added goes again, by the level's limits.
 struct SettingsPlacement {
   bool moves = false;  // false: it keeps the position the scene gave it
   double x = 0;
   double y = 0;
-  int pos = 0;  // fan direction: 0 right, 1 left, 2 up
+  int pos = 0;                  // fan direction: 0 right, 1 left, 2 up
+  bool removes_banner = false;  // the banner step 1 added goes again
 };
 
 // The first rule that matches; none when a limit is exactly 0.

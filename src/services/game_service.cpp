@@ -6,11 +6,13 @@
 #include "data/saved_progress.h"
 #include "data/scrambler.h"
 #include "engine/ini_file.h"
+#include "services/build_settings.h"
 
 namespace bonbonia {
 namespace {
 
 constexpr int kAchievementCount = 20;
+constexpr size_t kLeaderboard = 20;  // after the achievements' identifiers
 constexpr int kFirstWin = 19;
 
 struct StarAchievement {
@@ -43,7 +45,8 @@ std::string flag_key(int n) {
 }  // namespace
 
 void update_online_score(Game& game) {
-  if (game.services.game_service_available()) game.services.post_score(game.state.game_score);
+  if (!game.services.game_service_available()) return;
+  game.services.post_score(build_settings::kGameServiceIds[kLeaderboard], game.state.game_score);
 }
 
 bool achievement_attained(Game& game, int n) {
@@ -55,7 +58,7 @@ bool achievement_attained(Game& game, int n) {
 
 void update_achievements(Game& game, int n) {
   if (n <= 0 || n > kAchievementCount || !game.services.game_service_available()) return;
-  game.services.post_achievement(n);
+  game.services.post_achievement(n, build_settings::kGameServiceIds[n - 1]);
   IniFile file(game.storage, kSettingsFile);
   file.write_text(kSettingsSection, flag_key(n), encrypt(1.0));
   if (!file.close()) game.log.line("Could not save achievement " + std::to_string(n) + ".");
@@ -78,6 +81,8 @@ void logon_to_GGS(Game& game) {
 }
 
 void setup_analytics(Game& game) {
+  const bool ios = game.services.platform() == PlatformKind::ios;
+  game.services.analytics_start(ios ? "" : build_settings::kAnalyticsId, /*dry_run=*/false);
   game.services.analytics_screen("GameStart");
 }
 

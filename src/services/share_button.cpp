@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "services/build_settings.h"
+#include "services/coin_bonus.h"
+
 namespace bonbonia {
 namespace {
 
-// Settings of the build: the maker's account mention and the game's store page.
-constexpr const char* kMakerMention = "@BonboniaGame";
-constexpr const char* kStoreLink = "https://bonbonia.example/store";
+enum Timer { unlock = 5, pay = 7 };
 
 constexpr int kReady = 0;
 constexpr int kUsed = 1;
+constexpr int kMenuLockFrames = 3000;
+constexpr int kPayAfter = 30;
+constexpr int kBonus = 2;
 
 }  // namespace
 
@@ -20,13 +24,32 @@ void share_button::on_create() {
   frame = kReady;
 }
 
+// The menu's buttons unlock again after a while; an end panel's work once.
 void share_button::on_release() {
   if (trigger != 0) return;
   trigger = 1;
   frame = kUsed;
-  const std::string text = std::string(kMakerMention) + " I just completed Level " +
-                           std::to_string(gs().current_level) + " of Bonbonia.";
-  game().services.share(text, kStoreLink, activity_);
+  const bool menu = game().scene_name() == "menu_room";
+  std::string text(build_settings::kMakerMention);
+  if (menu) {
+    set_timer(unlock, kMenuLockFrames);
+    text += " I am on Level " + std::to_string(gs().level) + " of Bonbonia. Can you beat me?";
+  } else {
+    text += " I just completed Level " + std::to_string(gs().current_level) + " of Bonbonia.";
+  }
+  game().services.share(text, build_settings::kStoreLink, activity_);
+  give_bonus = kBonus;
+  set_timer(pay, kPayAfter);
+}
+
+void share_button::on_timer(int timer) {
+  if (timer == pay) {
+    tweeted_so_give_me_a_bonus(game(), give_bonus);
+    give_bonus = 0;
+  } else if (timer == unlock) {
+    trigger = 0;
+    frame = kReady;
+  }
 }
 
 void share_button::report_fields(FieldReport& out) const {

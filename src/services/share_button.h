@@ -4,8 +4,9 @@
 
 namespace bonbonia {
 
-// A share button on the panel of a won level: a release posts the level won to the share sheet
-// once, and the button shows itself used. The coin bonus for sharing is not paid yet.
+// A share button, on the main menu or on the panel of a won level: a release posts to the share
+// sheet and pays a small coin bonus shortly after. On the menu it unlocks again 50 seconds
+// later; on the panel it works once.
 class share_button : public GameEntity {
  public:
   share_button(KindId kind, const SpriteSheet& picture, int activity)
@@ -13,9 +14,10 @@ class share_button : public GameEntity {
 
   void on_create() override;
   void on_release() override;
+  void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
-  int trigger = 0;     // used, and locked for the rest of the panel's life
+  int trigger = 0;     // used, and locked for now
   int give_bonus = 0;  // coins to pay for the use
 
  private:

@@ -102,15 +102,18 @@ TEST(Hints, TheMoveFinderReportsThePatternsOfTheFirstBaseCellWithAHit) {
        {{3, 3, "6"}, {4, 3, "6"}, {6, 3, "h6"}},
        -1,
        {}},
-      {"a bomb in the gap", {{3, 3, "6"}, {4, 3, "6"}, {5, 3, "b2"}, {6, 3, "6"}}, 0, {{6, 3}}},
+      {"a bomb gap is never moved into: no swipe could play it",
+       {{3, 3, "6"}, {4, 3, "6"}, {5, 3, "b2"}, {6, 3, "6"}},
+       -1,
+       {}},
       {"cherries never make a line, so three are no move",
        {{3, 3, "c"}, {3, 4, "c"}, {3, 6, "c"}},
        -1,
        {}},
-      {"bombs of one picture, the target unswappable",
+      {"bombs of one picture: the target cannot be moved",
        {{3, 3, "b5"}, {4, 3, "b5"}, {6, 3, "b5"}},
-       0,
-       {{6, 3}}},
+       -1,
+       {}},
   };
   TestGame t(3, kHintLevel);
   play_painted(t, dead_board());

@@ -62,6 +62,10 @@ TEST(Launch, ALaunchWithTheServiceOnSignsInDuringTheSplash) {
   save_game_settings(t.game());
   t.launch(dir.path());
   EXPECT_EQ(t.game().scene_name(), "splash_room");
+  EXPECT_EQ(t.services().sign_in_requests, 1);
+  // The service answers 30 frames later, still on the splash.
+  t.scenario().frames(RecordingServices::kSignInFrames);
+  EXPECT_EQ(t.game().scene_name(), "splash_room");
   EXPECT_TRUE(t.services().signed_in);
 }
 

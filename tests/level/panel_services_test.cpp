@@ -47,6 +47,7 @@ TEST(PanelServices, AchievementsArePostedOnceAndOnlyWhileTheServiceIsThere) {
   EXPECT_FALSE(achievement_attained(t.game(), 19));
 
   t.game().services.sign_in();
+  t.scenario().frames(RecordingServices::kSignInFrames);
   check_if_got_an_achievement(t.game(), 16);
   EXPECT_EQ(record(t).achievements_posted, (std::vector<int>{1, 19, 11}));
   EXPECT_TRUE(achievement_attained(t.game(), 1));

@@ -95,6 +95,7 @@ TEST(MainMenu, ClosingThePanelSignsInOrOutOnlyWhenTheSwitchChanged) {
     EXPECT_EQ(sw->frame, c.saved);
     for (int i = 0; i < c.flips; ++i) t.scenario().tap(sw->x, sw->y);
     t.scenario().tap(360, 790);
+    t.scenario().frames(RecordingServices::kSignInFrames);
     EXPECT_EQ(t.services().signed_in, c.signed_in_after);
     t.scenario().until_entities("gone", "showsettings_select", 200);
     EXPECT_EQ(t.scene().count(kind_achievments), 0);

@@ -8,6 +8,7 @@
 
 #include "platform/headless_display.h"
 #include "platform/platform_test_pictures.h"
+#include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
 #include "support/test_game.h"
 
@@ -178,6 +179,31 @@ TEST_F(PlatformCanvas, TranslucentRoundRectHasNoSeams) {
       ASSERT_TRUE(near(pixel_at(picture(), x, y), body, 0)) << x << "," << y;
     }
   }
+}
+
+TEST_F(PlatformCanvas, OpaqueRoundRectHasNoSeamsInAScaledWindow) {
+  // A window smaller than the canvas scales every piece of the body on its own.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 489, 870, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_RenderSetLogicalSize(renderer, 720, 1280);
+  {
+    SdlCanvas scaled(renderer, dir.path(), {});
+    scaled.clear(kBlack);
+    scaled.round_rect(45, 1140, 675, 1230, 20, kWhite, false);
+  }
+  // Every pixel inside the rounded corners is the rectangle's own.
+  const double scale = 489.0 / 720;
+  int seams = 0;
+  for (int y = static_cast<int>(1140 * scale) + 1; y < static_cast<int>(1230 * scale) - 1; ++y) {
+    for (int x = static_cast<int>(45 * scale) + 1; x < static_cast<int>(675 * scale) - 1; ++x) {
+      const bool in_corner =
+          (x < 65 * scale || x > 655 * scale) && (y < 1160 * scale || y > 1210 * scale);
+      if (!in_corner && !is_white(pixel_at(target, x, y))) ++seams;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  EXPECT_EQ(seams, 0);
 }
 
 TEST_F(PlatformCanvas, SavePngWritesTheWholeCanvas) {

@@ -1,0 +1,89 @@
+#include "board/block_editor.h"
+
+#include <string_view>
+
+#include "board/items.h"
+#include "core/kinds.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+namespace {
+
+// The effect number the effect chooser shows, read through its reported fields.
+class ChosenEffect final : public FieldReport {
+ public:
+  void field(const char* name, double value) override {
+    if (std::string_view(name) == "current_fx") number = static_cast<int>(value);
+  }
+  void field(const char*, std::string_view) override {}
+  int number = 0;
+};
+
+void paint_picture(items& b, int picture) {
+  b.set_picture(picture);
+  if (picture <= 6) {
+    b.block_image = picture;  // the kind stays: a line special keeps firing as one
+  } else if (picture <= 12) {
+    b.block_image = picture - 6;
+    b.block_special = 1;
+  } else {
+    b.block_image = picture - 12;
+    b.block_special = 2;
+  }
+}
+
+void paint_kind(items& b, int kind, Random& random) {
+  switch (kind) {
+    case 19:
+      create_random_bomb_block(b, random);
+      break;
+    case 21:
+      b.boxtag = 1;
+      break;
+    case 23:
+      b.set_picture(23);
+      b.block_image = 23;
+      b.dropper_block = 1;
+      break;
+    case 24:
+      b.set_picture(24);
+      b.block_image = 24;
+      b.block_special = 3;
+      break;
+    case 25:
+      b.set_picture(25);
+      b.block_image = 25;
+      b.block_special = 4;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void preview_effect(items& block) {
+  const Entity* chooser = block.scene().first(kind_select_fx);
+  if (!chooser) return;
+  ChosenEffect fx;
+  chooser->report_fields(fx);
+  Game& game = block.game();
+  using Burst = void (*)(Game&, double, double);
+  constexpr Burst kBursts[] = {sfx1, sfx2, sfx3, sfx4, nullptr, sfx6, sfx7, sfx8};
+  if (fx.number == 5) {
+    sfx5(game, block.x, block.y, "star");
+  } else if (fx.number >= 1 && fx.number <= 8) {
+    kBursts[fx.number - 1](game, block.x, block.y);
+  }
+}
+
+void edit_block(items& block) {
+  const GameState& s = block.gs();
+  if (s.debug_items_enabled == 1 && s.debug_items_next >= 1 && s.debug_items_next <= 18) {
+    paint_picture(block, s.debug_items_next);
+  } else if (s.debug_items_enabled == 2) {
+    paint_kind(block, s.debug_items_next_special, block.game().random());
+  }
+}
+
+}  // namespace bonbonia

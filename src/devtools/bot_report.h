@@ -1,0 +1,48 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "devtools/level_bot.h"
+
+namespace bonbonia {
+
+class Canvas;
+
+// What the bot's runs of one level came to.
+struct LevelReport {
+  int level = 0;
+  std::string kind;  // "moves", "time", "moves+time", then its goals: "+colours", "+cherries" ...
+  int runs = 0;
+  int passed = 0;
+  double pass_rate = 0;
+  double pass_low = 0;  // 95 % Wilson interval of the pass rate
+  double pass_high = 0;
+  int stars[4] = {0, 0, 0, 0};  // runs ending with 0, 1, 2, 3 stars
+  int target = 0;
+  double score_median = 0;
+  double score_p90 = 0;
+  double left_median = 0;  // moves left, or seconds left on a clock-only level
+  int stuck = 0;
+  long long frames = 0;
+  double seconds = 0;  // wall time of its runs, summed over the workers
+  double three_star_rate() const { return runs ? double(stars[3]) / runs : 0; }
+};
+
+// The 95 % Wilson score interval of `passed` out of `runs`.
+void wilson_interval(int passed, int runs, double& low, double& high);
+
+// The q-quantile (0..1) of the values, by linear interpolation; 0 for none.
+double quantile(std::vector<double> values, double q);
+
+// One report per level, in level order.
+std::vector<LevelReport> summarise(const std::vector<BotResult>& results);
+
+void write_csv(const std::vector<LevelReport>& levels, std::ostream& out);
+void write_table(const std::vector<LevelReport>& levels, std::ostream& out);
+
+// Pass rate and 3-star rate per level as bars, the cities marked; one 720 x 1280 picture.
+void draw_chart(const std::vector<LevelReport>& levels, const std::string& title, Canvas& canvas);
+
+}  // namespace bonbonia

@@ -1,0 +1,42 @@
+#include "devtools/debug_mapper_extra_items.h"
+
+#include "core/sprites.h"
+#include "devtools/developer_tools.h"
+
+namespace bonbonia {
+
+void debug_mapper_extra_items::on_create() {
+  if (!stays_in_developer_mode(*this)) return;
+  set_sprite(&sprites::match_items);
+  // A block's picture, at the size of the row's other tools.
+  xscale = yscale = kToolScale;
+  set_box(60, 60, 30, 30);
+  frame = special_item;
+}
+
+void debug_mapper_extra_items::on_release() {
+  switch (special_item) {
+    case 19:
+      special_item = 21;
+      break;
+    case 21:
+      special_item = 23;
+      break;
+    case 23:
+      special_item = 24;
+      break;
+    case 24:
+      special_item = 25;
+      break;
+    default:
+      special_item = 19;
+  }
+  gs().debug_items_next_special = special_item;
+  frame = special_item;
+}
+
+void debug_mapper_extra_items::report_fields(FieldReport& out) const {
+  out.field("special_item", special_item);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,390 @@
+#include "devtools/level_bot.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "board/board_geometry.h"
+#include "board/board_grid.h"
+#include "board/items.h"
+#include "board/level_control.h"
+#include "core/game.h"
+#include "core/kinds.h"
+#include "devtools/replay.h"
+#include "devtools/scenario.h"
+#include "engine/audio.h"
+#include "level/lvl_over.h"
+
+namespace bonbonia {
+namespace {
+
+constexpr int kStartButtonWait = 1200;
+constexpr int64_t kMaxFrames = 60 * 60 * 20;  // far beyond any level; a stuck game ends here
+constexpr int kLookaheadCandidates = 4;
+constexpr int kLookaheadFrames = 600;  // a swap's cascade settles well within this
+constexpr double kSwipeReach = 40;
+constexpr int kBlockPoints = 50;
+
+struct Move {
+  int c = 0, r = 0;  // the swiped block
+  int dc = 0, dr = 0;
+  double value = 0;
+};
+
+// What the bot sees in one cell.
+struct Cell {
+  bool present = false;  // a block stands here, in play
+  bool movable = false;  // it can be pressed and swapped
+  int colour = 0;        // 1..6 where it can make a line, else 0
+  int special = 0;       // block_special
+  int bomb = -1;         // moves left of a bomb
+  bool cherry = false;
+};
+
+class View {
+ public:
+  View(const Game& game, const level_control& board) : across_(board.across), down_(board.down) {
+    BoardGrid grid;
+    grid.build(game.scene(), board.x, board.y, across_, down_);
+    cells_.resize(across_ * down_);
+    for (int c = 0; c < across_; ++c) {
+      for (int r = 0; r < down_; ++r) {
+        const items* b = grid.at(c, r);
+        if (!b || b->hidden != 0) continue;
+        Cell& cell = at(c, r);
+        cell.present = true;
+        cell.movable = b->boxtag == 0 && b->unswappable_block == 0;
+        // Crates and bombs keep their colour and go with a line.
+        cell.colour = b->block_image >= 1 && b->block_image <= 6 ? b->block_image : 0;
+        cell.special = b->block_special;
+        cell.bomb = b->bomb_block;
+        cell.cherry = b->dropper_block != 0;
+      }
+    }
+  }
+
+  bool inside(int c, int r) const { return c >= 0 && r >= 0 && c < across_ && r < down_; }
+  Cell& at(int c, int r) { return cells_[c * down_ + r]; }
+  const Cell& at(int c, int r) const { return cells_[c * down_ + r]; }
+  int across() const { return across_; }
+  int down() const { return down_; }
+  int count_colour(int colour) const {
+    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(),
+                                          [&](const Cell& x) { return x.colour == colour; }));
+  }
+
+ private:
+  int across_, down_;
+  std::vector<Cell> cells_;
+};
+
+// How much the level still wants of each colour, so that lines of goal colours are preferred.
+double colour_weight(const GameState& s, int colour) {
+  const int want = s.level_blocks_to_match[colour];
+  return want > 0 && s.level_blocks_matched[colour] < want ? 2.0 : 1.0;
+}
+
+// The run of `colour` through (c, r) along (dc, dr) in the view with the two cells exchanged.
+int run_length(const View& v, int c, int r, int dc, int dr, int colour, int ac, int ar, int bc,
+               int br) {
+  auto colour_at = [&](int x, int y) {
+    if (x == ac && y == ar) return v.at(bc, br).colour;
+    if (x == bc && y == br) return v.at(ac, ar).colour;
+    return v.at(x, y).colour;
+  };
+  int n = 1;
+  for (int x = c + dc, y = r + dr; v.inside(x, y) && colour_at(x, y) == colour; x += dc, y += dr)
+    ++n;
+  for (int x = c - dc, y = r - dr; v.inside(x, y) && colour_at(x, y) == colour; x -= dc, y -= dr)
+    ++n;
+  return n;
+}
+
+// The points and goal progress a line of `length` through (c, r) is likely worth.
+double line_value(const View& v, const GameState& s, int c, int r, int colour, int across,
+                  int down) {
+  if (across < 3 && down < 3) return 0;
+  double value = 0;
+  for (int length : {across, down}) {
+    if (length < 3) continue;
+    value += length * kBlockPoints * colour_weight(s, colour);
+    if (length >= 4) value += 250;
+    if (length >= 5) value += 600;
+  }
+  if (across >= 3 && down >= 3) value += 400;
+  // A cherry above the cleared cell comes down a row.
+  for (int y = r - 1; y >= 0; --y) {
+    if (v.at(c, y).cherry) value += s.level_magic_blocks > 0 ? 300 : 40;
+  }
+  return value;
+}
+
+// The bot's estimate of a swap's immediate value; 0 for a swap that makes nothing.
+double immediate_value(const View& v, const GameState& s, const Move& m) {
+  const int tc = m.c + m.dc, tr = m.r + m.dr;
+  const Cell& from = v.at(m.c, m.r);
+  const Cell& to = v.at(tc, tr);
+  if (from.special == 3 && to.special == 3) return 5000;
+  if (from.special == 3)
+    return 300 + kBlockPoints * v.count_colour(to.colour) * colour_weight(s, to.colour);
+  if ((from.special == 1 || from.special == 2) && to.special == 3) {
+    return 1000 + kBlockPoints * v.count_colour(from.colour);
+  }
+  if (from.special == 4 || (to.special == 4 && from.special != 3)) return 9 * kBlockPoints + 200;
+  if ((from.special == 1 || from.special == 2) && (to.special == 1 || to.special == 2)) {
+    return 2 * 7 * kBlockPoints;
+  }
+  double value = 0;
+  // The swiped block lands in the neighbour's cell and the neighbour in the swiped one's.
+  const struct { int c, r, colour; } landed[] = {{tc, tr, from.colour}, {m.c, m.r, to.colour}};
+  for (const auto& l : landed) {
+    if (l.colour == 0) continue;
+    const int across = run_length(v, l.c, l.r, 1, 0, l.colour, m.c, m.r, tc, tr);
+    const int down = run_length(v, l.c, l.r, 0, 1, l.colour, m.c, m.r, tc, tr);
+    value += line_value(v, s, l.c, l.r, l.colour, across, down);
+  }
+  if (value > 0) {
+    // A line that takes a bomb with it defuses it; the nearer it is to going off, the better.
+    for (const Cell* cell : {&from, &to}) {
+      if (cell->bomb >= 0) value += 60.0 * (11 - cell->bomb);
+    }
+  }
+  return value;
+}
+
+// Every legal swap with its estimate; those worth nothing come last, for a board the estimate
+// misreads.
+std::vector<Move> scored_moves(const View& v, const GameState& s) {
+  std::vector<Move> moves;
+  constexpr std::array<std::array<int, 2>, 4> kSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  for (int c = 0; c < v.across(); ++c) {
+    for (int r = 0; r < v.down(); ++r) {
+      if (!v.at(c, r).present || !v.at(c, r).movable) continue;
+      for (const auto& [dc, dr] : kSteps) {
+        const int tc = c + dc, tr = r + dr;
+        if (!v.inside(tc, tr) || !v.at(tc, tr).present || !v.at(tc, tr).movable) continue;
+        Move m{c, r, dc, dr};
+        m.value = immediate_value(v, s, m);
+        moves.push_back(m);
+      }
+    }
+  }
+  return moves;
+}
+
+// The goals as one number: what a move's lookahead is judged by, beside the score.
+double goal_progress(const Game& game) {
+  const GameState& s = game.state;
+  double progress = 0;
+  for (int colour = 1; colour <= 6; ++colour) {
+    const int want = s.level_blocks_to_match[colour];
+    if (want > 0) progress += 40.0 * std::min(s.level_blocks_matched[colour], want);
+  }
+  if (s.level_magic_blocks > 0) {
+    progress += 600.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
+  }
+  game.scene().each(kind_items, [&](const Entity& e) {
+    const auto& b = static_cast<const items&>(e);
+    if (b.bomb_block >= 0 && b.hidden == 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
+  });
+  if (s.bomb_exploded) progress -= 1e6;
+  return progress;
+}
+
+// A game driven like a player's, every input noted so that it can be played again.
+class Player {
+ public:
+  Player(const std::string& asset_dir, uint32_t seed, Recording& log, bool checkpoints)
+      : game_(GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
+        recorder_(game_, log),
+        checkpoints_(checkpoints) {
+    log.seed = seed;
+    log.writable = false;
+  }
+
+  Game& game() { return game_; }
+  int64_t frames() const { return game_.frame(); }
+
+  void step() {
+    game_.run_frame(nullptr);
+    if (checkpoints_) recorder_.after_frame();
+  }
+  void enter(int level) {
+    recorder_.level(level);
+    Scenario(game_).level(level);
+    if (checkpoints_) recorder_.after_frame();
+  }
+  void send(InputEvent::Type type, double x, double y) {
+    const InputEvent e{type, x, y};
+    recorder_.input(e);
+    game_.push_input(e);
+    step();
+  }
+  void tap(double x, double y) {
+    send(InputEvent::Type::press, x, y);
+    send(InputEvent::Type::release, x, y);
+  }
+  void swipe(const level_control& board, const Move& m) {
+    const double x = board.cell_x(m.c), y = board.cell_y(m.r);
+    send(InputEvent::Type::press, x, y);
+    send(InputEvent::Type::release, x + m.dc * kSwipeReach, y + m.dr * kSwipeReach);
+  }
+  bool start() {
+    for (int i = 0; i <= kStartButtonWait; ++i) {
+      const Entity* b = game_.scene().first(kind_start_button);
+      if (b && b->visible) {
+        tap(b->x, b->y);
+        return true;
+      }
+      step();
+    }
+    return false;
+  }
+  void finish() { recorder_.finish(); }
+
+ private:
+  SilentAudio audio_;
+  Game game_;
+  Recorder recorder_;
+  bool checkpoints_;
+};
+
+bool judged(const Game& game) {
+  return game.state.level_complete == 1 && game.scene().count(kind_lvl_over) > 0;
+}
+
+// The board waits for a swipe: at rest under a running clock, nothing judged.
+bool takes_a_swipe(Game& game) {
+  const GameState& s = game.state;
+  if (s.game_started != 1 || s.level_complete != 0 || s.at_end_of_level != 0) return false;
+  return static_cast<bool>(Scenario(game).until("rest", 0));
+}
+
+// Plays the attempt so far again in a fresh game, makes the move, and measures what it brought.
+double lookahead_value(const std::string& asset_dir, const Recording& so_far, int64_t now,
+                       const Move& m, int64_t& frames) {
+  SilentAudio audio;
+  Game game(GameConfig{.seed = so_far.seed, .asset_dir = asset_dir, .data_dir = ""}, audio);
+  Recording until_now = so_far;
+  until_now.end_frame = now;
+  until_now.checkpoints.clear();
+  Replayer replay(game, until_now);
+  while (replay.step()) {
+  }
+  const double score0 = game.state.level_score, goals0 = goal_progress(game);
+  const level_control* board = board_controller(game);
+  if (!board) return 0;
+  const double x = board->cell_x(m.c), y = board->cell_y(m.r);
+  game.push_input(InputEvent{InputEvent::Type::press, x, y});
+  game.run_frame(nullptr);
+  game.push_input(
+      InputEvent{InputEvent::Type::release, x + m.dc * kSwipeReach, y + m.dr * kSwipeReach});
+  game.run_frame(nullptr);
+  for (int i = 0; i < kLookaheadFrames && !takes_a_swipe(game) && game.state.level_complete == 0;
+       ++i) {
+    game.run_frame(nullptr);
+  }
+  frames += game.frame();
+  return game.state.level_score - score0 + goal_progress(game) - goals0;
+}
+
+std::string level_kind(const GameState& s) {
+  std::string kind = s.level_moves >= 0 && s.level_time >= 0 ? "moves+time"
+                     : s.level_time >= 0                     ? "time"
+                                                             : "moves";
+  const bool colours = std::any_of(s.level_blocks_to_match.begin() + 1,
+                                   s.level_blocks_to_match.end(), [](int n) { return n > 0; });
+  if (colours) kind += "+colours";
+  if (s.level_magic_blocks > 0) kind += "+cherries";
+  if (s.level_max_bomb_blocks > 0) kind += "+bombs";
+  if (s.level_max_crates > 0) kind += "+crates";
+  return kind;
+}
+
+}  // namespace
+
+uint32_t job_seed(const BotJob& job) {
+  // splitmix-style mixing: neighbouring jobs get unrelated seeds.
+  uint64_t z = (static_cast<uint64_t>(job.seed) << 32) ^ (job.level * 0x9E3779B1ULL) ^
+               (static_cast<uint64_t>(job.run) * 0x85EBCA77ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return static_cast<uint32_t>(z ^ (z >> 31)) | 1u;
+}
+
+BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recording* record) {
+  const auto began = std::chrono::steady_clock::now();
+  Recording log;
+  Player player(asset_dir, job_seed(job), log, record != nullptr);
+  std::mt19937 choices(job_seed(job) ^ 0x5bd1e995u);
+  BotResult result;
+  result.level = job.level;
+  result.run = job.run;
+  int64_t extra_frames = 0;
+  std::vector<Move> refused;
+  int score_at_swipe = -1;
+  player.enter(job.level);
+  Game& game = player.game();
+  if (player.start()) {
+    while (!judged(game) && player.frames() < kMaxFrames) {
+      const level_control* board = board_controller(game);
+      if (!board || !takes_a_swipe(game)) {
+        player.step();
+        continue;
+      }
+      // A swap that came back undone changed nothing; do not try it again on the same board.
+      if (game.state.level_score != score_at_swipe) refused.clear();
+      std::vector<Move> moves = scored_moves(View(game, *board), game.state);
+      std::erase_if(moves, [&](const Move& m) {
+        return std::any_of(refused.begin(), refused.end(), [&](const Move& x) {
+          return x.c == m.c && x.r == m.r && x.dc == m.dc && x.dr == m.dr;
+        });
+      });
+      // Blind swaps, last of all, only while the game's own move finder says there is a move.
+      if (game.state.available_matches <= 0) {
+        std::erase_if(moves, [](const Move& m) { return m.value <= 0; });
+      }
+      if (moves.empty()) {
+        player.step();  // the board reshuffles itself when it has no move
+        continue;
+      }
+      // Ties go to chance, so the runs of one level differ as players do.
+      std::shuffle(moves.begin(), moves.end(), choices);
+      std::stable_sort(moves.begin(), moves.end(),
+                       [](const Move& a, const Move& b) { return a.value > b.value; });
+      if (job.policy == BotPolicy::lookahead && moves.size() > 1) {
+        const size_t n = std::min<size_t>(moves.size(), kLookaheadCandidates);
+        for (size_t i = 0; i < n; ++i) {
+          moves[i].value = lookahead_value(asset_dir, log, player.frames(), moves[i], extra_frames);
+        }
+        std::stable_sort(moves.begin(), moves.begin() + n,
+                         [](const Move& a, const Move& b) { return a.value > b.value; });
+      }
+      player.swipe(*board, moves.front());
+      refused.push_back(moves.front());
+      score_at_swipe = game.state.level_score;
+      ++result.swipes;
+    }
+  }
+  const GameState& s = game.state;
+  const auto* panel = static_cast<const lvl_over*>(game.scene().first(kind_lvl_over));
+  result.kind = level_kind(s);
+  result.stuck = judged(game) ? 0 : 1;
+  result.passed = panel && panel->failed == 0 ? 1 : 0;
+  result.stars = result.passed ? panel->number_of_stars : 0;
+  result.score = s.level_score;
+  result.target = s.level_target_score;
+  result.moves_left = s.level_moves >= 0 ? s.level_moves - s.moves : -1;
+  result.seconds_left = s.level_time >= 0 ? s.level_time : -1;
+  result.frames = player.frames() + extra_frames;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (record) {
+    player.finish();
+    *record = log;
+  }
+  return result;
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// Places the level's crates again by its crate pattern; lit while the board takes no swipe.
+class pressable : public GameEntity {
+ public:
+  pressable() : GameEntity(kind_pressable) {}
+
+  void on_create() override;
+  void on_step() override;
+  void on_release() override;
+};
+
+}  // namespace bonbonia

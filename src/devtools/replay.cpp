@@ -1,0 +1,378 @@
+#include "devtools/replay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "board/items.h"
+#include "core/game.h"
+#include "core/kinds.h"
+#include "devtools/scenario.h"
+#include "engine/base64.h"
+
+namespace bonbonia {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int64_t kCheckpointEvery = 10;
+
+// FNV-1a: small, and the same on every platform.
+class Hasher final : public FieldReport {
+ public:
+  void add(std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      hash_ ^= c;
+      hash_ *= 0x100000001b3ULL;
+    }
+    add_separator();
+  }
+  // Rounded, so that a build whose floating point differs in the last bits hashes alike.
+  void add(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    add(std::string_view(text));
+  }
+  void field(const char* name, double value) override {
+    add(std::string_view(name));
+    add(value);
+  }
+  void field(const char* name, std::string_view value) override {
+    add(std::string_view(name));
+    add(value);
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  void add_separator() {
+    hash_ ^= 0xff;
+    hash_ *= 0x100000001b3ULL;
+  }
+  uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+struct EventName {
+  InputEvent::Type type;
+  const char* name;
+};
+
+constexpr EventName kEventNames[] = {
+    {InputEvent::Type::press, "press"},        {InputEvent::Type::release, "release"},
+    {InputEvent::Type::right_press, "rpress"}, {InputEvent::Type::right_release, "rrelease"},
+    {InputEvent::Type::move, "move"},          {InputEvent::Type::key, "key"},
+    {InputEvent::Type::suspend, "suspend"},    {InputEvent::Type::resume, "resume"},
+};
+
+const char* event_name(InputEvent::Type type) {
+  for (const EventName& e : kEventNames) {
+    if (e.type == type) return e.name;
+  }
+  return "move";
+}
+
+const char* key_name(InputEvent::Key key) {
+  return key == InputEvent::Key::f9 ? "F9" : key == InputEvent::Key::escape ? "Escape" : "none";
+}
+
+std::optional<InputEvent::Key> key_of(const std::string& name) {
+  if (name == "F9") return InputEvent::Key::f9;
+  if (name == "Escape") return InputEvent::Key::escape;
+  if (name == "none") return InputEvent::Key::none;
+  return std::nullopt;
+}
+
+void write_event(const RecordedEvent& e, std::ostream& out) {
+  out << "at " << e.frame << ' ';
+  if (e.kind == RecordedEvent::Kind::level) {
+    out << "level " << e.level << '\n';
+    return;
+  }
+  out << event_name(e.input.type);
+  if (e.input.type == InputEvent::Type::key) {
+    out << ' ' << key_name(e.input.key);
+  } else {
+    out << ' ' << e.input.x << ' ' << e.input.y;
+  }
+  out << '\n';
+}
+
+// The words after "at FRAME" of one event line.
+bool read_event(std::istringstream& words, RecordedEvent& e) {
+  std::string what;
+  if (!(words >> what)) return false;
+  if (what == "level") {
+    e.kind = RecordedEvent::Kind::level;
+    return static_cast<bool>(words >> e.level);
+  }
+  for (const EventName& n : kEventNames) {
+    if (what != n.name) continue;
+    e.input.type = n.type;
+    if (n.type != InputEvent::Type::key) return static_cast<bool>(words >> e.input.x >> e.input.y);
+    std::string key;
+    if (!(words >> key)) return false;
+    const std::optional<InputEvent::Key> k = key_of(key);
+    if (k) e.input.key = *k;
+    return k.has_value();
+  }
+  return false;
+}
+
+bool read_hash(std::istringstream& words, uint64_t& out) {
+  std::string hex;
+  if (!(words >> hex) || hex.empty() || hex.size() > 16) return false;
+  char* end = nullptr;
+  out = std::strtoull(hex.c_str(), &end, 16);
+  return *end == '\0';
+}
+
+std::string hex(uint64_t hash) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+  return text;
+}
+
+void add_block(Hasher& h, const items& b) {
+  h.add(kind_name(b.kind()));
+  for (double v : {b.x, b.y, static_cast<double>(b.picture()), b.visible ? 1.0 : 0.0, b.vspeed,
+                   static_cast<double>(b.block_image), static_cast<double>(b.block_special),
+                   static_cast<double>(b.bomb_block), static_cast<double>(b.unswappable_block),
+                   static_cast<double>(b.boxtag), static_cast<double>(b.dropper_block),
+                   static_cast<double>(b.hidden), static_cast<double>(b.matched),
+                   static_cast<double>(b.matched_tracker),
+                   static_cast<double>(b.have_i_already_been_triggered)}) {
+    h.add(v);
+  }
+  for (int n = 0; n < kTimerCount; ++n) h.add(static_cast<double>(b.timer_left(n)));
+}
+
+// Where an entity a state field refers to stands, in place of its id: ids count every entity
+// ever made, so a picture added to the HUD would shift them without changing the game.
+json where(const Game& game, int id) {
+  const Entity* e = game.scene().find(id);
+  if (!e) return "none";
+  return json::array({std::string(kind_name(e->kind())), e->x, e->y});
+}
+
+// The game state the outcome depends on, entity references as places.
+json outcome_state(const Game& game) {
+  json state = scene_state_json(game.state);
+  state.erase("mygrid_ids");  // mygrid_image_index holds the same snapshot by picture
+  for (const char* field : {"clicked", "last_clicked_id", "from", "to"}) {
+    state[field] = where(game, state[field].get<int>());
+  }
+  json queue = json::array();
+  for (int id : game.state.ready_to_clear_blocks) queue.push_back(where(game, id));
+  state["ready_to_clear_blocks"] = queue;
+  return state;
+}
+
+}  // namespace
+
+uint64_t state_hash(const Game& game) {
+  Hasher h;
+  h.add(game.scene_name());
+  h.add(outcome_state(game).dump());
+  for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
+    game.scene().each(kind, [&](const Entity& e) { add_block(h, static_cast<const items&>(e)); });
+  }
+  h.add(static_cast<double>(game.scene().count(kind_lvl_over)));
+  return h.value();
+}
+
+void record_files(Recording& r, const std::string& folder) {
+  r.writable = !folder.empty();
+  if (folder.empty()) return;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    r.files.emplace_back(entry.path().filename().string(), bytes.str());
+  }
+}
+
+bool restore_files(const Recording& r, const std::string& folder) {
+  for (const auto& [name, bytes] : r.files) {
+    // Names come from the file: never let one climb out of the folder.
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+      return false;
+    }
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
+    out << bytes;
+    if (!out) return false;
+  }
+  return true;
+}
+
+void write_recording(const Recording& r, std::ostream& out) {
+  out << kReplayFormat << '\n'
+      << "version " << r.version << '\n'
+      << "seed " << r.seed << '\n'
+      << "level " << r.level << '\n'
+      << "writable " << (r.writable ? 1 : 0) << '\n'
+      << "developer " << r.developer << '\n'
+      << "services " << (r.desktop_services ? "desktop" : "recording") << '\n'
+      << "platform " << r.platform << '\n'
+      << "ads " << (r.ads ? 1 : 0) << '\n';
+  for (const auto& [name, bytes] : r.files) {
+    out << "file " << name << ' ' << base64_encode(bytes) << '\n';
+  }
+  size_t check = 0;
+  for (const RecordedEvent& e : r.events) {
+    for (; check < r.checkpoints.size() && r.checkpoints[check].frame <= e.frame; ++check) {
+      out << "hash " << r.checkpoints[check].frame << ' ' << hex(r.checkpoints[check].hash) << '\n';
+    }
+    write_event(e, out);
+  }
+  for (; check < r.checkpoints.size(); ++check) {
+    out << "hash " << r.checkpoints[check].frame << ' ' << hex(r.checkpoints[check].hash) << '\n';
+  }
+  out << "end " << r.end_frame << ' ' << hex(r.end_hash) << '\n';
+}
+
+std::optional<Recording> read_recording(const std::string& text, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kReplayFormat) {
+    error = "not a replay (its first line is not \"" + std::string(kReplayFormat) + "\")";
+    return std::nullopt;
+  }
+  Recording r;
+  bool ended = false;
+  for (int number = 2; std::getline(in, line); ++number) {
+    std::istringstream words(line);
+    std::string head;
+    if (!(words >> head)) continue;
+    bool ok = true;
+    if (head == "version") {
+      ok = static_cast<bool>(words >> r.version);
+    } else if (head == "seed") {
+      ok = static_cast<bool>(words >> r.seed);
+    } else if (head == "level") {
+      ok = static_cast<bool>(words >> r.level);
+    } else if (head == "writable") {
+      int w = 0;
+      ok = static_cast<bool>(words >> w);
+      r.writable = w != 0;
+    } else if (head == "developer") {
+      ok = (words >> r.developer) && (r.developer == 0 || r.developer == 1);
+    } else if (head == "services") {
+      std::string kind;
+      ok = (words >> kind) && (kind == "desktop" || kind == "recording");
+      r.desktop_services = kind == "desktop";
+    } else if (head == "platform") {
+      ok = (words >> r.platform) &&
+           (r.platform == "other" || r.platform == "ios" || r.platform == "android");
+    } else if (head == "ads") {
+      int a = 0;
+      ok = static_cast<bool>(words >> a);
+      r.ads = a != 0;
+    } else if (head == "file") {
+      std::string name, encoded;
+      ok = static_cast<bool>(words >> name >> encoded);
+      const std::optional<std::string> bytes = ok ? base64_decode(encoded) : std::nullopt;
+      ok = bytes.has_value();
+      if (ok) r.files.emplace_back(name, *bytes);
+    } else if (head == "at") {
+      RecordedEvent e;
+      ok = (words >> e.frame) && read_event(words, e) &&
+           (r.events.empty() || r.events.back().frame <= e.frame);
+      if (ok) r.events.push_back(e);
+    } else if (head == "hash") {
+      Checkpoint c;
+      ok = (words >> c.frame) && read_hash(words, c.hash);
+      if (ok) r.checkpoints.push_back(c);
+    } else if (head == "end") {
+      ok = (words >> r.end_frame) && read_hash(words, r.end_hash);
+      ended = ok;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + " cannot be read: " + line;
+      return std::nullopt;
+    }
+  }
+  if (!ended) {
+    error = "the replay has no end line (cut short?)";
+    return std::nullopt;
+  }
+  return r;
+}
+
+void Recorder::input(const InputEvent& e) {
+  r_.events.push_back(
+      RecordedEvent{.frame = game_.frame(), .kind = RecordedEvent::Kind::input, .input = e});
+}
+
+void Recorder::level(int n) {
+  if (r_.level == 0) r_.level = n;
+  r_.events.push_back(RecordedEvent{
+      .frame = game_.frame(), .kind = RecordedEvent::Kind::level, .input = {}, .level = n});
+}
+
+void Recorder::after_frame() {
+  if (game_.frame() % kCheckpointEvery != 0) return;
+  if (!r_.checkpoints.empty() && r_.checkpoints.back().frame == game_.frame()) return;
+  r_.checkpoints.push_back(Checkpoint{game_.frame(), state_hash(game_)});
+}
+
+void Recorder::finish() {
+  r_.end_frame = game_.frame();
+  r_.end_hash = state_hash(game_);
+}
+
+int64_t Replayer::game_frame() const {
+  return game_.frame();
+}
+
+bool Replayer::step() {
+  if (done()) return false;
+  bool entered_level = false;
+  for (; next_event_ < r_.events.size() && r_.events[next_event_].frame <= game_.frame();
+       ++next_event_) {
+    const RecordedEvent& e = r_.events[next_event_];
+    if (e.kind == RecordedEvent::Kind::level) {
+      Scenario(game_).level(e.level);  // runs its own frames, as it did when recorded
+      entered_level = true;
+    } else {
+      game_.push_input(e.input);
+    }
+  }
+  if (!entered_level) game_.run_frame(nullptr);
+  for (; next_check_ < r_.checkpoints.size() && r_.checkpoints[next_check_].frame <= game_.frame();
+       ++next_check_) {
+    const Checkpoint& c = r_.checkpoints[next_check_];
+    if (c.frame == game_.frame() && c.hash != state_hash(game_)) {
+      diverged_at_ = c.frame;
+      return false;
+    }
+  }
+  if (game_.frame() >= r_.end_frame) {
+    final_hash_ = state_hash(game_);
+    if (final_hash_ != r_.end_hash) diverged_at_ = game_.frame();
+  }
+  return !done();
+}
+
+ReplayVerdict replay_verdict(const Recording& r, const Replayer& replayer) {
+  if (replayer.diverged_at() >= 0) {
+    return {false, "replay diverged at frame " + std::to_string(replayer.diverged_at())};
+  }
+  if (!replayer.done()) return {false, "the replay stopped before its end"};
+  const std::string hash = hex(replayer.final_hash());
+  if (r.version != kRulesVersion) {
+    return {true, "replay matched (state hash " + hash + "), though it was recorded under rules " +
+                      r.version + " and these are " + kRulesVersion};
+  }
+  return {true,
+          "replay matched at frame " + std::to_string(r.end_frame) + " (state hash " + hash + ")"};
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// The automatic swiper: from one frame after a release, every 80 frames it swipes the next
+// cell of the last board snapshot to the right.
+class tester : public GameEntity {
+ public:
+  tester() : GameEntity(kind_tester) {}
+
+  void on_create() override;
+  void on_release() override;
+  void on_timer(int timer) override;
+  void report_fields(FieldReport& out) const override;
+
+  int gox = 0;  // next snapshot cell
+  int goy = 0;
+};
+
+}  // namespace bonbonia

@@ -1,0 +1,21 @@
+#include "devtools/tweentest.h"
+
+#include "core/sprites.h"
+#include "devtools/developer_tools.h"
+#include "services/particle_bursts.h"
+
+namespace bonbonia {
+
+void tweentest::on_create() {
+  set_sprite(&sprites::tweentest);
+}
+
+void tweentest::on_release() {
+  sfx2(game(), x, y);
+}
+
+void tweentest::on_right_release() {
+  sfx3(game(), x, y);
+}
+
+}  // namespace bonbonia

@@ -1,0 +1,22 @@
+#include "menus/show_achievments.h"
+
+#include "core/sprites.h"
+
+namespace bonbonia {
+
+void show_achievments::on_create() {
+  set_sprite(&sprites::show_achievments);
+  game_service_button::on_create();
+}
+
+// Not signed in: this release only asks to sign in.
+void show_achievments::open() {
+  Services& services = game().services;
+  if (!services.signed_in()) {
+    services.sign_in();
+  } else if (services.game_service_available()) {
+    services.show_achievements_screen();
+  }
+}
+
+}  // namespace bonbonia
