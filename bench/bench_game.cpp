@@ -14,10 +14,16 @@ BenchGame::BenchGame(uint32_t seed) {
   config.data_dir = dir_;
   game_ = std::make_unique<Game>(config, audio_);
   scenario_ = std::make_unique<Scenario>(*game_);
-  scenario_->level(1);
-  scenario_->until("setup=1", 2000);
-  scenario_->start();
-  scenario_->until("settled", 2000);
+  // As a player gets there: the level entered, Start pressed, play under way on a still board.
+  const Outcome steps[] = {scenario_->level(1),
+                           scenario_->until("block_gamestart_drawn_and_ready_to_flip=1", 2000),
+                           scenario_->until("setup=1", 2000),
+                           scenario_->start(),
+                           scenario_->until("playing", 2000),
+                           scenario_->until("settled", 2000)};
+  for (const Outcome& step : steps) {
+    if (!step) throw std::runtime_error("cannot reach a settled level 1: " + step.message);
+  }
 }
 
 BenchGame::~BenchGame() {

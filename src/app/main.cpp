@@ -15,10 +15,12 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
+#include "engine/drawn_frame.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
@@ -174,6 +176,14 @@ int run_headless(const Options& o) {
   return 0;
 }
 
+// For tools/measure-window: the wall-clock time of the first frame on screen.
+void log_first_present(Game& game) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  game.log.line("first frame presented at " +
+                std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) +
+                " ns");
+}
+
 // Frames shown a second, over the last second, for the developer overlay.
 class FpsMeter {
  public:
@@ -240,6 +250,11 @@ int run_window(Options o) {
   FrameClock clock;
   FpsMeter fps;
   std::vector<InputEvent> events;
+  // The frame on screen and the one just drawn: one that would look the same as what is on
+  // screen is neither drawn nor presented, so a still board costs next to nothing.
+  DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
+  int shown = 0;
+  bool shown_any = false;
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (!recording_on) return 0;
@@ -265,11 +280,24 @@ int run_window(Options o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
-    game.draw(display.canvas());
-    overlay.draw(display.canvas());
-    display.present();
-    fps.shown(game);
-    if (!display.vsync()) clock.wait_for_next();
+    DrawnFrame& drawn = recorded[1 - shown];
+    game.draw(drawn);
+    overlay.draw(drawn);
+    const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
+    if (changed) {
+      drawn.replay();
+      display.present();
+      fps.shown(game);
+      if (!shown_any) {
+        log_first_present(game);
+        // Every other picture now, so that no frame of play stalls loading one; the first frame
+        // loaded only its own, to be on screen sooner.
+        display.canvas().preload(all_sprite_sheets());
+      }
+      shown_any = true;
+      shown = 1 - shown;
+    }
+    if (!changed || !display.vsync()) clock.wait_for_next();
   }
   return finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct SpriteDraw {
   Colour tint = kWhite;  // multiplied into the picture
   double alpha = 1;      // opacity 0..1
   Blend blend = Blend::normal;
+
+  bool operator==(const SpriteDraw&) const = default;
 };
 
 // How one text is laid out.
@@ -33,6 +36,8 @@ struct TextStyle {
   double wrap_width = -1;        // wrap at this width; -1 never
   double line_spacing = -1;      // distance between lines; -1 the font's own
   double scale = 1;              // size factor, around the anchor point (x, y)
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // The drawing interface every platform implements. Canvas units: 720 x 1280, y downward.
@@ -40,6 +45,9 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
+  // Readies picture sets before they are first drawn, so the first frame that shows one costs no
+  // more than any other.
+  virtual void preload(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;

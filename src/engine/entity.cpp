@@ -25,12 +25,9 @@ void Entity::set_box(double width, double height, double origin_x, double origin
   box_oy_ = origin_y;
 }
 
-Box Entity::box() const {
-  return Box{x - box_ox_, y - box_oy_, x - box_ox_ + box_w_, y - box_oy_ + box_h_};
-}
-
 void Entity::set_timer(int n, int frames) {
   timer_at_[n] = frames > 0 ? world_->frame() + frames : -1;
+  if (frames > 0) world_->schedule_timer(*this, timer_at_[n]);
 }
 
 int Entity::timer_left(int n) const {

@@ -82,7 +82,10 @@ class Entity {
   void set_sprite(const SpriteSheet* sheet);
   const SpriteSheet* sprite() const { return sprite_; }
   void set_box(double width, double height, double origin_x, double origin_y);
-  Box box() const;
+  // Inline: the scene's point and overlap queries take it for every entity of a kind.
+  Box box() const {
+    return Box{x - box_ox_, y - box_oy_, x - box_ox_ + box_w_, y - box_oy_ + box_h_};
+  }
 
   // Fires timer `n` `frames` frames from now (1 = next frame); 0 or less switches it off.
   void set_timer(int n, int frames);

@@ -82,6 +82,7 @@ class Scene {
 
  private:
   friend class Tweens;
+  friend class World;
 
   void add(double x, double y, std::unique_ptr<Entity> entity);
   // Like find, but also an entity of a kind that is switched off.

@@ -57,16 +57,37 @@ void World::run_frame(Canvas* canvas) {
   change_scene_if_asked();
 }
 
+void World::schedule_timer(const Entity& entity, int64_t frame) {
+  timer_queue_.emplace(frame, entity.id_);
+}
+
+bool World::has_due_timer(const Entity& e) const {
+  return std::any_of(e.timer_at_.begin(), e.timer_at_.end(),
+                     [this](int64_t at) { return at >= 0 && at <= frame_; });
+}
+
 void World::fire_timers() {
-  each_entity(scene_, [this](Entity& e) {
-    // A timer that fell due while its kind was switched off fires now rather than never.
-    for (int n = 0; n < kTimerCount && scene_.live(&e); ++n) {
-      if (e.timer_at_[n] >= 0 && e.timer_at_[n] <= frame_) {
-        e.timer_at_[n] = -1;
-        e.on_timer(n);
+  timers_due_.clear();
+  while (!timer_queue_.empty() && timer_queue_.top().first <= frame_) {
+    timers_due_.push_back(timer_queue_.top().second);
+    timer_queue_.pop();
+  }
+  timers_due_.insert(timers_due_.end(), timers_waiting_.begin(), timers_waiting_.end());
+  timers_waiting_.clear();
+  std::sort(timers_due_.begin(), timers_due_.end());
+  timers_due_.erase(std::unique(timers_due_.begin(), timers_due_.end()), timers_due_.end());
+  for (EntityId id : timers_due_) {
+    Entity* e = scene_.find_even_if_off(id);  // null once removed
+    if (!e) continue;
+    for (int n = 0; n < kTimerCount && scene_.live(e); ++n) {
+      if (e->timer_at_[n] >= 0 && e->timer_at_[n] <= frame_) {
+        e->timer_at_[n] = -1;
+        e->on_timer(n);
       }
     }
-  });
+    // Its kind is switched off (or went off meanwhile): what fell due fires once it is back on.
+    if (e->alive() && !scene_.live(e) && has_due_timer(*e)) timers_waiting_.push_back(id);
+  }
 }
 
 void World::handle_input() {

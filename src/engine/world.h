@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input_event.h"
@@ -21,6 +24,16 @@ inline constexpr double kCanvasHeight = 1280;
 //   animation (end-of-animation handlers) -> leaving-the-scene check -> draw (higher depth
 //   first, ties in creation order) -> removed entities freed -> a requested scene change.
 // Entities created during a phase get that phase's handler from the next frame on.
+//
+// Timers are not polled: setting one files the entity under the frame it falls due on, in a
+// queue ordered by frame. A frame takes the entities whose frame has come, adds those still
+// waiting for their switched-off kind to come back on, and visits them in creation order (ids
+// grow with creation), each one's due timers 0..11 — the order of visiting every entity.
+// Entries are not withdrawn: a timer reset or switched off leaves its old entry behind, and the
+// entity's own timers decide, when the entry comes up, whether anything is due. A timer set
+// while timers fire is due on a later frame, so it never fires in the frame that set it. An
+// entity that is removed is dropped when its entry comes up; one whose kind is switched off
+// (before or while its timers fire) waits, timers kept, until the kind is back on.
 class World {
  public:
   explicit World(int kind_count, uint32_t seed);
@@ -71,7 +84,13 @@ class World {
   virtual Colour background() const { return kBlack; }
 
  private:
+  friend class Entity;
+
+  // A timer of the entity falls due on `frame`.
+  void schedule_timer(const Entity& entity, int64_t frame);
   void fire_timers();
+  // Whether the entity still has a timer due by now.
+  bool has_due_timer(const Entity& e) const;
   void handle_input();
   void handle_pointer(const InputEvent& event, size_t n);
   void update_hover(size_t n);
@@ -87,6 +106,11 @@ class World {
   std::vector<InputEvent> input_;
   std::vector<InputEvent> handling_;
   std::vector<Entity*> draw_order_;
+  // (frame it falls due, entity) for every timer set; the earliest frame on top.
+  using TimerEntry = std::pair<int64_t, EntityId>;
+  std::priority_queue<TimerEntry, std::vector<TimerEntry>, std::greater<TimerEntry>> timer_queue_;
+  std::vector<EntityId> timers_due_;      // this frame's, in creation order
+  std::vector<EntityId> timers_waiting_;  // due, but their kind is switched off
   std::string scene_name_;
   std::string pending_scene_;
   int64_t frame_ = 0;

@@ -69,13 +69,17 @@ void SdlAudio::make_chunk(int sound, Sound& s) {
   if (!s.chunk) std::fprintf(stderr, "bonbonia: cannot use sound %d: %s\n", sound, Mix_GetError());
 }
 
+void SdlAudio::forget(int sound) {
+  const auto old = sounds_.find(sound);
+  if (old == sounds_.end()) return;
+  stop(sound);
+  Mix_FreeChunk(old->second.chunk);
+  sounds_.erase(old);
+}
+
 void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool music) {
   if (!available_) return;
-  if (auto old = sounds_.find(sound); old != sounds_.end()) {
-    stop(sound);
-    Mix_FreeChunk(old->second.chunk);
-    sounds_.erase(old);
-  }
+  forget(sound);
   Sound s;
   s.pcm = std::move(pcm_stereo_44k1);
   s.music = music;
@@ -85,11 +89,7 @@ void SdlAudio::add_sound(int sound, std::vector<int16_t> pcm_stereo_44k1, bool m
 
 void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
   if (!available_) return;
-  if (auto old = sounds_.find(sound); old != sounds_.end()) {
-    stop(sound);
-    Mix_FreeChunk(old->second.chunk);
-    sounds_.erase(old);
-  }
+  forget(sound);
   Sound s;
   s.file = std::move(path);
   s.music = music;

@@ -74,6 +74,8 @@ class SdlAudio final : public Audio {
   void set_volume(int sound, const Sound& s);
   bool open_device();
   void close_device();
+  // Stops and drops what was registered under the number, if anything.
+  void forget(int sound);
   // Makes the chunk of a sound given as PCM.
   void make_chunk(int sound, Sound& s);
   // Decodes a file sound's chunk if it has none yet; false when there is nothing to play.

@@ -5,9 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
+#include <thread>
 #include <utility>
 
 namespace bonbonia {
@@ -15,8 +19,19 @@ namespace {
 
 constexpr int kCanvasWidth = 720;
 constexpr int kCanvasHeight = 1280;
+// Pictures up to this size (texture pixels) are turned ahead into a strip of angles.
+constexpr int kTurnedMaxSize = 64;
+// Threads decoding pictures at once when a scene's pictures are loaded.
+constexpr unsigned kDecoders = 4;
+// Up to this magnification small pictures are drawn unsmoothed.
+constexpr double kUnsmoothedMagnification = 1.5;
+// Largest channel difference (of 255) between a picture and itself turned for it to count as
+// round, so that it is drawn unturned.
+constexpr int kRoundTolerance = 6;
 // Enough for every text on a screen plus the ones of the previous screen.
 constexpr size_t kTextCacheSize = 256;
+// Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
+constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
 constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
 
@@ -77,7 +92,91 @@ SDL_Surface* make_corner_disc(int radius, bool outline) {
   return s;
 }
 
+// Largest channel difference (of 255) between two pictures, colours weighted by alpha as they
+// show.
+int largest_difference(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const int aa = static_cast<int>(a[i] >> 24), ba = static_cast<int>(b[i] >> 24);
+    largest = std::max(largest, std::abs(aa - ba));
+    for (int shift : {16, 8, 0}) {
+      const int ca = static_cast<int>((a[i] >> shift) & 255) * aa / 255;
+      const int cb = static_cast<int>((b[i] >> shift) & 255) * ba / 255;
+      largest = std::max(largest, std::abs(ca - cb));
+    }
+  }
+  return largest;
+}
+
 }  // namespace
+
+// A frame of an ARGB8888 surface, its colours multiplied by their alpha for smooth sampling.
+struct SdlCanvas::FramePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::array<float, 4>> argb;  // premultiplied, 0..1
+
+  FramePixels(SDL_Surface* sheet, int frame_x, int w, int h)
+      : width(w), height(h), argb(static_cast<size_t>(w) * h) {
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+                            static_cast<const uint8_t*>(sheet->pixels) + y * sheet->pitch) +
+                        frame_x;
+      for (int x = 0; x < width; ++x) {
+        const uint32_t p = row[x];
+        const float a = (p >> 24) / 255.0f;
+        argb[static_cast<size_t>(y) * width + x] = {a, a * ((p >> 16) & 255) / 255.0f,
+                                                    a * ((p >> 8) & 255) / 255.0f,
+                                                    a * (p & 255) / 255.0f};
+      }
+    }
+  }
+
+  std::array<float, 4> at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    return argb[static_cast<size_t>(y) * width + x];
+  }
+  // Bilinear, at a point in pixel units (pixel centres at +0.5).
+  std::array<float, 4> sample(double x, double y) const {
+    x -= 0.5;
+    y -= 0.5;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = static_cast<float>(x - x0), fy = static_cast<float>(y - y0);
+    std::array<float, 4> out{};
+    const auto a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    for (int i = 0; i < 4; ++i) {
+      out[i] = (a[i] * (1 - fx) + b[i] * fx) * (1 - fy) + (c[i] * (1 - fx) + d[i] * fx) * fy;
+    }
+    return out;
+  }
+
+  // The frame stretched by `aspect` down and turned `degrees` counter-clockwise about (ox, oy),
+  // into a `size` square with that point at its centre.
+  void turn_into(double ox, double oy, double aspect, double degrees, int size,
+                 std::vector<uint32_t>& out) const {
+    out.resize(static_cast<size_t>(size) * size);
+    const double r = degrees * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+    for (int v = 0; v < size; ++v) {
+      for (int u = 0; u < size; ++u) {
+        const double qx = u + 0.5 - size / 2.0, qy = v + 0.5 - size / 2.0;
+        // Undo the turn (y grows downward), then the stretch.
+        const auto p = sample(ox + qx * c - qy * s, oy + (qx * s + qy * c) / aspect);
+        const float a = p[0];
+        auto channel = [a](float premultiplied) {
+          return static_cast<uint32_t>(
+              std::lround(a > 0 ? std::min(1.0f, premultiplied / a) * 255 : 0));
+        };
+        out[static_cast<size_t>(v) * size + u] = static_cast<uint32_t>(std::lround(a * 255)) << 24 |
+                                                 channel(p[1]) << 16 | channel(p[2]) << 8 |
+                                                 channel(p[3]);
+      }
+    }
+  }
+};
+
+SdlCanvas::TurnedFrames::~TurnedFrames() {
+  if (texture) SDL_DestroyTexture(texture);
+}
 
 size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
   const size_t h = std::hash<std::string_view>{}(k.text);
@@ -104,6 +203,8 @@ SdlCanvas::~SdlCanvas() {
   for (auto& [key, t] : corners_) {
     if (t) SDL_DestroyTexture(t);
   }
+  turned_.clear();
+  forget_scaled_copies(nullptr);
   for (auto& [key, block] : texts_) {
     for (TextLine& line : block.lines) {
       if (line.texture) SDL_DestroyTexture(line.texture);
@@ -120,12 +221,47 @@ void SdlCanvas::clear(Colour colour) {
   SDL_RenderClear(renderer_);
 }
 
+std::string SdlCanvas::sheet_path(const SpriteSheet& sheet) const {
+  return asset_dir_ + "/art/" + sheet.file;
+}
+
+void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
+  std::vector<SDL_Surface*> decoded(sheets.size(), nullptr);
+  std::vector<std::string> paths;
+  for (const SpriteSheet* sheet : sheets) paths.push_back(sheet_path(*sheet));
+  std::atomic<size_t> next{0};
+  auto decode = [&] {
+    for (size_t i = next++; i < sheets.size(); i = next++) {
+      if (!sheets_.contains(sheets[i])) decoded[i] = IMG_Load(paths[i].c_str());
+    }
+  };
+  // Decoding is most of the cost and needs no renderer; textures are made here afterwards.
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(decode);
+  decode();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    if (sheets_.contains(sheets[i])) {
+      SDL_FreeSurface(decoded[i]);  // listed twice
+    } else {
+      add_sheet(*sheets[i], decoded[i]);
+    }
+  }
+}
+
 const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet) {
   auto it = sheets_.find(&sheet);
   if (it != sheets_.end()) return it->second;
+  return add_sheet(sheet, IMG_Load(sheet_path(sheet).c_str()));
+}
+
+const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels) {
   SheetTexture t;
-  const std::string path = asset_dir_ + "/art/" + sheet.file;
-  t.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (pixels) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+  }
   if (t.texture) {
     int w = 0;
     Uint32 format = 0;
@@ -134,7 +270,8 @@ const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet
     t.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
   } else {
     // Logged once: the sheet stays in the cache as "nothing to draw".
-    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path.c_str(), IMG_GetError());
+    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", sheet_path(sheet).c_str(),
+                 IMG_GetError());
   }
   return sheets_.emplace(&sheet, t).first->second;
 }
@@ -157,22 +294,119 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const int flip =
       (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
-  SDL_SetTextureColorMod(t.texture, how.tint.r, how.tint.g, how.tint.b);
-  SDL_SetTextureAlphaMod(t.texture, static_cast<uint8_t>(alpha + 0.5));
   // Blending an opaque full-screen picture costs several times a plain copy in software.
   const SDL_BlendMode blend = how.blend == Blend::additive ? SDL_BLENDMODE_ADD
                               : t.opaque && alpha >= 254.5 ? SDL_BLENDMODE_NONE
                                                            : SDL_BLENDMODE_BLEND;
-  SDL_SetTextureBlendMode(t.texture, blend);
-  if (how.angle == 0 && flip == 0) {
-    // The plain copy is much cheaper than the rotating one on the software renderer.
-    SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
-  } else {
-    const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
-    // The canvas turns counter-clockwise, SDL clockwise.
-    SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -how.angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+  const auto alpha8 = static_cast<uint8_t>(alpha + 0.5);
+  double angle = how.angle;
+  if (angle != 0 && flip == 0 && t.frame_width <= kTurnedMaxSize && t.height <= kTurnedMaxSize) {
+    // Scaling then turning is turning a picture stretched to the same aspect, then scaling it
+    // evenly: the strip holds the stretched picture, the copy does the even scale.
+    const int aspect = static_cast<int>(std::lround(sy / sx * 256));
+    TurnedFrames& turned = turned_frames(sheet, t, frame, aspect);
+    if (turned.steps == 1) {
+      angle = 0;  // round: turning it shows nothing
+    } else if (turned.texture) {
+      draw_turned(turned, how, sx, alpha8);
+      return;
+    }
   }
+  const Colour mod{how.tint.r, how.tint.g, how.tint.b, alpha8};
+  if (angle == 0 && flip == 0) {
+    // The plain copy is much cheaper than the rotating one on the software renderer.
+    copy_scaled(t.texture, src, dst, mod, blend);
+    return;
+  }
+  SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t.texture, mod.a);
+  SDL_SetTextureBlendMode(t.texture, blend);
+  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  // The canvas turns counter-clockwise, SDL clockwise.
+  SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::set_sampling(SDL_Texture* texture, double magnification) {
+  // Smoothing a scaled blended copy costs the software renderer a temporary picture and a second
+  // pass each time; near its own size a small picture looks the same unsmoothed.
+  SDL_SetTextureScaleMode(texture, magnification <= kUnsmoothedMagnification ? SDL_ScaleModeNearest
+                                                                             : SDL_ScaleModeLinear);
+}
+
+void SdlCanvas::draw_turned(TurnedFrames& turned, const SpriteDraw& how, double scale,
+                            uint8_t alpha) {
+  const double turns = how.angle / 360;
+  const int step =
+      static_cast<int>(std::lround((turns - std::floor(turns)) * kTurnSteps)) % kTurnSteps;
+  if (!turned.made[step]) {
+    // Each step is turned the first time it shows, which spreads the cost over many frames.
+    turned.source->turn_into(turned.ox, turned.oy, turned.aspect, step * 360.0 / kTurnSteps,
+                             turned.size, turn_scratch_);
+    const SDL_Rect at{step * turned.size, 0, turned.size, turned.size};
+    SDL_UpdateTexture(turned.texture, &at, turn_scratch_.data(), turned.size * 4);
+    turned.made[step] = true;
+  }
+  set_sampling(turned.texture, turned.texel * scale);
+  const SDL_Rect src{step * turned.size, 0, turned.size, turned.size};
+  const double side = turned.size * turned.texel * scale;
+  const SDL_FRect dst{static_cast<float>(how.x - side / 2), static_cast<float>(how.y - side / 2),
+                      static_cast<float>(side), static_cast<float>(side)};
+  SDL_SetTextureColorMod(turned.texture, how.tint.r, how.tint.g, how.tint.b);
+  SDL_SetTextureAlphaMod(turned.texture, alpha);
+  // Blended even for an opaque picture: the corners of the turned squares are clear.
+  SDL_SetTextureBlendMode(turned.texture,
+                          how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, turned.texture, &src, &dst);
+}
+
+SdlCanvas::TurnedFrames& SdlCanvas::turned_frames(const SpriteSheet& sheet, const SheetTexture& t,
+                                                  int frame, int aspect) {
+  const TurnedKey key{&sheet, frame, aspect};
+  auto it = turned_.find(key);
+  if (it != turned_.end()) return it->second;
+  TurnedFrames& turned = turned_[key];
+  const std::string path = asset_dir_ + "/art/" + sheet.file;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* pixels =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (pixels && pixels->w >= (frame + 1) * t.frame_width && pixels->h >= t.height) {
+    turned.source =
+        std::make_unique<FramePixels>(pixels, frame * t.frame_width, t.frame_width, t.height);
+    turned.aspect = aspect / 256.0;
+    turned.ox = static_cast<double>(sheet.origin_x) * t.frame_width / sheet.width;
+    turned.oy = static_cast<double>(sheet.origin_y) * t.height / sheet.height;
+    turned.texel = static_cast<double>(sheet.width) / t.frame_width;
+    // The square holds the stretched frame turned any way about its origin.
+    double reach = 0;
+    for (double cx : {-turned.ox, t.frame_width - turned.ox}) {
+      for (double cy : {-turned.oy, t.height - turned.oy}) {
+        reach = std::max(reach, std::hypot(cx, cy * turned.aspect));
+      }
+    }
+    turned.size = 2 * static_cast<int>(std::ceil(reach)) + 2;
+    turned.steps = looks_round(turned) ? 1 : kTurnSteps;
+    if (turned.steps > 1) {
+      turned.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                            turned.size * kTurnSteps, turned.size);
+    }
+  }
+  SDL_FreeSurface(pixels);
+  if (turned.steps > 1 && !turned.texture) turned.steps = 0;
+  return turned;
+}
+
+bool SdlCanvas::looks_round(const TurnedFrames& turned) {
+  if (turned.aspect != 1) return false;
+  std::vector<uint32_t> unturned;
+  turned.source->turn_into(turned.ox, turned.oy, 1, 0, turned.size, unturned);
+  for (double degrees : {45.0, 28.0}) {
+    turned.source->turn_into(turned.ox, turned.oy, 1, degrees, turned.size, turn_scratch_);
+    if (largest_difference(unturned, turn_scratch_) > kRoundTolerance) return false;
+  }
+  return true;
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
@@ -375,7 +609,9 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
       return a.second.last_used < b.second.last_used;
     });
     for (TextLine& line : oldest->second.lines) {
-      if (line.texture) SDL_DestroyTexture(line.texture);
+      if (!line.texture) continue;
+      forget_scaled_copies(line.texture);
+      SDL_DestroyTexture(line.texture);
     }
     texts_.erase(oldest);
   }
@@ -414,17 +650,71 @@ SDL_FRect SdlCanvas::text_rect(double left, double top, double width, double hei
 
 void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
   if (!line.texture) return;
-  SDL_SetTextureColorMod(line.texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(line.texture, colour.a);
-  const SDL_FRect dst =
-      text_rect(x - line.pad, y - line.pad, line.width + 2 * line.pad, line.height + 2 * line.pad);
-  SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+  const int w = line.width + 2 * line.pad, h = line.height + 2 * line.pad;
+  copy_scaled(line.texture, SDL_Rect{0, 0, w, h}, text_rect(x - line.pad, y - line.pad, w, h),
+              colour, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                            Colour mod, int blend) {
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_copy(texture, src, w, h);
+  SDL_Texture* from = scaled ? scaled : texture;
+  SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(from, mod.a);
+  // A scaled copy's clear margins need blending even when its source needs none.
+  const auto mode = static_cast<SDL_BlendMode>(
+      scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+  SDL_SetTextureBlendMode(from, mode);
+  if (scaled) {
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
+  } else {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  }
+}
+
+SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  const ScaledKey key{texture, src.x, src.y, src.w, src.h, w, h};
+  auto it = scaled_copies_.find(key);
+  if (it != scaled_copies_.end()) return it->second;
+  if (w <= 0 || h <= 0) return nullptr;
+  if (scaled_pixels_ + static_cast<size_t>(w) * h > kScaledCopyPixels) {
+    forget_scaled_copies(nullptr);
+  }
+  SDL_Texture* scaled =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (scaled) {
+    // A plain smoothed copy into the new picture: what the scaled copy would blend on each draw.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, texture, &src, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    scaled_pixels_ += static_cast<size_t>(w) * h;
+  }
+  scaled_copies_.emplace(key, scaled);
+  return scaled;
+}
+
+void SdlCanvas::forget_scaled_copies(SDL_Texture* texture) {
+  auto it = texture ? scaled_copies_.lower_bound(
+                          ScaledKey{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN})
+                    : scaled_copies_.begin();
+  while (it != scaled_copies_.end() && (!texture || std::get<0>(it->first) == texture)) {
+    if (it->second) SDL_DestroyTexture(it->second);
+    it = scaled_copies_.erase(it);
+  }
+  if (!texture) scaled_pixels_ = 0;
 }
 
 void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                                  Colour colour) {
-  SDL_SetTextureColorMod(font.strip, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(font.strip, colour.a);
   const int fallback = font.def->fallback;
   const bool has_fallback = font_at(fallback) != nullptr;
   size_t i = 0;
@@ -432,9 +722,8 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     const int g = strip_index(font.glyph, line[i]);
     if (g >= 0) {
       const int w = font.glyph_width[g];
-      const SDL_Rect src{font.glyph_x[g], 0, w, font.height};
-      const SDL_FRect dst = text_rect(x, y, w, font.height);
-      SDL_RenderCopyF(renderer_, font.strip, &src, &dst);
+      copy_scaled(font.strip, SDL_Rect{font.glyph_x[g], 0, w, font.height},
+                  text_rect(x, y, w, font.height), colour, SDL_BLENDMODE_BLEND);
       x += w;
       ++i;
       continue;

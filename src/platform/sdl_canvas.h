@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -14,13 +17,16 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace bonbonia {
 
 // Canvas on an SDL renderer whose drawing area is the 720 x 1280 canvas (directly, or through
-// a logical size). Pictures load on first use; texts are kept as textures so drawing the same
-// text again costs one copy.
+// a logical size). Pictures load on first use unless preloaded; texts are kept as textures so
+// drawing the same text again costs one copy. Small pictures drawn turned are turned once into a
+// strip of angles, since the software renderer's turning copy is many times a plain one.
 class SdlCanvas final : public Canvas {
  public:
   // Art is read from <asset_dir>/art, fonts from <asset_dir>/fonts. Fonts and the glyph strips
@@ -30,6 +36,8 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+  // The pictures are decoded on several threads at once.
+  void preload(std::span<const SpriteSheet* const> sheets) override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
@@ -47,6 +55,30 @@ class SdlCanvas final : public Canvas {
     int height = 0;
     bool opaque = false;  // no alpha channel: copied without blending when fully opaque
   };
+
+  // 5.6 degrees apart: under a pixel at the rim of a picture small enough to be turned ahead.
+  static constexpr int kTurnSteps = 64;
+  struct FramePixels;
+  // One frame of a small picture, stretched to an aspect and turned to every step of a circle,
+  // side by side, each step made when first drawn. A picture that looks the same turned needs
+  // none.
+  struct TurnedFrames {
+    TurnedFrames() = default;
+    TurnedFrames(const TurnedFrames&) = delete;
+    TurnedFrames& operator=(const TurnedFrames&) = delete;
+    ~TurnedFrames();
+
+    SDL_Texture* texture = nullptr;  // null: round, or could not be made
+    int steps = 0;                   // 1: round, drawn unturned; 0: draw with the turning copy
+    int size = 0;                    // of one square step, texture pixels
+    double texel = 1;                // canvas units per texture pixel at scale 1
+    double aspect = 1;               // y stretch of the source
+    double ox = 0, oy = 0;           // origin in the source's pixels
+    std::unique_ptr<FramePixels> source;
+    std::array<bool, kTurnSteps> made{};
+  };
+  // Sheet, frame and the aspect (y scale / x scale) in 1/256ths.
+  using TurnedKey = std::tuple<const SpriteSheet*, int, int>;
 
   struct LoadedFont {
     const FontDef* def = nullptr;
@@ -103,6 +135,16 @@ class SdlCanvas final : public Canvas {
   };
 
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
+  // Files the decoded sheet (null: it could not be read) and frees the surface.
+  const SheetTexture& add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels);
+  std::string sheet_path(const SpriteSheet& sheet) const;
+  TurnedFrames& turned_frames(const SpriteSheet& sheet, const SheetTexture& t, int frame,
+                              int aspect);
+  bool looks_round(const TurnedFrames& turned);
+  // Nearest or smoothed sampling for a small picture drawn at this magnification.
+  static void set_sampling(SDL_Texture* texture, double magnification);
+  // Draws with the strip's step nearest the angle, scaled evenly by `scale`.
+  void draw_turned(TurnedFrames& turned, const SpriteDraw& how, double scale, uint8_t alpha);
   SDL_Texture* corner_texture(int radius, bool outline);
   void load_font(const FontDef& def, LoadedFont& font);
   void build_strip(LoadedFont& font);
@@ -116,6 +158,15 @@ class SdlCanvas final : public Canvas {
   // The text's lines as textures, made on first use; white, or white in a dark outline.
   const TextBlock& text_block(int font, std::string_view text, int wrap, int outline);
   void draw_line(const TextLine& line, double x, double y, Colour colour);
+  // Copies part of a picture with the colour and alpha `mod`. Drawn at another size, it is copied
+  // from a picture scaled once to that size (whole pixels, as the renderer draws): the software
+  // renderer would otherwise make a temporary picture and a second pass on every scaled blended
+  // copy. `blend` is an SDL_BlendMode.
+  void copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour mod,
+                   int blend);
+  SDL_Texture* scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // Frees the scaled copies of the texture (null: of every texture).
+  void forget_scaled_copies(SDL_Texture* texture);
   void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,
                         Colour colour);
 
@@ -123,12 +174,18 @@ class SdlCanvas final : public Canvas {
   std::string asset_dir_;
   std::vector<LoadedFont> fonts_;
   std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
+  std::map<TurnedKey, TurnedFrames> turned_;
   std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
-  uint64_t text_clock_ = 0;  // stamps cache use, to find the least recently used text
+  // Texture, source x, y, w, h, then the size drawn at.
+  using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+  std::map<ScaledKey, SDL_Texture*> scaled_copies_;
+  size_t scaled_pixels_ = 0;  // held by the scaled copies
+  uint64_t text_clock_ = 0;   // stamps cache use, to find the least recently used text
   // A text's rectangle at scale 1 mapped through the scale of the text being drawn.
   SDL_FRect text_rect(double left, double top, double width, double height) const;
 
+  std::vector<uint32_t> turn_scratch_;               // scratch: one turned step
   std::vector<std::string_view> lines_;              // scratch, kept to spare allocations
   double text_x_ = 0, text_y_ = 0, text_scale_ = 1;  // anchor and scale of the text being drawn
   std::string c_text_;                               // scratch: a line as a C string for SDL_ttf

@@ -99,6 +99,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        needs_redraw_ = true;
         if (const auto away = sends_away(e.window.event)) {
           out.push_back({.type = *away ? Type::suspend : Type::resume});
         }
@@ -164,6 +165,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
 
 void WindowDisplay::present() {
   SDL_RenderPresent(renderer_);
+  needs_redraw_ = false;
 }
 
 }  // namespace bonbonia

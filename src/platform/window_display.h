@@ -34,12 +34,16 @@ class WindowDisplay {
   bool poll(std::vector<InputEvent>& out);
   // Shows what has been drawn.
   void present();
+  // The window lost or changed what it shows (shown, uncovered, resized) since the last present,
+  // so the next frame must be presented even if it looks the same as the last.
+  bool needs_redraw() const { return needs_redraw_; }
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
+  bool needs_redraw_ = true;
   SDL_FingerID finger_ = 0;  // the finger acting as the pointer
   bool finger_down_ = false;
 };

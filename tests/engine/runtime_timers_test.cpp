@@ -1,4 +1,5 @@
-// Timers: twelve per entity, each holding the absolute frame at which it fires.
+// Timers: twelve per entity, each holding the absolute frame at which it fires, filed by that
+// frame rather than polled.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,15 @@ namespace bonbonia::runtime_test {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The journal's timer lines, with their frames.
+Lines timer_lines(const TestWorld& w) {
+  Lines fired;
+  for (const auto& line : w.journal.lines) {
+    if (line.find(".timer") != std::string::npos) fired.push_back(line);
+  }
+  return fired;
+}
 
 TEST(RuntimeTimers, EveryTimerFiresOnceAtItsAbsoluteFrameInTimerOrder) {
   TestWorld w;
@@ -125,6 +135,69 @@ TEST(RuntimeTimers, LaterTimersOfTheSameFrameStopWhenTheEntityLeaves) {
     w.frames(1);
     EXPECT_EQ(w.journal.only("timer1"), Lines{}) << remove;
   }
+}
+
+// Timers are filed under the frame they fall due on and the old filing is never withdrawn, so
+// a timer set again must fire once, at its last setting only.
+TEST(RuntimeTimers, ATimerSetAgainFiresOnceAtItsLastSetting) {
+  TestWorld w;
+  Probe& later = w.add("later");    // set for 2, then for 5
+  Probe& sooner = w.add("sooner");  // set for 5, then for 2
+  Probe& off = w.add("off");        // set for 2, then switched off
+  Probe& again = w.add("again");    // sets itself again in its own handler, every 2 frames
+  again.hooks["timer0"] = [](Probe& p) { p.set_timer(0, 2); };
+  later.set_timer(0, 2);
+  later.set_timer(0, 5);
+  sooner.set_timer(0, 5);
+  sooner.set_timer(0, 2);
+  off.set_timer(0, 2);
+  off.set_timer(0, 0);
+  again.set_timer(0, 1);
+  w.frames(7);
+  EXPECT_EQ(timer_lines(w), Lines({"1 again.timer0", "2 sooner.timer0", "3 again.timer0",
+                                   "5 later.timer0", "5 again.timer0", "7 again.timer0"}));
+}
+
+// Removed with timers pending, freed at the end of the frame: its entries come up later and must
+// find nothing (the sanitizers catch a freed entity being touched), while the others fire.
+TEST(RuntimeTimers, ARemovedEntityFiresNoneOfItsPendingTimers) {
+  TestWorld w;
+  Probe& gone = w.add("gone");
+  Probe& stays = w.add("stays");
+  for (int n = 0; n < kTimerCount; ++n) gone.set_timer(n, 3);
+  stays.set_timer(0, 3);
+  gone.hooks["step"] = [&w](Probe& self) {
+    if (w.frame() == 1) w.scene().remove(self);
+  };
+  // The same frame: one entity removes a later one whose timers are due in it.
+  Probe& remover = w.add("remover");
+  Probe& victim = w.add("victim");
+  remover.set_timer(0, 4);
+  victim.set_timer(0, 4);
+  remover.hooks["timer0"] = [&w, &victim](Probe&) { w.scene().remove(victim); };
+  w.frames(5);
+  EXPECT_EQ(timer_lines(w), Lines({"3 stays.timer0", "4 remover.timer0"}));
+}
+
+// Switched off, a kind's due timers wait; back on, they fire in creation order with everyone
+// else's, even when an earlier entity's timer switches the kind back on in the same frame.
+TEST(RuntimeTimers, AKindSwitchedBackOnFiresItsWaitingTimersInCreationOrder) {
+  TestWorld w;
+  Probe& early_b = w.add("early_b", kB);
+  Probe& a = w.add("a", kA);
+  Probe& late_b = w.add("late_b", kB);
+  Probe& cancelled_b = w.add("cancelled_b", kB);
+  early_b.set_timer(1, 2);
+  late_b.set_timer(2, 2);
+  cancelled_b.set_timer(0, 2);
+  w.scene().set_kind_active(kB, false);
+  w.frames(4);
+  cancelled_b.set_timer(0, 0);  // switched off while waiting: it never fires
+  a.set_timer(0, 1);
+  a.hooks["timer0"] = [&w](Probe&) { w.scene().set_kind_active(kB, true); };
+  w.frames(2);
+  // Frame 5: "a" turns kB on; "late_b" comes after it and fires at once, "early_b" came before.
+  EXPECT_EQ(timer_lines(w), Lines({"5 a.timer0", "5 late_b.timer2", "6 early_b.timer1"}));
 }
 
 }  // namespace

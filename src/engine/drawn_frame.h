@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas.h"
+
+namespace bonbonia {
+
+// What one frame draws, kept as a list of commands rather than drawn: compared with the frame
+// shown last, so a window can skip drawing and presenting a frame that would look the same, and
+// replayed onto the real canvas when it would not. Measuring texts and loading pictures go
+// straight to the real canvas. Once warmed up, recording allocates nothing.
+class DrawnFrame final : public Canvas {
+ public:
+  explicit DrawnFrame(Canvas& target) : target_(target) {}
+  DrawnFrame(const DrawnFrame&) = delete;
+  DrawnFrame& operator=(const DrawnFrame&) = delete;
+
+  // Starts a new frame: what was recorded before is forgotten.
+  void clear(Colour colour) override;
+  void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
+  void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                  bool outline) override;
+  void text(std::string_view text, double x, double y, const TextStyle& style) override;
+  double text_width(int font, std::string_view text) override;
+  double text_height(int font, std::string_view text) override;
+  void preload(std::span<const SpriteSheet* const> sheets) override { target_.preload(sheets); }
+  // Draws the frame onto the real canvas and saves that.
+  bool save_png(const std::string& path) override;
+
+  // Whether the two frames draw exactly the same things in the same order.
+  bool same_as(const DrawnFrame& other) const;
+  // Draws the recorded frame onto the real canvas.
+  void replay() const;
+
+ private:
+  struct Command {
+    enum class Type { clear, sprite, rect, round_rect, text };
+    Type type = Type::clear;
+    const SpriteSheet* sheet = nullptr;  // sprite
+    int frame = 0;
+    SpriteDraw how{};
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;  // rectangles; text: (x1, y1)
+    Colour colour{};
+    bool outline = false;
+    TextStyle style{};  // text: its characters are texts_[text_at, text_at + text_size)
+    size_t text_at = 0;
+    size_t text_size = 0;
+
+    bool operator==(const Command&) const = default;
+  };
+
+  Canvas& target_;
+  std::vector<Command> commands_;
+  std::string texts_;  // every text of the frame, end to end
+};
+
+}  // namespace bonbonia
