@@ -1,23 +1,12 @@
 #include "board/block_editor.h"
 
-#include <string_view>
-
 #include "board/items.h"
 #include "core/kinds.h"
+#include "devtools/select_fx.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
 namespace {
-
-// The effect number the effect chooser shows, read through its reported fields.
-class ChosenEffect final : public FieldReport {
- public:
-  void field(const char* name, double value) override {
-    if (std::string_view(name) == "current_fx") number = static_cast<int>(value);
-  }
-  void field(const char*, std::string_view) override {}
-  int number = 0;
-};
 
 void paint_picture(items& b, int picture) {
   b.set_picture(picture);
@@ -63,17 +52,16 @@ void paint_kind(items& b, int kind, Random& random) {
 }  // namespace
 
 void preview_effect(items& block) {
-  const Entity* chooser = block.scene().first(kind_select_fx);
+  const auto* chooser = dynamic_cast<const select_fx*>(block.scene().first(kind_select_fx));
   if (!chooser) return;
-  ChosenEffect fx;
-  chooser->report_fields(fx);
+  const int number = chooser->current_fx;
   Game& game = block.game();
   using Burst = void (*)(Game&, double, double);
   constexpr Burst kBursts[] = {sfx1, sfx2, sfx3, sfx4, nullptr, sfx6, sfx7, sfx8};
-  if (fx.number == 5) {
+  if (number == 5) {
     sfx5(game, block.x, block.y, "star");
-  } else if (fx.number >= 1 && fx.number <= 8) {
-    kBursts[fx.number - 1](game, block.x, block.y);
+  } else if (number >= 1 && number <= 8) {
+    kBursts[number - 1](game, block.x, block.y);
   }
 }
 
