@@ -17,10 +17,6 @@ constexpr int kCountEvery = 5;
 constexpr int kPulseFrames = 18;  // 0.3 seconds
 constexpr int kPulseBackAfter = 20;
 
-bool same_colour(Colour a, Colour b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 }  // namespace
 
 void display_coins::on_create() {
@@ -91,7 +87,7 @@ void display_coins::on_draw(Canvas& canvas) {
 }
 
 void display_coins::report_fields(FieldReport& out) const {
-  out.field("mycolour", same_colour(mycolour, kWhite) ? "white" : "red");
+  out.field("mycolour", mycolour == kWhite ? "white" : "red");
   out.field("tmp_add", tmp_add);
 }
 

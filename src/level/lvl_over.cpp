@@ -96,7 +96,6 @@ constexpr double kBadgeX = 140;
 constexpr double kBadgeBelow = 300;
 constexpr double kGoalRowStep = 50;
 constexpr double kScoreScale = 0.6;
-constexpr Colour kOnFace{122, 26, 86, 255};  // dark plum: reads on the panel's light face
 
 int moves_left(const GameState& s) {
   return s.level_moves - s.moves;
@@ -326,12 +325,12 @@ void lvl_over::draw_reasons(Canvas& canvas) const {
 
 void lvl_over::draw_colour_goals(Canvas& canvas) const {
   const GameState& s = gs();
-  draw_colour_goal_rows(canvas, s, x + 250, y + 200, kGoalRowStep,
-                        [&](int k, int required, double tx, double ty) {
-                          const int made = std::min(s.level_blocks_matched[k], required);
-                          canvas.text(Label().add(made).add("/").add(required).view(), tx, ty,
-                                      TextStyle{font_small, kOnFace, HAlign::left, VAlign::top});
-                        });
+  draw_colour_goal_rows(
+      canvas, s, x + 250, y + 200, kGoalRowStep, [&](int k, int required, double tx, double ty) {
+        const int made = std::min(s.level_blocks_matched[k], required);
+        canvas.text(Label().add(made).add("/").add(required).view(), tx, ty,
+                    TextStyle{font_small, kOnPanelFace, HAlign::left, VAlign::top});
+      });
 }
 
 void lvl_over::report_fields(FieldReport& out) const {

@@ -16,25 +16,23 @@ constexpr double kIconSpread = 45;  // either side of the centre, for two goals
 void matchthese::on_create() {
   set_sprite(&sprites::matchthese);
   depth = 10;
-  int goals = 0;
-  for (int k = 1; k <= 6; ++k) goals += gs().level_blocks_to_match[k] > 0;
+  std::vector<int> colours;
+  for (int k = 1; k <= 6; ++k) {
+    if (gs().level_blocks_to_match[k] > 0) colours.push_back(k);
+  }
   Entity* bar = scene().first(kind_scorebar);
   if (bar) bar->y = y;
-  if (goals == 0) {
+  if (colours.empty()) {
     scene().remove(*this);
     return;
   }
   x = kCanvasWidth / 3;
   if (bar) bar->x = kCanvasWidth * 2 / 3;
-  create_icons();
+  create_icons(colours);
 }
 
 // One or two icons fit the area; with more goals it shows none.
-void matchthese::create_icons() {
-  std::vector<int> colours;
-  for (int k = 1; k <= 6; ++k) {
-    if (gs().level_blocks_to_match[k] > 0) colours.push_back(k);
-  }
+void matchthese::create_icons(const std::vector<int>& colours) {
   if (colours.size() == 1) {
     spawn<matchthese_icons>(game(), x, y - kIconAbove, colours[0]);
   } else if (colours.size() == 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/game_entity.h"
 
 namespace bonbonia {
@@ -14,7 +16,7 @@ class matchthese : public GameEntity {
   void on_create() override;
 
  private:
-  void create_icons();
+  void create_icons(const std::vector<int>& colours);
 };
 
 }  // namespace bonbonia

@@ -5,6 +5,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/colour_goal_rows.h"
 #include "services/adverts.h"
 
 namespace bonbonia {
@@ -303,19 +304,13 @@ void specials_info::draw_card_art(Canvas& canvas, const TutorialCard& card) cons
 }
 
 void specials_info::draw_colour_goals(Canvas& canvas) const {
-  const GameState& s = gs();
-  if (s.level_blocks_match_it != 1) return;
-  double row_y = y - 35;
-  for (int k = 1; k <= 6; ++k) {
-    if (s.level_blocks_to_match[k] == -1) continue;
-    // Ends left of the sweet, so a two-digit count never runs into it.
-    write(canvas, Label().add(s.level_blocks_to_match[k]).add(" x").view(), 96, row_y - 5,
-          HAlign::right);
-    SpriteDraw block{128, row_y + 12};
-    block.xscale = block.yscale = 0.6 * xscale;
-    canvas.sprite(sprites::match_items, k, block);
-    row_y += 55;
-  }
+  // The counts end left of the sweet, so a two-digit count never runs into it.
+  draw_colour_goal_rows(
+      canvas, gs(), 136, y - 35, 55,
+      [&](int, int required, double tx, double ty) {
+        write(canvas, Label().add(required).add(" x").view(), tx, ty, HAlign::right);
+      },
+      -8, 0.6 * xscale);
 }
 
 // The end panel's "+5 Moves" offer in small, drawn with the game's green pill.
