@@ -9,7 +9,7 @@ namespace {
 
 enum Timer { pulse = 0, pulse_end = 1 };
 
-constexpr int kPulseHold = 40;
+constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 40};
 constexpr int kPulseGap = 20;
 
 }  // namespace
@@ -20,18 +20,7 @@ void MainStartGame::on_create() {
 }
 
 void MainStartGame::on_timer(int timer) {
-  switch (timer) {
-    case pulse:
-      pulse_out(*this);
-      set_timer(pulse_end, kPulseHold);
-      break;
-    case pulse_end:
-      pulse_back(*this);
-      set_timer(pulse, kPulseGap);
-      break;
-    default:
-      menu_button::on_timer(timer);
-  }
+  if (!pulse_beat(*this, timer, kPulse, [] { return kPulseGap; })) menu_button::on_timer(timer);
 }
 
 std::string_view MainStartGame::caption() const {

@@ -13,7 +13,7 @@ enum Timer { look_up = 0, pulse = 1, pulse_end = 2 };
 
 constexpr int kLookUpAfter = 2;
 constexpr int kFirstPulse = 45;
-constexpr int kPulseHold = 25;
+constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 25};
 constexpr double kNumberAbove = 12;
 constexpr double kNumberScale = 0.8;
 
@@ -42,16 +42,8 @@ void level_button::on_timer(int timer) {
       if (objindex == s.level) set_timer(pulse, kFirstPulse);
       break;
     }
-    case pulse:
-      pulse_out(*this);
-      set_timer(pulse_end, kPulseHold);
-      break;
-    case pulse_end:
-      pulse_back(*this);
-      set_timer(pulse, 160 + game().random().range(0, 100));
-      break;
     default:
-      break;
+      pulse_beat(*this, timer, kPulse, [this] { return 160 + game().random().range(0, 100); });
   }
 }
 

@@ -8,9 +8,10 @@ namespace {
 
 constexpr int kBannerDropAfter = 30;
 constexpr int kFirstPulse = 160;
-constexpr int kPulseHold = 40;
 
 enum Timer { drop = 0, pulse = 1, pulse_end = 2 };
+
+constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 40};
 
 }  // namespace
 
@@ -28,21 +29,11 @@ void mainheader::on_create() {
 }
 
 void mainheader::on_timer(int timer) {
-  switch (timer) {
-    case drop:
-      drop_banner(*this);
-      break;
-    case pulse:
-      pulse_out(*this);
-      set_timer(pulse_end, kPulseHold);
-      break;
-    case pulse_end:
-      pulse_back(*this);
-      set_timer(pulse, 320 + game().random().range(0, 100));
-      break;
-    default:
-      break;
+  if (timer == drop) {
+    drop_banner(*this);
+    return;
   }
+  pulse_beat(*this, timer, kPulse, [this] { return 320 + game().random().range(0, 100); });
 }
 
 void mainheader::report_fields(FieldReport& out) const {
