@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "board/Hint_timer.h"
-#include "board/block_editor.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
 #include "board/fire_specials.h"
@@ -297,8 +296,8 @@ void items::on_draw(Canvas& canvas) {
 }
 
 void items::on_right_release() {
-  preview_effect(*this);
-  edit_block(*this);
+  const level_control* control = board_controller(game());
+  if (control && control->hooks().block_right_release) control->hooks().block_right_release(*this);
 }
 
 void revert_background_image(items& block) {

@@ -25,6 +25,7 @@ class level_control : public GameEntity {
   // Centre of cell (c, r).
   double cell_x(int c) const { return x + kCellSize * c; }
   double cell_y(int r) const { return y + kCellSize * r; }
+  const LevelHooks& hooks() const { return hooks_; }
 
   // Whether (c, r) is a cell of the board: inside it and not cut away by its shape.
   bool has_cell(int c, int r) const;

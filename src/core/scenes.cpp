@@ -16,6 +16,7 @@
 #include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
+#include "devtools/block_editor.h"
 #include "devtools/developer_tools.h"
 #include "level/StartLevel.h"
 #include "level/display_coins.h"
@@ -104,8 +105,9 @@ void build_level(Game& game) {
   spawn<backdrop>(game, 0, 0);
   spawn<room1controller>(game, 0, 0);
   // The board sits in the middle band of the canvas, with room for the HUD above and below.
-  spawn<level_control>(game, 90, 270,
-                       LevelHooks{create_start_panel, completion_poll, seconds_countdown});
+  spawn<level_control>(
+      game, 90, 270,
+      LevelHooks{create_start_panel, completion_poll, seconds_countdown, preview_and_edit_block});
   // The score bar sits in the goal row under the board; the HUD places it in that row.
   spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
   spawn<swipe>(game, 0, 0);

@@ -1,4 +1,4 @@
-#include "board/block_editor.h"
+#include "devtools/block_editor.h"
 
 #include "board/items.h"
 #include "core/kinds.h"
@@ -49,8 +49,6 @@ void paint_kind(items& b, int kind, Random& random) {
   }
 }
 
-}  // namespace
-
 void preview_effect(items& block) {
   const auto* chooser = dynamic_cast<const select_fx*>(block.scene().first(kind_select_fx));
   if (!chooser) return;
@@ -72,6 +70,14 @@ void edit_block(items& block) {
   } else if (s.debug_items_enabled == 2) {
     paint_kind(block, s.debug_items_next_special, block.game().random());
   }
+}
+
+}  // namespace
+
+void preview_and_edit_block(Entity& e) {
+  auto& block = static_cast<items&>(e);
+  preview_effect(block);
+  edit_block(block);
 }
 
 }  // namespace bonbonia
