@@ -108,6 +108,11 @@ class ScratchFolder {
   std::string path_;
 };
 
+// The folder --data-dir names, else the player's own ("" when there is none).
+std::string given_or_player_folder(const Options& o) {
+  return o.data_dir.empty() ? player_data_folder() : o.data_dir;
+}
+
 // The writable folder a run was given, or a scratch one made for it.
 std::string writable_folder(const Options& o, std::optional<ScratchFolder>& scratch) {
   if (!o.data_dir.empty()) return o.data_dir;
@@ -224,7 +229,7 @@ int run_window(Options o) {
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
   std::optional<ScratchFolder> scratch;
-  std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
+  std::string folder = given_or_player_folder(o);
   if (folder.empty()) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
@@ -491,8 +496,7 @@ int main(int argc, char** argv) {
   SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {
-    const std::string folder = o.data_dir.empty() ? player_data_folder() : o.data_dir;
-    return run_show_settings(folder, std::cout, std::cerr);
+    return run_show_settings(given_or_player_folder(o), std::cout, std::cerr);
   }
   try {
     const int status = !o.replay.empty()   ? run_replay(o)

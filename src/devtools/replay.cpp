@@ -79,13 +79,6 @@ const char* key_name(InputEvent::Key key) {
   return key == InputEvent::Key::f9 ? "F9" : key == InputEvent::Key::escape ? "Escape" : "none";
 }
 
-std::optional<InputEvent::Key> key_of(const std::string& name) {
-  if (name == "F9") return InputEvent::Key::f9;
-  if (name == "Escape") return InputEvent::Key::escape;
-  if (name == "none") return InputEvent::Key::none;
-  return std::nullopt;
-}
-
 void write_event(const RecordedEvent& e, std::ostream& out) {
   out << "at " << e.frame << ' ';
   if (e.kind == RecordedEvent::Kind::level) {
@@ -115,7 +108,7 @@ bool read_event(std::istringstream& words, RecordedEvent& e) {
     if (n.type != InputEvent::Type::key) return static_cast<bool>(words >> e.input.x >> e.input.y);
     std::string key;
     if (!(words >> key)) return false;
-    const std::optional<InputEvent::Key> k = key_of(key);
+    const std::optional<InputEvent::Key> k = key_by_name(key);
     if (k) e.input.key = *k;
     return k.has_value();
   }
@@ -172,6 +165,13 @@ json outcome_state(const Game& game) {
 }
 
 }  // namespace
+
+std::optional<InputEvent::Key> key_by_name(std::string_view name) {
+  if (name == "F9") return InputEvent::Key::f9;
+  if (name == "Escape") return InputEvent::Key::escape;
+  if (name == "none") return InputEvent::Key::none;
+  return std::nullopt;
+}
 
 uint64_t state_hash(const Game& game) {
   Hasher h;

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input_event.h"
@@ -49,6 +50,9 @@ struct Recording {
   int64_t end_frame = 0;
   uint64_t end_hash = 0;
 };
+
+// A key by the name recordings and scripts give it ("F9", "Escape", "none"); none for any other.
+std::optional<InputEvent::Key> key_by_name(std::string_view name);
 
 // A hash of what a game's outcome depends on: the scene, the state record (entity references
 // by where the entity stands) and every block. Pictures and texts around the board stay out.

@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "core/scenes.h"
+#include "devtools/replay.h"
 #include "devtools/text_recorder.h"
 #include "engine/audio.h"
 #include "engine/number_text.h"
@@ -547,10 +548,11 @@ Outcome Scenario::swipe(int c, int r, std::string_view direction) {
 }
 
 Outcome Scenario::key(std::string_view name) {
-  using Key = InputEvent::Key;
-  const Key key = name == "F9" ? Key::f9 : name == "Escape" ? Key::escape : Key::none;
-  if (key == Key::none) return Outcome::error("unknown key " + std::string(name));
-  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, key});
+  const std::optional<InputEvent::Key> key = key_by_name(name);
+  if (!key || *key == InputEvent::Key::none) {
+    return Outcome::error("unknown key " + std::string(name));
+  }
+  game_.push_input(InputEvent{InputEvent::Type::key, 0, 0, *key});
   game_.run_frame(nullptr);
   return Outcome::ok();
 }

@@ -366,8 +366,7 @@ SdlCanvas::TurnedFrames& SdlCanvas::turned_frames(const SpriteSheet& sheet, cons
   auto it = turned_.find(key);
   if (it != turned_.end()) return it->second;
   TurnedFrames& turned = turned_[key];
-  const std::string path = asset_dir_ + "/art/" + sheet.file;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = IMG_Load(sheet_path(sheet).c_str());
   SDL_Surface* pixels =
       loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   SDL_FreeSurface(loaded);
