@@ -69,9 +69,7 @@ DesktopServices::Options services_for(const Options& o, const std::string& data_
 }
 
 PlatformKind platform_kind(const std::string& name) {
-  return name == "ios"       ? PlatformKind::ios
-         : name == "android" ? PlatformKind::android
-                             : PlatformKind::other;
+  return platform_kind_named(name).value_or(PlatformKind::other);
 }
 
 OverlayFonts overlay_fonts() {

@@ -377,14 +377,9 @@ Outcome Scenario::tap(double x, double y) {
 Outcome Scenario::platform(std::string_view name) {
   auto* recorded = dynamic_cast<RecordingServices*>(&game_.services);
   if (!recorded) return Outcome::error("this game's services cannot be told a platform");
-  if (name == "ios")
-    recorded->set_platform(PlatformKind::ios);
-  else if (name == "android")
-    recorded->set_platform(PlatformKind::android);
-  else if (name == "other")
-    recorded->set_platform(PlatformKind::other);
-  else
-    return Outcome::error("platform must be ios, android or other");
+  const std::optional<PlatformKind> kind = platform_kind_named(name);
+  if (!kind) return Outcome::error("platform must be ios, android or other");
+  recorded->set_platform(*kind);
   return Outcome::ok();
 }
 

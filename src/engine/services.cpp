@@ -16,6 +16,13 @@ std::string_view platform_kind_name(PlatformKind kind) {
   return "other";
 }
 
+std::optional<PlatformKind> platform_kind_named(std::string_view name) {
+  for (PlatformKind kind : {PlatformKind::ios, PlatformKind::android, PlatformKind::other}) {
+    if (platform_kind_name(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
 void RecordingServices::open_notification(std::string_view data) {
   ServiceEvent e;
   e.type = ServiceEvent::Type::notification;

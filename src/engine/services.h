@@ -13,6 +13,8 @@ namespace bonbonia {
 enum class PlatformKind { ios, android, other };
 
 std::string_view platform_kind_name(PlatformKind kind);
+// The kind named "ios", "android" or "other"; nullopt for any other name.
+std::optional<PlatformKind> platform_kind_named(std::string_view name);
 
 // One analytics call: a screen view ("screen", name) or an event ("event", category, action).
 struct AnalyticsRecord {
