@@ -107,10 +107,13 @@ double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The window's way of drawing: record the frame, replay it onto the canvas. Every frame is
-// drawn here, to time it; the ones a window would skip are counted.
+// The window's way of drawing: record the frame, replay it onto the canvas, the still start of
+// it from the layer picture. Every frame is drawn here, to time it; the ones a window would skip
+// are counted.
 struct Recorder {
-  explicit Recorder(Canvas& canvas) : frames{DrawnFrame(canvas), DrawnFrame(canvas)} {}
+  explicit Recorder(Canvas& canvas)
+      : frames{DrawnFrame(canvas, &still), DrawnFrame(canvas, &still)} {}
+  StillLayer still;
   DrawnFrame frames[2];
   int last = 0;
 };
@@ -137,9 +140,9 @@ FrameCost timed_frame(Game& game, Recorder& recorder) {
   return cost;
 }
 
-// Plays one moment on a fresh game; the canvas (and what it has loaded) lives on, as in a
-// window that plays on.
-std::vector<FrameCost> play(const Moment& m, HeadlessDisplay& display, uint32_t seed) {
+// Plays one moment on a fresh game; the canvas (and what it has loaded) and the recorded frames
+// live on, as in a window that plays on.
+std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed) {
   BenchGame g(seed);
   if (Outcome painted = g.scenario().board(board_rows(m)); !painted) {
     std::fprintf(stderr, "cannot paint the board: %s\n", painted.message.c_str());
@@ -148,7 +151,6 @@ std::vector<FrameCost> play(const Moment& m, HeadlessDisplay& display, uint32_t 
   Game& game = g.game();
   std::vector<FrameCost> costs;
   costs.reserve(kMaxFrames);
-  Recorder recorder(display.canvas());
   auto frame = [&] { costs.push_back(timed_frame(game, recorder)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
@@ -213,6 +215,7 @@ int run(int repetitions, const std::string& only) {
       "display made in %.2f ms; first frame ever drawn %.2f ms (%.1f %%); the other picture "
       "sheets loaded in %.2f ms\n",
       display_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs, preload_ms);
+  Recorder recorder(display.canvas());
   for (const Moment& m : moments()) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
@@ -224,7 +227,7 @@ int run(int repetitions, const std::string& only) {
     std::vector<double> later_max;
     size_t frames = 0;
     for (int rep = 0; rep < repetitions; ++rep) {
-      const std::vector<FrameCost> costs = play(m, display, 1 + rep);
+      const std::vector<FrameCost> costs = play(m, recorder, 1 + rep);
       frames += costs.size();
       double rep_max = 0;
       for (const FrameCost& c : costs) {

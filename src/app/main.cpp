@@ -254,8 +254,11 @@ int run_window(Options o) {
   FpsMeter fps;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing.
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
+  // screen is neither drawn nor presented, so a still board costs next to nothing. The still
+  // backdrop and cells are copied from one picture while they stay the same.
+  StillLayer still;
+  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
+                            DrawnFrame(display.canvas(), &still)};
   int shown = 0;
   bool shown_any = false;
   const bool recording_on = !o.record.empty();

@@ -197,6 +197,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<co
 }
 
 SdlCanvas::~SdlCanvas() {
+  if (layer_) SDL_DestroyTexture(layer_);
   for (auto& [sheet, t] : sheets_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -214,6 +215,28 @@ SdlCanvas::~SdlCanvas() {
     if (f.strip) SDL_DestroyTexture(f.strip);
     if (f.ttf) TTF_CloseFont(f.ttf);
   }
+}
+
+bool SdlCanvas::begin_layer() {
+  layer_target_ = SDL_GetRenderTarget(renderer_);
+  if (!layer_) {
+    // The target's own format, so that copying the layer onto it is a plain copy of rows.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (layer_target_) SDL_QueryTexture(layer_target_, &format, nullptr, nullptr, nullptr);
+    layer_ =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+    if (!layer_) return false;
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  }
+  return SDL_SetRenderTarget(renderer_, layer_) == 0;
+}
+
+void SdlCanvas::end_layer() {
+  SDL_SetRenderTarget(renderer_, layer_target_);
+}
+
+void SdlCanvas::draw_layer() {
+  if (layer_) SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
 
 void SdlCanvas::clear(Colour colour) {

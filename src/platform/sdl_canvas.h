@@ -38,6 +38,10 @@ class SdlCanvas final : public Canvas {
 
   // The pictures are decoded on several threads at once.
   void preload(std::span<const SpriteSheet* const> sheets) override;
+  // The layer picture is a target texture in the format of what the canvas draws on.
+  bool begin_layer() override;
+  void end_layer() override;
+  void draw_layer() override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
@@ -171,6 +175,8 @@ class SdlCanvas final : public Canvas {
                         Colour colour);
 
   SDL_Renderer* renderer_;
+  SDL_Texture* layer_ = nullptr;         // the layer picture, made when first drawn into
+  SDL_Texture* layer_target_ = nullptr;  // what was drawn on before the layer
   std::string asset_dir_;
   std::vector<LoadedFont> fonts_;
   std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
