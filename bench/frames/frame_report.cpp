@@ -15,7 +15,7 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
-#include "core/sprites.h"
+#include "core/scene_pictures.h"
 #include "counting_alloc.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
@@ -196,26 +196,28 @@ int run(int repetitions, const std::string& only) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
   const char* assets = BONBONIA_ASSET_DIR;
-  // Launch as the window does it: the display, the first frame drawn on it (loading the pictures
-  // it shows), then every other picture.
+  // The level scene's start as a window draws it: its pictures loaded (none read ahead), then
+  // its first frame.
   Clock::time_point t = Clock::now();
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
-  double first_draw_ms = 0;
+  Recorder recorder(display.canvas());
+  double load_ms = 0, first_draw_ms = 0;
   {
     BenchGame g;
+    ScenePictures pictures;
     t = Clock::now();
-    g.game().draw(display.canvas());
+    pictures.before_drawing(g.game(), display.canvas());
+    load_ms = ms_since(t);
+    t = Clock::now();
+    g.game().draw(recorder.frames[0]);
+    recorder.frames[0].replay();
     first_draw_ms = ms_since(t);
   }
-  t = Clock::now();
-  display.canvas().preload(all_sprite_sheets());
-  const double preload_ms = ms_since(t);
   std::printf(
-      "display made in %.2f ms; first frame ever drawn %.2f ms (%.1f %%); the other picture "
-      "sheets loaded in %.2f ms\n",
-      display_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs, preload_ms);
-  Recorder recorder(display.canvas());
+      "display made in %.2f ms; level scene's pictures loaded in %.2f ms; its first frame drawn "
+      "in %.2f ms (%.1f %%)\n",
+      display_ms, load_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
   for (const Moment& m : moments()) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;

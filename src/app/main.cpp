@@ -15,6 +15,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
@@ -261,6 +262,7 @@ int run_window(Options o) {
                             DrawnFrame(display.canvas(), &still)};
   int shown = 0;
   bool shown_any = false;
+  ScenePictures pictures;
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (!recording_on) return 0;
@@ -287,6 +289,7 @@ int run_window(Options o) {
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
     DrawnFrame& drawn = recorded[1 - shown];
+    pictures.before_drawing(game, display.canvas());
     game.draw(drawn);
     overlay.draw(drawn);
     const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
@@ -296,9 +299,9 @@ int run_window(Options o) {
       fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
-        // Every other picture now, so that no frame of play stalls loading one; the first frame
-        // loaded only its own, to be on screen sooner.
-        display.canvas().preload(all_sprite_sheets());
+        // Every other picture read on other threads meanwhile, for the scenes that follow; the
+        // first scene loaded only its own, to be on screen sooner.
+        display.canvas().read_ahead(all_sprite_sheets());
       }
       shown_any = true;
       shown = 1 - shown;

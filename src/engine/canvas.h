@@ -48,6 +48,9 @@ class Canvas {
   // Readies picture sets before they are first drawn, so the first frame that shows one costs no
   // more than any other.
   virtual void preload(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
+  // Starts reading picture sets on other threads, so that readying or drawing one later only
+  // has to wait for what is not read by then.
+  virtual void read_ahead(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
   // Whether what is drawn next is still: the scene's backdrop and the board's cells, the same
   // for many frames. A canvas may keep the still drawing at the start of a frame as one picture.
   virtual void still(bool on) { (void)on; }

@@ -64,6 +64,9 @@ class DrawnFrame final : public Canvas {
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   void preload(std::span<const SpriteSheet* const> sheets) override { target_.preload(sheets); }
+  void read_ahead(std::span<const SpriteSheet* const> sheets) override {
+    target_.read_ahead(sheets);
+  }
   // Draws the frame onto the real canvas and saves that.
   bool save_png(const std::string& path) override;
 

@@ -197,6 +197,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<co
 }
 
 SdlCanvas::~SdlCanvas() {
+  finish_reading();
+  for (auto& [sheet, pixels] : read_) SDL_FreeSurface(pixels);
   if (layer_) SDL_DestroyTexture(layer_);
   for (auto& [sheet, t] : sheets_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
@@ -217,18 +219,25 @@ SdlCanvas::~SdlCanvas() {
   }
 }
 
+bool SdlCanvas::make_layer() {
+  if (layer_) return true;
+  // The target's own format, so that copying the layer onto it is a plain copy of rows.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (target) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  layer_ =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+  if (!layer_) return false;
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  // Cleared once now, so that the memory behind it is in place before a frame draws into it.
+  if (SDL_SetRenderTarget(renderer_, layer_) == 0) SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, target);
+  return true;
+}
+
 bool SdlCanvas::begin_layer() {
   layer_target_ = SDL_GetRenderTarget(renderer_);
-  if (!layer_) {
-    // The target's own format, so that copying the layer onto it is a plain copy of rows.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (layer_target_) SDL_QueryTexture(layer_target_, &format, nullptr, nullptr, nullptr);
-    layer_ =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
-    if (!layer_) return false;
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-  }
-  return SDL_SetRenderTarget(renderer_, layer_) == 0;
+  return make_layer() && SDL_SetRenderTarget(renderer_, layer_) == 0;
 }
 
 void SdlCanvas::end_layer() {
@@ -240,6 +249,7 @@ void SdlCanvas::draw_layer() {
 }
 
 void SdlCanvas::clear(Colour colour) {
+  clear_colour_ = colour;
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
 }
@@ -248,35 +258,75 @@ std::string SdlCanvas::sheet_path(const SpriteSheet& sheet) const {
   return asset_dir_ + "/art/" + sheet.file;
 }
 
-void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
-  std::vector<SDL_Surface*> decoded(sheets.size(), nullptr);
-  std::vector<std::string> paths;
-  for (const SpriteSheet* sheet : sheets) paths.push_back(sheet_path(*sheet));
+void SdlCanvas::decode(std::span<const SpriteSheet* const> sheets,
+                       std::vector<SDL_Surface*>& out) const {
+  out.assign(sheets.size(), nullptr);
   std::atomic<size_t> next{0};
-  auto decode = [&] {
+  auto work = [&] {
     for (size_t i = next++; i < sheets.size(); i = next++) {
-      if (!sheets_.contains(sheets[i])) decoded[i] = IMG_Load(paths[i].c_str());
+      out[i] = IMG_Load(sheet_path(*sheets[i]).c_str());
     }
   };
-  // Decoding is most of the cost and needs no renderer; textures are made here afterwards.
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
   std::vector<std::thread> threads;
-  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(decode);
-  decode();
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
   for (std::thread& thread : threads) thread.join();
-  for (size_t i = 0; i < sheets.size(); ++i) {
-    if (sheets_.contains(sheets[i])) {
-      SDL_FreeSurface(decoded[i]);  // listed twice
-    } else {
-      add_sheet(*sheets[i], decoded[i]);
+}
+
+void SdlCanvas::read_ahead(std::span<const SpriteSheet* const> sheets) {
+  finish_reading();
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet) && !read_.contains(sheet) &&
+        std::find(reading_.begin(), reading_.end(), sheet) == reading_.end()) {
+      reading_.push_back(sheet);
     }
+  }
+  // Decoding needs no renderer; a thread of its own runs it while the frames go on.
+  if (!reading_.empty()) reader_ = std::thread([this] { decode(reading_, reading_pixels_); });
+}
+
+void SdlCanvas::finish_reading() {
+  if (!reader_.joinable()) return;
+  reader_.join();
+  for (size_t i = 0; i < reading_.size(); ++i) read_.emplace(reading_[i], reading_pixels_[i]);
+  reading_.clear();
+  reading_pixels_.clear();
+}
+
+SDL_Surface* SdlCanvas::take_pixels(const SpriteSheet& sheet) {
+  if (std::find(reading_.begin(), reading_.end(), &sheet) != reading_.end()) finish_reading();
+  const auto it = read_.find(&sheet);
+  if (it == read_.end()) return IMG_Load(sheet_path(sheet).c_str());
+  SDL_Surface* pixels = it->second;
+  read_.erase(it);
+  return pixels;
+}
+
+void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
+  // A scene that loads its pictures ahead is drawn through the layer too.
+  make_layer();
+  finish_reading();
+  std::vector<const SpriteSheet*> unread;
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet) && !read_.contains(sheet) &&
+        std::find(unread.begin(), unread.end(), sheet) == unread.end()) {
+      unread.push_back(sheet);
+    }
+  }
+  std::vector<SDL_Surface*> pixels;
+  decode(unread, pixels);
+  for (size_t i = 0; i < unread.size(); ++i) read_.emplace(unread[i], pixels[i]);
+  // Textures are made here, on the renderer's thread.
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet)) add_sheet(*sheet, take_pixels(*sheet));
   }
 }
 
 const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet) {
   auto it = sheets_.find(&sheet);
   if (it != sheets_.end()) return it->second;
-  return add_sheet(sheet, IMG_Load(sheet_path(sheet).c_str()));
+  return add_sheet(sheet, take_pixels(sheet));
 }
 
 const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels) {
