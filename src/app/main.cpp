@@ -294,6 +294,7 @@ int run_window(Options o) {
     overlay.draw(drawn);
     const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
     if (changed) {
+      display.begin_frame();
       drawn.replay();
       display.present();
       fps.shown(game);
@@ -359,6 +360,7 @@ int run_replay(const Options& o) {
       for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
         running = replayer.step();
       }
+      display.begin_frame();
       game.draw(display.canvas());
       display.present();
       if (!display.vsync()) clock.wait_for_next();

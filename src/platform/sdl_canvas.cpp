@@ -30,6 +30,8 @@ constexpr double kUnsmoothedMagnification = 1.5;
 constexpr int kRoundTolerance = 6;
 // Enough for every text on a screen plus the ones of the previous screen.
 constexpr size_t kTextCacheSize = 256;
+// Widths of texts measured, forgotten all at once when full; far more than a screen measures.
+constexpr size_t kWidthCacheSize = 1024;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
@@ -189,6 +191,11 @@ size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
     : renderer_(renderer), asset_dir_(std::move(asset_dir)), fonts_(fonts.size()) {
+  // The format of what the canvas draws on, so that copying the layer onto it is a plain copy.
+  layer_format_ = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, &layer_format_, nullptr, nullptr, nullptr);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (size_t i = 0; i < fonts.size(); ++i) load_font(fonts[i], fonts_[i]);
   for (LoadedFont& f : fonts_) {
@@ -221,12 +228,9 @@ SdlCanvas::~SdlCanvas() {
 
 bool SdlCanvas::make_layer() {
   if (layer_) return true;
-  // The target's own format, so that copying the layer onto it is a plain copy of rows.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (target) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-  layer_ =
-      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+  layer_ = SDL_CreateTexture(renderer_, layer_format_, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                             kCanvasHeight);
   if (!layer_) return false;
   SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
   // Cleared once now, so that the memory behind it is in place before a frame draws into it.
@@ -617,9 +621,16 @@ const SdlCanvas::LoadedFont* SdlCanvas::font_at(int font) const {
 double SdlCanvas::line_width(const LoadedFont& font, std::string_view line) {
   if (line.empty()) return 0;
   if (!font.strip) {
+    // Measuring shapes the text, which allocates: a text measured every frame is measured once.
+    const int index = static_cast<int>(&font - fonts_.data());
+    if (const auto it = widths_.find(TextKeyView{index, 0, 0, line}); it != widths_.end()) {
+      return it->second;
+    }
+    if (widths_.size() >= kWidthCacheSize) widths_.clear();
     c_text_.assign(line);
     int w = 0, h = 0;
     TTF_SizeUTF8(font.ttf, c_text_.c_str(), &w, &h);
+    widths_.emplace(TextKey{index, 0, 0, std::string(line)}, w);
     return w;
   }
   const LoadedFont* fallback = font_at(font.def->fallback);

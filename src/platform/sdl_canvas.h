@@ -25,7 +25,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace bonbonia {
 
 // Canvas on an SDL renderer whose drawing area is the 720 x 1280 canvas (directly, or through
-// a logical size). Pictures load on first use unless preloaded; texts are kept as textures so
+// a logical size). A target texture that is the renderer's target when the canvas is made is
+// what it will draw on. Pictures load on first use unless preloaded; texts are kept as textures so
 // drawing the same text again costs one copy. Small pictures drawn turned are turned once into a
 // strip of angles, since the software renderer's turning copy is many times a plain one.
 class SdlCanvas final : public Canvas {
@@ -190,6 +191,7 @@ class SdlCanvas final : public Canvas {
   SDL_Texture* layer_ = nullptr;         // the layer picture, made when first drawn into
   SDL_Texture* layer_target_ = nullptr;  // what was drawn on before the layer
   Colour clear_colour_ = kBlack;
+  uint32_t layer_format_ = 0;
   std::string asset_dir_;
   std::vector<LoadedFont> fonts_;
   std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
@@ -200,6 +202,7 @@ class SdlCanvas final : public Canvas {
   std::map<TurnedKey, TurnedFrames> turned_;
   std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
+  std::unordered_map<TextKey, double, TextKeyHash, TextKeyEqual> widths_;  // of TTF lines
   // Texture, source x, y, w, h, then the size drawn at.
   using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
   std::map<ScaledKey, SDL_Texture*> scaled_copies_;

@@ -77,6 +77,8 @@ WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontD
   SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
   make_frame_picture();
   canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+  // Between frames the window is the target: SDL maps touch onto the canvas through it.
+  SDL_SetRenderTarget(renderer_, nullptr);
 }
 
 void WindowDisplay::make_frame_picture() {
@@ -180,8 +182,12 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
   return open;
 }
 
+void WindowDisplay::begin_frame() {
+  drawing_in_frame_ = frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
+}
+
 void WindowDisplay::present() {
-  if (frame_) {
+  if (drawing_in_frame_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     // The bars beside a canvas of another shape than the window's take the frame's background.
     const Colour bars = canvas_->clear_colour();
@@ -190,7 +196,7 @@ void WindowDisplay::present() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  drawing_in_frame_ = false;
   needs_redraw_ = false;
 }
 

@@ -34,6 +34,9 @@ class WindowDisplay {
 
   // Appends the input that arrived since the last call; false once the window is closed.
   bool poll(std::vector<InputEvent>& out);
+  // What is drawn from now until present() goes into the canvas-sized picture; without it, it
+  // goes straight into the window, each picture scaled on its own.
+  void begin_frame();
   // Shows what has been drawn.
   void present();
   // The window lost or changed what it shows (shown, uncovered, resized) since the last present,
@@ -46,6 +49,7 @@ class WindowDisplay {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // the canvas at its own size; null: drawn into the window
+  bool drawing_in_frame_ = false;
   std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
   bool needs_redraw_ = true;
