@@ -61,7 +61,7 @@ void StartLevel::on_create() {
   shown_extra = 0;
   GameState& s = gs();
   s.setup = 0;
-  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  scene().remove_all(kind_item_scoreup);
   s.at_end_of_level = 1;
   s.game_started = 0;
   x = kCentreX;

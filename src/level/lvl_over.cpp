@@ -190,7 +190,7 @@ void lvl_over::land() {
   show_all(scene(), kind_scorebar, false);
   show_all(scene(), kind_star_score, false);
   create_buttons();
-  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  scene().remove_all(kind_item_scoreup);
   set_timer(4, kResultsAfter);
 }
 
