@@ -151,6 +151,11 @@ std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed) 
   Game& game = g.game();
   std::vector<FrameCost> costs;
   costs.reserve(kMaxFrames);
+  // The board as a window showed it before the swipe, untimed: a game's first drawing sizes its
+  // lists once.
+  DrawnFrame& shown = recorder.frames[recorder.last];
+  game.draw(shown);
+  shown.replay();
   auto frame = [&] { costs.push_back(timed_frame(game, recorder)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
