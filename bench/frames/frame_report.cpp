@@ -210,7 +210,7 @@ int run(int repetitions, const std::string& only) {
   double load_ms = 0, first_draw_ms = 0;
   {
     BenchGame g;
-    ScenePictures pictures;
+    ScenePictures pictures(&recorder.still);
     t = Clock::now();
     pictures.before_drawing(g.game(), display.canvas());
     load_ms = ms_since(t);

@@ -16,7 +16,6 @@
 #include "core/fonts.h"
 #include "core/game.h"
 #include "core/scene_pictures.h"
-#include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
@@ -262,7 +261,7 @@ int run_window(Options o) {
                             DrawnFrame(display.canvas(), &still)};
   int shown = 0;
   bool shown_any = false;
-  ScenePictures pictures;
+  ScenePictures pictures(&still);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (!recording_on) return 0;
@@ -300,9 +299,9 @@ int run_window(Options o) {
       fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
-        // Every other picture read on other threads meanwhile, for the scenes that follow; the
-        // first scene loaded only its own, to be on screen sooner.
-        display.canvas().read_ahead(all_sprite_sheets());
+        // The next scene's pictures read on other threads meanwhile; the first scene loaded
+        // only its own, to be on screen sooner.
+        pictures.read_ahead(display.canvas());
       }
       shown_any = true;
       shown = 1 - shown;

@@ -220,9 +220,117 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
 // Pictures each scene draws
 namespace bonbonia {
 
+namespace {
+
+using namespace sprites;
+
+// The menu, its settings panel and its bubbles.
+constexpr std::array kMenuSheets{
+    &room_background,
+    &mainheader,
+    &start_button,
+    &number_stars,
+    &main_score_total,
+    &display_coins,
+    &MainHelp,
+    &tweet,
+    &facebook,
+    &show_achievments,
+    &show_highescores,
+    &show_settings,
+    &showsettings_select,
+    &closesettings,
+    &achievments,
+};
+
+// The city map.
+constexpr std::array kMapSheets{
+    &levelselect_background, &mainheader,    &backtomainmenu, &last_city,   &level_next_city,
+    &level_button,           &lineleftright, &lineupdown,     &level_stars,
+};
+
+// A level: the board and its bursts, the HUD, the start and end panels, the settings fan and the
+// developer tools.
+constexpr std::array kLevelSheets{
+    &match_items,
+    &backg,
+    &item_border,
+    &room_background,
+    &BombExplode,
+    &selected,
+    &StartLevel,
+    &messageendlevel_header,
+    &levelinfo,
+    &score,
+    &moves,
+    &time,
+    &seconds,
+    &three_stars,
+    &start_button,
+    &scorebar,
+    &star_score,
+    &niceone,
+    &sweetscore,
+    &scrumpy,
+    &linetastic,
+    &plusplus,
+    &coin_scored,
+    &slider,
+    &multiball_shot,
+    &hint_flash,
+    &nomatches,
+    &sfx1,
+    &sfx2,
+    &sfx5,
+    &sfx7,
+    &sfx8,
+    &sfx8_blue,
+    &TargetScore,
+    &Moves_show,
+    &timeleft,
+    &number_stars,
+    &main_score_total,
+    &levelheader,
+    &matchthese,
+    &match_special,
+    &matchthese_icons,
+    &tick,
+    &specials_info,
+    &clear_block_footer,
+    &item_background,
+    &lvl_over,
+    &level_complete,
+    &level_failed,
+    &scoreit,
+    &timesup,
+    &nomovesleft,
+    &star_large,
+    &medal_score,
+    &cityunlock,
+    &EndoflevelButton,
+    &coins_offer,
+    &display_coins,
+    &tweet,
+    &facebook,
+    &settings,
+    &debug,
+    &makemap,
+    &tester,
+    &pressable,
+    &debug_h_v_n_set,
+    &debug_item_enable,
+    &debug_skip_level,
+    &select_fx,
+    &tweentest,
+};
+
+}  // namespace
+
 std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene) {
-  if (scene == "splash_room") return {};
-  return all_sprite_sheets();
+  if (scene == "menu_room") return kMenuSheets;
+  if (scene == "levelselectroom") return kMapSheets;
+  if (scene == "level1_room") return kLevelSheets;
+  return {};  // the splash draws only text
 }
 
 }  // namespace bonbonia

@@ -126,8 +126,9 @@ std::span<const SpriteSheet* const> all_sprite_sheets();
 // Pictures each scene draws
 namespace bonbonia {
 
-// The picture sets a scene draws, loaded when it starts: none for the splash, which draws only
-// text, so a launch is on screen soon; every one for the others, which all lead into play.
+// The picture sets a scene draws, loaded when it starts and let go when another starts: none for
+// the splash, which draws only text, so a launch is on screen soon. No set is drawn in every
+// scene, so each list holds all of its scene's.
 std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene);
 
 }  // namespace bonbonia

@@ -67,6 +67,9 @@ class DrawnFrame final : public Canvas {
   void read_ahead(std::span<const SpriteSheet* const> sheets) override {
     target_.read_ahead(sheets);
   }
+  void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) override {
+    target_.start_scene(sheets, layer);
+  }
   // Draws the frame onto the real canvas and saves that.
   bool save_png(const std::string& path) override;
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -307,9 +310,43 @@ SDL_Surface* SdlCanvas::take_pixels(const SpriteSheet& sheet) {
   return pixels;
 }
 
+void SdlCanvas::start_scene(std::span<const SpriteSheet* const> sheets, bool layer) {
+  finish_reading();
+  auto kept = [&](const SpriteSheet* sheet) {
+    return std::find(sheets.begin(), sheets.end(), sheet) != sheets.end();
+  };
+  std::erase_if(read_, [&](const auto& entry) {
+    if (kept(entry.first)) return false;
+    SDL_FreeSurface(entry.second);
+    return true;
+  });
+  std::erase_if(sheets_, [&](auto& entry) {
+    if (kept(entry.first)) return false;
+    let_go(*entry.first, entry.second);
+    return true;
+  });
+  if (layer) {
+    make_layer();
+  } else if (layer_) {
+    SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+  }
+  preload(sheets);
+#if defined(__GLIBC__)
+  // Freed pictures are large blocks the allocator may keep; handed back, the process shrinks.
+  malloc_trim(0);
+#endif
+}
+
+void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
+  std::erase_if(turned_, [&](const auto& entry) { return std::get<0>(entry.first) == &sheet; });
+  if (!t.texture) return;
+  // A later texture may be made at the same address: its scaled copies must not be these.
+  forget_scaled_copies(t.texture);
+  SDL_DestroyTexture(t.texture);
+}
+
 void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
-  // A scene that loads its pictures ahead is drawn through the layer too.
-  make_layer();
   finish_reading();
   std::vector<const SpriteSheet*> unread;
   for (const SpriteSheet* sheet : sheets) {
@@ -790,10 +827,12 @@ void SdlCanvas::forget_scaled_copies(SDL_Texture* texture) {
                           ScaledKey{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN})
                     : scaled_copies_.begin();
   while (it != scaled_copies_.end() && (!texture || std::get<0>(it->first) == texture)) {
-    if (it->second) SDL_DestroyTexture(it->second);
+    if (it->second) {
+      SDL_DestroyTexture(it->second);
+      scaled_pixels_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first);
+    }
     it = scaled_copies_.erase(it);
   }
-  if (!texture) scaled_pixels_ = 0;
 }
 
 void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,

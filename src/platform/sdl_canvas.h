@@ -41,6 +41,8 @@ class SdlCanvas final : public Canvas {
   // The pictures are decoded on several threads at once.
   void preload(std::span<const SpriteSheet* const> sheets) override;
   void read_ahead(std::span<const SpriteSheet* const> sheets) override;
+  // Letting a set go frees its texture, what was turned or scaled from it, and its decoded pixels.
+  void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) override;
   // The layer picture is a target texture in the format of what the canvas draws on.
   bool begin_layer() override;
   void end_layer() override;
@@ -145,6 +147,8 @@ class SdlCanvas final : public Canvas {
 
   // Makes the layer picture if there is none; false when it cannot be made.
   bool make_layer();
+  // Frees the sheet's texture and every picture made from it.
+  void let_go(const SpriteSheet& sheet, const SheetTexture& t);
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
   // Decodes the sheets' PNGs on several threads into `out` (null where one cannot be read).
   void decode(std::span<const SpriteSheet* const> sheets, std::vector<SDL_Surface*>& out) const;
