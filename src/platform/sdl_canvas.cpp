@@ -346,6 +346,11 @@ void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
   SDL_DestroyTexture(t.texture);
 }
 
+bool SdlCanvas::holds(const SpriteSheet& sheet) const {
+  return sheets_.contains(&sheet) || read_.contains(&sheet) ||
+         std::find(reading_.begin(), reading_.end(), &sheet) != reading_.end();
+}
+
 void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
   finish_reading();
   std::vector<const SpriteSheet*> unread;

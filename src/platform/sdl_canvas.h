@@ -58,6 +58,9 @@ class SdlCanvas final : public Canvas {
   bool save_png(const std::string& path) override;
   // The colour of the last clear.
   Colour clear_colour() const { return clear_colour_; }
+  // Whether the sheet's picture is held, as a texture or as pixels read for one.
+  bool holds(const SpriteSheet& sheet) const;
+  bool has_layer() const { return layer_ != nullptr; }
 
  private:
   struct SheetTexture {

@@ -1,5 +1,5 @@
-// Every picture a scene draws was readied before the scene's first frame: the splash, the menu
-// and the level with its start panel, play and a swipe's bursts.
+// Every picture a scene draws was readied before the scene's first frame: the splash, the menu,
+// the city map and the level with its start panel, play and a swipe's bursts.
 #include "core/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,9 @@ namespace {
 
 class ReadinessCanvas : public runtime_test::RecordingCanvas {
  public:
-  void preload(std::span<const SpriteSheet* const> sheets) override {
-    ready.insert(sheets.begin(), sheets.end());
+  // Only the starting scene's pictures are held from here on.
+  void start_scene(std::span<const SpriteSheet* const> sheets, bool) override {
+    ready = {sheets.begin(), sheets.end()};
     ++loads;
   }
   void sprite(const SpriteSheet& sheet, int, const SpriteDraw&) override {
@@ -46,6 +47,9 @@ TEST(ScenePictures, EveryPictureDrawnWasReadiedBeforeItsScenesFirstFrame) {
   EXPECT_TRUE(canvas.ready.empty());  // the splash draws only text: nothing delays a launch
   play(300);
   ASSERT_EQ(game.scene_name(), "menu_room");
+  ASSERT_TRUE(t.scenario().tap(360, 780));  // Levels
+  play(100);
+  ASSERT_EQ(game.scene_name(), "levelselectroom");
   ASSERT_TRUE(t.scenario().level(1));
   play(400);
   ASSERT_TRUE(t.scenario().start());
@@ -53,7 +57,7 @@ TEST(ScenePictures, EveryPictureDrawnWasReadiedBeforeItsScenesFirstFrame) {
   ASSERT_TRUE(t.scenario().swipe(3, 3, "right"));
   play(300);
   EXPECT_TRUE(canvas.unready.empty()) << *canvas.unready.begin();
-  EXPECT_EQ(canvas.loads, 3);  // once a scene, not once a frame
+  EXPECT_EQ(canvas.loads, 4);  // once a scene, not once a frame
 }
 
 }  // namespace
