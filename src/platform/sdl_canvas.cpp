@@ -35,6 +35,10 @@ constexpr int kRoundTolerance = 6;
 constexpr size_t kTextCacheSize = 256;
 // Widths of texts measured, forgotten all at once when full; far more than a screen measures.
 constexpr size_t kWidthCacheSize = 1024;
+// Pictures are drawn at this many sizes per unit of scale, each way, so that a shrinking or
+// growing picture meets the same sizes again rather than a new one in every frame, each a scaled
+// copy to make. A step is under 4 pixels on a block, and such sizes pass in motion.
+constexpr double kScaleSteps = 24;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
@@ -434,7 +438,7 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const Colour mod{how.tint.r, how.tint.g, how.tint.b, alpha8};
   if (angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
-    copy_scaled(t.texture, src, dst, mod, blend);
+    copy_scaled(t.texture, src, stepped(dst, src), mod, blend);
     return;
   }
   SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
@@ -791,12 +795,21 @@ void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL
   const auto mode = static_cast<SDL_BlendMode>(
       scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
   SDL_SetTextureBlendMode(from, mode);
-  if (scaled) {
-    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, scaled, nullptr, &at);
-  } else {
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
-  }
+  // At whole pixels of size: the software renderer stretches a copy whose size is off by a
+  // fraction, and allocates to do so.
+  const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, from, scaled ? nullptr : &src, &at);
+}
+
+SDL_FRect SdlCanvas::stepped(const SDL_FRect& dst, const SDL_Rect& src) {
+  auto size = [](int own, float drawn) {
+    return static_cast<float>(
+        std::lround(own * std::round(drawn / own * kScaleSteps) / kScaleSteps));
+  };
+  const float w = src.w > 0 ? size(src.w, dst.w) : dst.w,
+              h = src.h > 0 ? size(src.h, dst.h) : dst.h;
+  // Centred where the size asked for would have been.
+  return {dst.x + (std::round(dst.w) - w) / 2, dst.y + (std::round(dst.h) - h) / 2, w, h};
 }
 
 SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
