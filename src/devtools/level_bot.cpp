@@ -1,9 +1,13 @@
 #include "devtools/level_bot.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "board/board_geometry.h"
@@ -22,10 +26,13 @@ namespace {
 
 constexpr int kStartButtonWait = 1200;
 constexpr int64_t kMaxFrames = 60 * 60 * 20;  // far beyond any level; a stuck game ends here
-constexpr int kLookaheadCandidates = 4;
+constexpr int kLookaheadCandidates = 10;
 constexpr int kLookaheadFrames = 600;  // a swap's cascade settles well within this
 constexpr double kSwipeReach = 40;
 constexpr int kBlockPoints = 50;
+// What a special left on the board is worth to the moves after it, by block_special.
+constexpr std::array<double, 5> kSpecialPromise{0, 250, 250, 700, 350};
+constexpr double kNextMoveShare = 0.5;
 
 struct Move {
   int c = 0, r = 0;  // the swiped block
@@ -262,21 +269,37 @@ bool takes_a_swipe(Game& game) {
   return static_cast<bool>(Scenario(game).until("rest", 0));
 }
 
-// Plays the attempt so far again in a fresh game, makes the move, and measures what it brought.
-double lookahead_value(const std::string& asset_dir, const Recording& so_far, int64_t now,
-                       const Move& m, int64_t& frames) {
-  SilentAudio audio;
-  Game game(GameConfig{.seed = so_far.seed, .asset_dir = asset_dir, .data_dir = ""}, audio);
-  Recording until_now = so_far;
-  until_now.end_frame = now;
-  until_now.checkpoints.clear();
-  Replayer replay(game, until_now);
-  while (replay.step()) {
-  }
-  const double score0 = game.state.level_score, goals0 = goal_progress(game);
+// What a move brought, measured in a copy of the game.
+struct Trial {
+  double value = 0;
+  int64_t frames = 0;
+};
+
+// What a settled board holds for the moves after it: its specials, and the best swap the
+// estimate sees there, so that a move which builds a combo for later is not judged by its
+// points alone.
+double promise(Game& game) {
   const level_control* board = board_controller(game);
   if (!board) return 0;
-  const double x = board->cell_x(m.c), y = board->cell_y(m.r);
+  const View v(game, *board);
+  double value = 0;
+  for (int c = 0; c < v.across(); ++c) {
+    for (int r = 0; r < v.down(); ++r) {
+      const size_t special = static_cast<size_t>(v.at(c, r).special);
+      if (special < kSpecialPromise.size()) value += kSpecialPromise[special];
+    }
+  }
+  double best = 0;
+  for (const Move& m : scored_moves(v, game.state)) best = std::max(best, m.value);
+  return value + kNextMoveShare * best;
+}
+
+// Makes the move in `game` and plays it to the settled board.
+Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
+  const int64_t frame0 = game.frame();
+  const double score0 = game.state.level_score, goals0 = goal_progress(game);
+  const double promise0 = promise(game);
+  const double x = board.cell_x(m.c), y = board.cell_y(m.r);
   game.push_input(InputEvent{InputEvent::Type::press, x, y});
   game.run_frame(nullptr);
   game.push_input(
@@ -286,8 +309,33 @@ double lookahead_value(const std::string& asset_dir, const Recording& so_far, in
        ++i) {
     game.run_frame(nullptr);
   }
-  frames += game.frame();
-  return game.state.level_score - score0 + goal_progress(game) - goals0;
+  const double now = game.state.level_complete != 0 ? 0 : promise(game) - promise0;
+  return Trial{game.state.level_score - score0 + goal_progress(game) - goals0 + now,
+               game.frame() - frame0};
+}
+
+// Plays the move in a forked copy of this process, which shares the whole game copy-on-write,
+// and reads back what it brought; the game here is left as it was.
+Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe for the lookahead");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot fork a copy of the game for the lookahead");
+  if (pid == 0) {
+    close(fds[0]);
+    const Trial t = play_to_rest(game, board, m);
+    _exit(write(fds[1], &t, sizeof t) == sizeof t ? 0 : 3);
+  }
+  close(fds[1]);
+  Trial t;
+  const bool got = read(fds[0], &t, sizeof t) == sizeof t;  // below PIPE_BUF: one read
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("a lookahead copy of the game failed");
+  }
+  return t;
 }
 
 std::string level_kind(const GameState& s) {
@@ -357,7 +405,9 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
       if (job.policy == BotPolicy::lookahead && moves.size() > 1) {
         const size_t n = std::min<size_t>(moves.size(), kLookaheadCandidates);
         for (size_t i = 0; i < n; ++i) {
-          moves[i].value = lookahead_value(asset_dir, log, player.frames(), moves[i], extra_frames);
+          const Trial t = try_in_a_copy(game, *board, moves[i]);
+          moves[i].value = t.value;
+          extra_frames += t.frames;
         }
         std::stable_sort(moves.begin(), moves.begin() + n,
                          [](const Move& a, const Move& b) { return a.value > b.value; });
