@@ -42,7 +42,7 @@ TEST(LevelBot, AnAttemptIsTheSameGameEveryTimeAndARecordingOfItReplays) {
   EXPECT_EQ(game.state.level_score, a.score);
 }
 
-TEST(LevelBot, LookaheadSimulatesItsCandidatesAndStillPlaysToTheJudgement) {
+TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) {
   const BotJob greedy{.level = 5, .run = 0, .seed = 2};
   BotJob lookahead = greedy;
   lookahead.policy = BotPolicy::lookahead;
@@ -51,6 +51,10 @@ TEST(LevelBot, LookaheadSimulatesItsCandidatesAndStillPlaysToTheJudgement) {
   EXPECT_EQ(l.stuck, 0);
   EXPECT_EQ(l.moves_left, 0);
   EXPECT_GT(l.frames, 3 * g.frames);  // it simulated its candidates
+  // A copy that played a candidate leaves the game it came from as it was.
+  const BotResult again = play_bot_job(BONBONIA_ASSET_DIR, lookahead);
+  EXPECT_EQ(result_line(l).substr(0, result_line(l).rfind(' ')),
+            result_line(again).substr(0, result_line(again).rfind(' ')));
 }
 
 TEST(BotReport, PassRateIntervalsAndQuantiles) {
