@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """One tuning step for assets/levels.ini from a greedy level-bot CSV.
 
-    build/bonbonia bot --levels 1-75 --runs 32 --seed 1 --csv greedy.csv
-    tools/tune_levels.py greedy.csv assets/levels.ini
+    build-rel/bonbonia bot --levels 1-75 --runs 64 --jobs 7 --seed 1 --csv greedy.csv
+    tools/tune_levels.py greedy.csv assets/levels.ini [lookahead.csv]
 
 Run the two in turn until the pass rates sit near the wanted curve: within each city the pass
 rate falls from 95 % at the first level to 40 % at the last, a level with goals or bombs is
-followed by an easier one, the tutorials stay near 95 %. Each step moves the score target so
-the greedy median lands at a chosen multiple of it (1.05 to 1.55, so the score decides), and the
-move or second limit when the target alone cannot give the wanted pass rate. Only the values
-of existing keys change; comments and the order of the file stay.
+followed by an easier one, the tutorials stay near 97 %. Each step puts the score target where
+the greedy median is 1.5 times it (up to 1.6 on a level without goals that passes too seldom),
+and moves the limit of a level with goals or bombs toward its wanted pass rate, within moderate
+caps. A lookahead CSV, when given, lowers a goal level's target where the lookahead would seldom
+reach twice it. Only the values of existing keys change; comments and the order of the file stay.
 """
 import csv
 import math
