@@ -93,13 +93,14 @@ double colour_weight(const GameState& s, int colour) {
   return want > 0 && s.level_blocks_matched[colour] < want ? 2.0 : 1.0;
 }
 
-// The cells of the run of `colour` through (c, r) along (dc, dr), in the view with the two
-// cells (ac, ar) and (bc, br) exchanged: from `first` to `last` steps along the axis.
+// A run of cells along an axis, from `first` to `last` steps away from the cell it goes through.
 struct Run {
   int first = 0, last = 0;
   int length() const { return last - first + 1; }
 };
 
+// The run of `colour` through (c, r) along (dc, dr) in the view with the two cells (ac, ar) and
+// (bc, br) exchanged.
 Run run_through(const View& v, int c, int r, int dc, int dr, int colour, int ac, int ar, int bc,
                 int br) {
   auto colour_at = [&](int x, int y) {
@@ -167,7 +168,7 @@ double blast_value(const View& v, int c, int r, const Run& across, const Run& do
 double line_value(const View& v, const GameState& s, int c, int r, int colour, const Run& across,
                   const Run& down) {
   if (across.length() < 3 && down.length() < 3) return 0;
-  const double cherry_row = s.level_magic_blocks > s.level_collected_magic_blocks ? 900 : 40;
+  const double cherry_row = cherry_row_value(s);
   double value = 0;
   for (const Run* run : {&across, &down}) {
     const int length = run->length();
