@@ -8,14 +8,16 @@
 namespace bonbonia {
 
 CellIndex::CellIndex(double cell, const Box& area)
-    : cell_(cell),
+    : per_unit_(1 / cell),
       area_(area),
       columns_(static_cast<int>(std::ceil((area.right - area.left) / cell))),
       rows_(static_cast<int>(std::ceil((area.bottom - area.top) / cell))),
       heads_(static_cast<size_t>(columns_) * rows_ + 1, nullptr) {}
 
 int CellIndex::cell_of(double v, double origin, int count) const {
-  const double at = std::floor((v - origin) / cell_);
+  // Filing and queries only need the same cell for the same coordinate and cells that never
+  // decrease along an axis: a multiplication and a truncation give that, and cheaply.
+  const double at = (v - origin) * per_unit_;
   if (!(at >= 0)) return -1;  // NaN too
   return at < count ? static_cast<int>(at) : count;
 }
@@ -50,11 +52,18 @@ void CellIndex::unfile(Entity& e) {
   e.filed_prev_ = e.filed_next_ = nullptr;
 }
 
+namespace {
+
+// Looking back a unit further than the widest box covers any rounding in the boxes' edges.
+constexpr double kRoundingMargin = 1;
+
+}  // namespace
+
 template <typename F>
-void CellIndex::each_near(double left, double top, double right, double bottom, F&& f) const {
-  const int c0 = std::max(0, cell_of(left, area_.left, columns_));
+void CellIndex::each_reaching(double left, double top, double right, double bottom, F&& f) const {
+  const int c0 = std::max(0, cell_of(left - widest_ - kRoundingMargin, area_.left, columns_));
   const int c1 = std::min(columns_ - 1, cell_of(right, area_.left, columns_));
-  const int r0 = std::max(0, cell_of(top, area_.top, rows_));
+  const int r0 = std::max(0, cell_of(top - tallest_ - kRoundingMargin, area_.top, rows_));
   const int r1 = std::min(rows_ - 1, cell_of(bottom, area_.top, rows_));
   auto walk = [&](const Entity* e) {
     for (; e; e = e->filed_next_) f(*e);
@@ -67,7 +76,7 @@ void CellIndex::each_near(double left, double top, double right, double bottom, 
 
 Entity* CellIndex::at_point(double x, double y) const {
   const Entity* best = nullptr;
-  each_near(x - widest_, y - tallest_, x, y, [&](const Entity& e) {
+  each_reaching(x, y, x, y, [&](const Entity& e) {
     if (!e.removed_ && e.box().contains(x, y) && (!best || e.id_ < best->id_)) best = &e;
   });
   return const_cast<Entity*>(best);
@@ -76,12 +85,11 @@ Entity* CellIndex::at_point(double x, double y) const {
 Entity* CellIndex::overlapping(const Entity& self) const {
   const Box mine = self.box();
   const Entity* best = nullptr;
-  each_near(
-      mine.left - widest_, mine.top - tallest_, mine.right, mine.bottom, [&](const Entity& e) {
-        if (&e != &self && !e.removed_ && e.box().overlaps(mine) && (!best || e.id_ < best->id_)) {
-          best = &e;
-        }
-      });
+  each_reaching(mine.left, mine.top, mine.right, mine.bottom, [&](const Entity& e) {
+    if (&e != &self && !e.removed_ && e.box().overlaps(mine) && (!best || e.id_ < best->id_)) {
+      best = &e;
+    }
+  });
   return const_cast<Entity*>(best);
 }
 

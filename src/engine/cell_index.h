@@ -33,11 +33,12 @@ class CellIndex {
   // The cell of a coordinate, -1 before the area and `count` past it.
   int cell_of(double v, double origin, int count) const;
   int list_of(const Box& box) const;
-  // Calls f on every entity whose top-left corner may lie in [left, right] x [top, bottom].
+  // Calls f on every entity whose box may reach into [left, right] x [top, bottom]: those filed
+  // in the cells from the widest box's width left of it (and the tallest's height above) to it.
   template <typename F>
-  void each_near(double left, double top, double right, double bottom, F&& f) const;
+  void each_reaching(double left, double top, double right, double bottom, F&& f) const;
 
-  double cell_;
+  double per_unit_;  // cells per unit
   Box area_;
   int columns_;
   int rows_;

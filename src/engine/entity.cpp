@@ -24,13 +24,11 @@ void Entity::set_box(double width, double height, double origin_x, double origin
   box_h_ = height;
   box_ox_ = origin_x;
   box_oy_ = origin_y;
-  if (filed_in_) filed_in_->file(*this);
+  if (filed_in_) file_again();
 }
 
-void Entity::move_to(double to_x, double to_y) {
-  x = to_x;
-  y = to_y;
-  if (filed_in_) filed_in_->file(*this);
+void Entity::file_again() {
+  filed_in_->file(*this);
 }
 
 void Entity::set_timer(int n, int frames) {

@@ -100,16 +100,22 @@ class Entity {
   // Frames left before timer `n` fires, or -1 when it is off.
   int timer_left(int n) const;
 
-  // Moves the reference point. Every change of position goes through here: the scene's cell
-  // lookups (see cell_index.h) follow the entities of their kinds through it.
-  void move_to(double to_x, double to_y);
+  // Moves the reference point. The engine moves every entity through here, and an entity of a
+  // kind looked up by cell (Scene::index_by_cell) must only ever be moved through here: the
+  // lookup follows it this way. Inline: the motion phase moves every entity every frame.
+  void move_to(double to_x, double to_y) {
+    const bool moved = to_x != x || to_y != y;
+    x = to_x;
+    y = to_y;
+    if (moved && filed_in_) file_again();
+  }
 
   // Starts a straight path from the current position to (x, y).
   void start_path(double x, double y, double speed);
   void stop_path() { path_.active = false; }
   const PathState& path() const { return path_; }
 
-  double x = 0;  // reference point: read freely, change through move_to
+  double x = 0;  // reference point (see move_to)
   double y = 0;
   int depth = 0;              // higher is drawn first (further back)
   bool visible = true;        // drawn at all
@@ -134,6 +140,7 @@ class Entity {
   friend class World;
 
   void advance_path();
+  void file_again();
 
   EntityId id_ = 0;
   KindId kind_;
