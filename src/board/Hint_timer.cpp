@@ -54,7 +54,7 @@ void restart_idle_hint(Game& game) {
 }
 
 void clear_hints(Game& game) {
-  game.scene().each(kind_hint_flash, [&](Entity& e) { game.scene().remove(e); });
+  game.scene().remove_all(kind_hint_flash);
   if (Hint_timer* timer = find_Hint_timer(game)) timer->track_time = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "board/items_flash.h"
 
+#include "board/items_destroyed.h"
 #include "core/sprites.h"
 
 namespace bonbonia {
@@ -14,9 +15,11 @@ void items_flash::on_create() {
 
 void items_flash::on_timer(int timer) {
   if (timer != 0) return;
+  // A line special's picture is not its colour's, so the icon is found by colour.
+  const int colour = colour_of_picture(picture_);
   const Entity* icon = nullptr;
   scene().each(kind_matchthese_icons, [&](Entity& e) {
-    if (!icon && static_cast<int>(e.frame) == picture_) icon = &e;
+    if (!icon && static_cast<int>(e.frame) == colour) icon = &e;
   });
   // Toward the scene's origin when the level shows no such icon.
   start_path(icon ? icon->x : 0, icon ? icon->y : 0, 12);

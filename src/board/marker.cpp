@@ -11,7 +11,7 @@ void marker::on_create() {
 }
 
 void remove_markers(Game& game) {
-  game.scene().each(kind_marker, [&](Entity& e) { game.scene().remove(e); });
+  game.scene().remove_all(kind_marker);
 }
 
 }  // namespace bonbonia

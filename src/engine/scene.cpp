@@ -51,6 +51,10 @@ void Scene::remove(Entity& entity) {
   entity.on_remove();
 }
 
+void Scene::remove_all(KindId kind) {
+  each(kind, [this](Entity& e) { remove(e); });
+}
+
 void Scene::change_kind(Entity& entity, KindId kind) {
   if (entity.kind_ == kind) return;
   auto& old_list = by_kind_[entity.kind_];

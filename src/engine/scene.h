@@ -26,6 +26,8 @@ class Scene {
   }
   // Runs the removal handler at once; the object is freed at the end of the frame.
   void remove(Entity& entity);
+  // Removes every live entity of the kind, in creation order.
+  void remove_all(KindId kind);
   // Changes an entity's kind in place: it keeps its id and fields.
   void change_kind(Entity& entity, KindId kind);
 

@@ -4,6 +4,7 @@
 #include "core/sprites.h"
 #include "engine/label.h"
 #include "level/colour_goal_rows.h"
+#include "level/panel_face.h"
 #include "level/specials_info.h"
 #include "level/start_button.h"
 #include "scoring/item_scoreup.h"
@@ -37,11 +38,15 @@ TextStyle white(int font, HAlign h, VAlign v) {
   return TextStyle{font, kWhite, h, v};
 }
 
-// The small white captions sit on the panel's light face: a soft shadow keeps them readable.
-void caption(Canvas& canvas, std::string_view text, double x, double y, HAlign h, VAlign v) {
+// The closing message is white on the panel's light face: a soft shadow keeps it readable.
+void shadowed_caption(Canvas& canvas, std::string_view text, double x, double y) {
   constexpr Colour kShadow{90, 20, 60, 200};
-  canvas.text(text, x + 2, y + 2, TextStyle{font_small, kShadow, h, v});
-  canvas.text(text, x, y, white(font_small, h, v));
+  canvas.text(text, x + 2, y + 2, TextStyle{font_small, kShadow, HAlign::centre, VAlign::middle});
+  canvas.text(text, x, y, white(font_small, HAlign::centre, VAlign::middle));
+}
+
+void caption(Canvas& canvas, std::string_view text, double x, double y) {
+  canvas.text(text, x, y, TextStyle{font_small, kOnPanelFace, HAlign::left, VAlign::top});
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ void StartLevel::on_create() {
   shown_extra = 0;
   GameState& s = gs();
   s.setup = 0;
-  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  scene().remove_all(kind_item_scoreup);
   s.at_end_of_level = 1;
   s.game_started = 0;
   x = kCentreX;
@@ -121,7 +126,7 @@ void StartLevel::draw_header(Canvas& canvas) const {
 void StartLevel::draw_closing_message(Canvas& canvas) const {
   double line_y = y - 90;
   for (const char* line : kClosingMessage) {
-    caption(canvas, line, x, line_y, HAlign::centre, VAlign::middle);
+    shadowed_caption(canvas, line, x, line_y);
     line_y += 30;
   }
 }
@@ -150,14 +155,14 @@ void StartLevel::draw_best(Canvas& canvas) const {
       s.current_level >= 0 && s.current_level < kLevelSlots ? s.level_status[s.current_level] : 0;
   if (best <= 0 || endoftween == 0) return;
   canvas.sprite(sprites::three_stars, best + 2, SpriteDraw{x - 250, y + 250});
-  caption(canvas, "Best", x - 280, y + 190, HAlign::left, VAlign::top);
+  caption(canvas, "Best", x - 280, y + 190);
 }
 
 void StartLevel::draw_colour_goals(Canvas& canvas) const {
-  draw_colour_goal_rows(
-      canvas, gs(), x + 250, y + 200, kGoalRowStep, [&](int, int required, double tx, double ty) {
-        caption(canvas, Label().add(required).add(" x").view(), tx, ty, HAlign::left, VAlign::top);
-      });
+  draw_colour_goal_rows(canvas, gs(), x + 250, y + 200, kGoalRowStep,
+                        [&](int, int required, double tx, double ty) {
+                          caption(canvas, Label().add(required).add(" x").view(), tx, ty);
+                        });
 }
 
 void create_start_panel(Game& game) {

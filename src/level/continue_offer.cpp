@@ -13,10 +13,6 @@ namespace {
 constexpr int kSecond = 60;
 constexpr Colour kPriceColour{255, 226, 40, 255};
 
-void remove_all(Scene& scene, KindId kind) {
-  scene.each(kind, [&scene](Entity& e) { scene.remove(e); });
-}
-
 void show_all(Scene& scene, KindId kind, bool shown) {
   scene.each(kind, [shown](Entity& e) { e.visible = shown; });
 }
@@ -52,8 +48,8 @@ void continue_offer::on_release() {
 
 void continue_offer::buy() {
   gs().coins -= kPrice;
-  remove_all(scene(), kind_medal_score);
-  remove_all(scene(), kind_medal_stars);
+  scene().remove_all(kind_medal_score);
+  scene().remove_all(kind_medal_stars);
   if (const Entity* counter = scene().first(kind_display_coins)) {
     show_some_star_sprinkles(game(), counter->x, counter->y);
   }
@@ -65,9 +61,9 @@ void continue_offer::buy() {
 }
 
 void continue_offer::take_the_panel_away() {
-  remove_all(scene(), kind_lvl_over);
-  remove_all(scene(), kind_EndoflevelButton);
-  remove_all(scene(), kind_star_large);
+  scene().remove_all(kind_lvl_over);
+  scene().remove_all(kind_EndoflevelButton);
+  scene().remove_all(kind_star_large);
 }
 
 void continue_offer::give_the_gain() {

@@ -190,7 +190,7 @@ void lvl_over::land() {
   show_all(scene(), kind_scorebar, false);
   show_all(scene(), kind_star_score, false);
   create_buttons();
-  scene().each(kind_item_scoreup, [this](Entity& e) { scene().remove(e); });
+  scene().remove_all(kind_item_scoreup);
   set_timer(4, kResultsAfter);
 }
 
@@ -271,9 +271,10 @@ void lvl_over::save_the_win() {
   GameState& s = gs();
   if (s.current_level >= s.level) s.level = s.current_level + 1;
   save_gamelevel_info(game(), s.current_level + 1, number_of_stars);
+  // Reloaded first, so the star total the achievements check counts includes this win's stars.
+  load_gamelevel_info_nolevel(game());
   check_if_got_an_achievement(game(), s.level - 1);
   update_online_score(game());
-  load_gamelevel_info_nolevel(game());
 }
 
 void lvl_over::unlock_the_city() {

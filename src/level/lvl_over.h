@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/game_entity.h"
+#include "level/panel_face.h"
 
 namespace bonbonia {
-
-// Text on the end panel's light face: dark plum.
-inline constexpr Colour kOnPanelFace{122, 26, 86, 255};
 
 // The level end panel: drops in once the attempt is judged, compares it with the level's saved
 // best, saves and rewards a win, and offers the way on (next level, retry, the city map, or a

@@ -349,6 +349,20 @@ TEST(EndPanel, OnAPhoneAReadyAdvertIsShownAndTheButtonWaitsForIt) {
   EXPECT_EQ(record.achievements_posted, (std::vector<int>{19}));
 }
 
+TEST(EndPanel, TheWinThatReachesAStarThresholdPostsItsAchievement) {
+  TestGame t(19, testing::level_file(kLevels));
+  t.state().level = 17;
+  t.state().level_score = 3000;
+  for (const int won : {1, 3, 16}) save_gamelevel_info(t.game(), won + 1, 3);  // 9 stars
+  t.game().services.sign_in();
+  t.play_level(7);
+  end_on_last_move(t, 1200);  // one star: 10 in all
+  until_results(t);
+  const auto& record = dynamic_cast<const RecordingServices&>(t.game().services).record();
+  EXPECT_EQ(record.achievements_posted, (std::vector<int>{1, 19, 11}));  // 11: level 16 won
+  EXPECT_EQ(t.state().total_stars_attained, 10);
+}
+
 TEST(EndPanel, TheCityTableNamesTheNextCityOfEachLastLevel) {
   const int last_levels[] = {16, 36, 56, 76, 96, 116, 136, 156};
   for (int n = 0; n < 8; ++n) EXPECT_EQ(city_unlocked_by(last_levels[n]), n + 2);

@@ -204,6 +204,16 @@ TEST(Hud, AGoalIconTakesInAFlyingBlockFromAboveAndCelebrates) {
   EXPECT_GT(icon.xscale, 1.2);
   t.scenario().frames(40);
   EXPECT_DOUBLE_EQ(icon.xscale, 1);
+
+  // Line specials of the colour (pictures the colour's plus 6 and plus 12) head there too.
+  for (const int line_special : {colour + 6, colour + 12}) {
+    const EntityId id = spawn<items_flash>(t.game(), icon.x, icon.y - 300, line_special).id();
+    for (int i = 0; i < 60 && t.scene().find(id); ++i) t.scenario().frames(1);
+    EXPECT_EQ(t.scene().find(id), nullptr) << line_special;
+    t.scenario().frames(1);
+    EXPECT_EQ(icon.timer_left(11), 20) << line_special;
+    t.scenario().frames(60);
+  }
 }
 
 TEST(Hud, HeaderAndTotalsShowTheGameState) {
