@@ -9,9 +9,10 @@
 namespace bonbonia {
 namespace {
 
-// Room made up front, so that a new game's first busy moments grow no list: a little above the
-// most a level has held at once (about 460 entities, 160 of one kind; walks nest three deep).
-constexpr size_t kEntitiesReserved = 1024;
+// Room made up front, so that a new game's first busy moments grow no list: above the most a
+// level has held at once (a multiball's bursts pass 1,000 entities, removed ones included;
+// most kinds stay under 64; walks nest three deep).
+constexpr size_t kEntitiesReserved = 2048;
 constexpr size_t kOfKindReserved = 64;
 constexpr size_t kWalksReserved = 4;
 constexpr size_t kWalkReserved = 256;
