@@ -1,5 +1,6 @@
 #include "engine/reused_storage.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -59,8 +60,9 @@ FreeLists::~FreeLists() {
   lists_gone = true;
 }
 
+// At least one step: a block must hold the free list's link.
 std::size_t step_of(std::size_t size) {
-  return (size + kStep - 1) / kStep;
+  return std::max<std::size_t>(1, (size + kStep - 1) / kStep);
 }
 
 }  // namespace
@@ -68,10 +70,11 @@ std::size_t step_of(std::size_t size) {
 void* take_reused_storage(std::size_t size) {
   const std::size_t step = step_of(size);
   if (size > kLargest || lists_gone) return ::operator new(size);
+  const std::size_t bytes = step * kStep;
   FreeBlock*& head = lists.heads[step];
-  if (!head) return ::operator new(step* kStep);
+  if (!head) return ::operator new(bytes);
   FreeBlock* block = head;
-  reveal(block, step * kStep);
+  reveal(block, bytes);
   head = block->next;
   return block;
 }

@@ -31,7 +31,7 @@ bool intact(const Held& h) {
 
 TEST(ReusedStorage, GivenBackBlocksServeTheirSizeAgainAndNeverOverlapHeldOnes) {
   // Sizes on both sides of the 16-byte steps, one past the largest pooled size.
-  const size_t sizes[] = {1, 16, 17, 31, 48, 300, 5000, 8192, 9000};
+  const size_t sizes[] = {0, 1, 16, 17, 31, 48, 300, 5000, 8192, 9000};
   std::vector<Held> held;
   unsigned char mark = 1;
   for (int round = 0; round < 3; ++round) {
