@@ -15,7 +15,7 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
-#include "core/sprites.h"
+#include "core/scene_pictures.h"
 #include "counting_alloc.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
@@ -107,10 +107,13 @@ double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The window's way of drawing: record the frame, replay it onto the canvas. Every frame is
-// drawn here, to time it; the ones a window would skip are counted.
+// The window's way of drawing: record the frame, replay it onto the canvas, the still start of
+// it from the layer picture. Every frame is drawn here, to time it; the ones a window would skip
+// are counted.
 struct Recorder {
-  explicit Recorder(Canvas& canvas) : frames{DrawnFrame(canvas), DrawnFrame(canvas)} {}
+  explicit Recorder(Canvas& canvas)
+      : frames{DrawnFrame(canvas, &still), DrawnFrame(canvas, &still)} {}
+  StillLayer still;
   DrawnFrame frames[2];
   int last = 0;
 };
@@ -137,9 +140,9 @@ FrameCost timed_frame(Game& game, Recorder& recorder) {
   return cost;
 }
 
-// Plays one moment on a fresh game; the canvas (and what it has loaded) lives on, as in a
-// window that plays on.
-std::vector<FrameCost> play(const Moment& m, HeadlessDisplay& display, uint32_t seed) {
+// Plays one moment on a fresh game; the canvas (and what it has loaded) and the recorded frames
+// live on, as in a window that plays on.
+std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed) {
   BenchGame g(seed);
   if (Outcome painted = g.scenario().board(board_rows(m)); !painted) {
     std::fprintf(stderr, "cannot paint the board: %s\n", painted.message.c_str());
@@ -148,7 +151,11 @@ std::vector<FrameCost> play(const Moment& m, HeadlessDisplay& display, uint32_t 
   Game& game = g.game();
   std::vector<FrameCost> costs;
   costs.reserve(kMaxFrames);
-  Recorder recorder(display.canvas());
+  // The board as a window showed it before the swipe, untimed: a game's first drawing sizes its
+  // lists once.
+  DrawnFrame& shown = recorder.frames[recorder.last];
+  game.draw(shown);
+  shown.replay();
   auto frame = [&] { costs.push_back(timed_frame(game, recorder)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
@@ -194,25 +201,28 @@ int run(int repetitions, const std::string& only) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
   const char* assets = BONBONIA_ASSET_DIR;
-  // Launch as the window does it: the display, the first frame drawn on it (loading the pictures
-  // it shows), then every other picture.
+  // The level scene's start as a window draws it: its pictures loaded (none read ahead), then
+  // its first frame.
   Clock::time_point t = Clock::now();
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
-  double first_draw_ms = 0;
+  Recorder recorder(display.canvas());
+  double load_ms = 0, first_draw_ms = 0;
   {
     BenchGame g;
+    ScenePictures pictures;
     t = Clock::now();
-    g.game().draw(display.canvas());
+    pictures.before_drawing(g.game(), display.canvas());
+    load_ms = ms_since(t);
+    t = Clock::now();
+    g.game().draw(recorder.frames[0]);
+    recorder.frames[0].replay();
     first_draw_ms = ms_since(t);
   }
-  t = Clock::now();
-  display.canvas().preload(all_sprite_sheets());
-  const double preload_ms = ms_since(t);
   std::printf(
-      "display made in %.2f ms; first frame ever drawn %.2f ms (%.1f %%); the other picture "
-      "sheets loaded in %.2f ms\n",
-      display_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs, preload_ms);
+      "display made in %.2f ms; level scene's pictures loaded in %.2f ms; its first frame drawn "
+      "in %.2f ms (%.1f %%)\n",
+      display_ms, load_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
   for (const Moment& m : moments()) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
@@ -225,7 +235,7 @@ int run(int repetitions, const std::string& only) {
     std::vector<double> later_max;
     size_t frames = 0;
     for (int rep = 0; rep < repetitions; ++rep) {
-      const std::vector<FrameCost> costs = play(m, display, 1 + rep);
+      const std::vector<FrameCost> costs = play(m, recorder, 1 + rep);
       frames += costs.size();
       double rep_max = 0;
       for (const FrameCost& c : costs) {

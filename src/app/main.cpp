@@ -15,6 +15,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
@@ -254,10 +255,14 @@ int run_window(Options o) {
   FpsMeter fps;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing.
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas()), DrawnFrame(display.canvas())};
+  // screen is neither drawn nor presented, so a still board costs next to nothing. The still
+  // backdrop and cells are copied from one picture while they stay the same.
+  StillLayer still;
+  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
+                            DrawnFrame(display.canvas(), &still)};
   int shown = 0;
   bool shown_any = false;
+  ScenePictures pictures;
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (!recording_on) return 0;
@@ -284,18 +289,20 @@ int run_window(Options o) {
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
     DrawnFrame& drawn = recorded[1 - shown];
+    pictures.before_drawing(game, display.canvas());
     game.draw(drawn);
     overlay.draw(drawn);
     const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
     if (changed) {
+      display.begin_frame();
       drawn.replay();
       display.present();
       fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
-        // Every other picture now, so that no frame of play stalls loading one; the first frame
-        // loaded only its own, to be on screen sooner.
-        display.canvas().preload(all_sprite_sheets());
+        // Every other picture read on other threads meanwhile, for the scenes that follow; the
+        // first scene loaded only its own, to be on screen sooner.
+        display.canvas().read_ahead(all_sprite_sheets());
       }
       shown_any = true;
       shown = 1 - shown;
@@ -353,6 +360,7 @@ int run_replay(const Options& o) {
       for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
         running = replayer.step();
       }
+      display.begin_frame();
       game.draw(display.canvas());
       display.present();
       if (!display.vsync()) clock.wait_for_next();

@@ -1,5 +1,6 @@
 #include "board/backg.h"
 
+#include "core/backdrop.h"
 #include "core/sprites.h"
 
 namespace bonbonia {
@@ -7,6 +8,10 @@ namespace bonbonia {
 void backg::on_create() {
   set_sprite(&sprites::backg);
   depth = 60;
+}
+
+void backg::on_draw(Canvas& canvas) {
+  draw_still(*this, canvas);
 }
 
 }  // namespace bonbonia

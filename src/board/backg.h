@@ -11,6 +11,7 @@ class backg : public GameEntity {
 
   backg() : GameEntity(kind_backg) {}
   void on_create() override;
+  void on_draw(Canvas& canvas) override;
 };
 
 }  // namespace bonbonia

@@ -1,5 +1,6 @@
 #include "board/item_border.h"
 
+#include "core/backdrop.h"
 #include "core/sprites.h"
 
 namespace bonbonia {
@@ -13,6 +14,10 @@ void item_border::on_create() {
 
 void item_border::on_timer(int timer) {
   if (timer == 5) old_image = static_cast<int>(frame);
+}
+
+void item_border::on_draw(Canvas& canvas) {
+  draw_still(*this, canvas);
 }
 
 void item_border::restore_old_image() {

@@ -11,6 +11,7 @@ class item_border : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
   // Back to the picture it had before it was lit.

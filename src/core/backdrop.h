@@ -5,12 +5,17 @@
 
 namespace bonbonia {
 
+// Draws the entity's picture as still drawing (Canvas::still), which stays the same for many
+// frames: a window keeps it as one picture.
+void draw_still(Entity& entity, Canvas& canvas);
+
 // The scene's painted background, behind everything else.
 class backdrop : public GameEntity {
  public:
   explicit backdrop(const SpriteSheet& sheet = sprites::room_background, int picture = 0)
       : GameEntity(kind_backdrop), sheet_(sheet), picture_(picture) {}
   void on_create() override;
+  void on_draw(Canvas& canvas) override;
 
  private:
   const SpriteSheet& sheet_;

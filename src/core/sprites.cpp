@@ -106,8 +106,7 @@ const SpriteSheet pressable{"pressable", "pressable.png", 2, 60, 60, 30, 30};
 const SpriteSheet debug_h_v_n_set{"debug_h_v_n_set", "debug_h_v_n_set.png", 1, 60, 60, 30, 30};
 const SpriteSheet debug_item_enable{
     "debug_item_enable", "debug_item_enable.png", 3, 60, 60, 30, 30};
-const SpriteSheet debug_skip_level{
-    "debug_skip_level", "debug_skip_level.png", 1, 60, 60, 30, 30};
+const SpriteSheet debug_skip_level{"debug_skip_level", "debug_skip_level.png", 1, 60, 60, 30, 30};
 const SpriteSheet select_fx{"select_fx", "select_fx.png", 1, 60, 60, 30, 30};
 const SpriteSheet tweentest{"tweentest", "tweentest.png", 1, 60, 60, 30, 30};
 
@@ -214,6 +213,16 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       &tweentest,
   };
   return kAll;
+}
+
+}  // namespace bonbonia
+
+// Pictures each scene draws
+namespace bonbonia {
+
+std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene) {
+  if (scene == "splash_room") return {};
+  return all_sprite_sheets();
 }
 
 }  // namespace bonbonia

@@ -4,6 +4,7 @@
 // themselves are baked from assets/art/<name>.svg into art/<name>.png by the build.
 
 #include <span>
+#include <string_view>
 
 #include "engine/sprite_sheet.h"
 
@@ -119,5 +120,14 @@ namespace bonbonia {
 
 // All picture sets above, for loading them in one go.
 std::span<const SpriteSheet* const> all_sprite_sheets();
+
+}  // namespace bonbonia
+
+// Pictures each scene draws
+namespace bonbonia {
+
+// The picture sets a scene draws, loaded when it starts: none for the splash, which draws only
+// text, so a launch is on screen soon; every one for the others, which all lead into play.
+std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene);
 
 }  // namespace bonbonia

@@ -48,6 +48,18 @@ class Canvas {
   // Readies picture sets before they are first drawn, so the first frame that shows one costs no
   // more than any other.
   virtual void preload(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
+  // Starts reading picture sets on other threads, so that readying or drawing one later only
+  // has to wait for what is not read by then.
+  virtual void read_ahead(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
+  // Whether what is drawn next is still: the scene's backdrop and the board's cells, the same
+  // for many frames. A canvas may keep the still drawing at the start of a frame as one picture.
+  virtual void still(bool on) { (void)on; }
+  // The canvas's layer picture, 720 x 1280: what is drawn between begin_layer() and end_layer()
+  // goes into it, and draw_layer() copies it onto the canvas in one copy. begin_layer() is false
+  // when the canvas has no layer picture; nothing goes into it then.
+  virtual bool begin_layer() { return false; }
+  virtual void end_layer() {}
+  virtual void draw_layer() {}
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;

@@ -1,47 +1,66 @@
 #include "engine/drawn_frame.h"
 
+#include <algorithm>
+
 namespace bonbonia {
+
+namespace {
+
+// Fewer still commands than this (a clear and one backdrop) cost as much to draw as to copy.
+constexpr size_t kWorthALayer = 3;
+
+}  // namespace
+
+void StillLayer::forget() {
+  commands_.clear();
+  texts_.clear();
+}
+
+void DrawnFrame::push(Command command) {
+  command.still = still_;
+  commands_.push_back(command);
+}
 
 void DrawnFrame::clear(Colour colour) {
   commands_.clear();
   texts_.clear();
+  still_ = false;
   commands_.push_back(Command{.type = Command::Type::clear, .colour = colour});
 }
 
 void DrawnFrame::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) {
-  commands_.push_back(
-      Command{.type = Command::Type::sprite, .sheet = &sheet, .frame = frame, .how = how});
+  push(Command{.type = Command::Type::sprite, .sheet = &sheet, .frame = frame, .how = how});
 }
 
 void DrawnFrame::rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
-  commands_.push_back(Command{.type = Command::Type::rect,
-                              .x1 = x1,
-                              .y1 = y1,
-                              .x2 = x2,
-                              .y2 = y2,
-                              .colour = colour,
-                              .outline = outline});
+  push(Command{.type = Command::Type::rect,
+               .x1 = x1,
+               .y1 = y1,
+               .x2 = x2,
+               .y2 = y2,
+               .colour = colour,
+               .outline = outline});
 }
 
 void DrawnFrame::round_rect(double x1, double y1, double x2, double y2, double radius,
                             Colour colour, bool outline) {
-  commands_.push_back(Command{.type = Command::Type::round_rect,
-                              .x1 = x1,
-                              .y1 = y1,
-                              .x2 = x2,
-                              .y2 = y2,
-                              .radius = radius,
-                              .colour = colour,
-                              .outline = outline});
+  push(Command{.type = Command::Type::round_rect,
+               .x1 = x1,
+               .y1 = y1,
+               .x2 = x2,
+               .y2 = y2,
+               .radius = radius,
+               .colour = colour,
+               .outline = outline});
 }
 
 void DrawnFrame::text(std::string_view text, double x, double y, const TextStyle& style) {
-  commands_.push_back(Command{.type = Command::Type::text,
-                              .x1 = x,
-                              .y1 = y,
-                              .style = style,
-                              .text_at = texts_.size(),
-                              .text_size = text.size()});
+  push(Command{.type = Command::Type::text,
+               .x1 = x,
+               .y1 = y,
+               .style = style,
+               .text_at = texts_.size(),
+               .text_size = text.size()});
   texts_.append(text);
 }
 
@@ -62,9 +81,46 @@ bool DrawnFrame::same_as(const DrawnFrame& other) const {
   return commands_ == other.commands_ && texts_ == other.texts_;
 }
 
+size_t DrawnFrame::still_count(size_t& text_end) const {
+  // The layer replaces the whole canvas, so it must start with the clear that does.
+  text_end = 0;
+  if (commands_.empty() || commands_[0].type != Command::Type::clear) return 0;
+  size_t n = 1;
+  for (; n < commands_.size() && commands_[n].still; ++n) {
+    const Command& c = commands_[n];
+    if (c.type == Command::Type::text) text_end = c.text_at + c.text_size;
+  }
+  return n;
+}
+
+size_t DrawnFrame::replay_still() const {
+  size_t text_end = 0;
+  const size_t n = still_count(text_end);
+  if (n < kWorthALayer) return 0;
+  const std::string_view texts = std::string_view(texts_).substr(0, text_end);
+  const bool shown = std::equal(commands_.begin(), commands_.begin() + n, layer_->commands_.begin(),
+                                layer_->commands_.end()) &&
+                     texts == layer_->texts_;
+  if (!shown) {
+    layer_->forget();
+    if (!target_.begin_layer()) return 0;
+    replay(0, n);
+    target_.end_layer();
+    layer_->commands_.assign(commands_.begin(), commands_.begin() + n);
+    layer_->texts_.assign(texts);
+  }
+  target_.draw_layer();
+  return n;
+}
+
 void DrawnFrame::replay() const {
+  replay(layer_ ? replay_still() : 0, commands_.size());
+}
+
+void DrawnFrame::replay(size_t from, size_t to) const {
   using Type = Command::Type;
-  for (const Command& c : commands_) {
+  for (size_t i = from; i < to; ++i) {
+    const Command& c = commands_[i];
     switch (c.type) {
       case Type::clear:
         target_.clear(c.colour);

@@ -8,16 +8,52 @@
 
 namespace bonbonia {
 
+// One drawing command of a recorded frame.
+struct DrawCommand {
+  enum class Type { clear, sprite, rect, round_rect, text };
+  Type type = Type::clear;
+  const SpriteSheet* sheet = nullptr;  // sprite
+  int frame = 0;
+  SpriteDraw how{};
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;  // rectangles; text: (x1, y1)
+  Colour colour{};
+  bool outline = false;
+  TextStyle style{};  // text: its characters are the frame's texts [text_at, text_at + text_size)
+  size_t text_at = 0;
+  size_t text_size = 0;
+  bool still = false;  // drawn as still (Canvas::still)
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+// What the real canvas's layer picture shows: the still start of the frame last drawn into it.
+// Shared by the frames replayed onto that canvas.
+class StillLayer {
+ public:
+  // The picture was lost (a render target gone with its device): it is drawn again next time.
+  void forget();
+
+ private:
+  friend class DrawnFrame;
+  std::vector<DrawCommand> commands_;
+  std::string texts_;
+};
+
 // What one frame draws, kept as a list of commands rather than drawn: compared with the frame
 // shown last, so a window can skip drawing and presenting a frame that would look the same, and
 // replayed onto the real canvas when it would not. Measuring texts and loading pictures go
 // straight to the real canvas. Once warmed up, recording allocates nothing.
+//
+// With a layer, the still start of a frame (Canvas::still) is drawn into the real canvas's layer
+// picture and copied from there, drawn again only when it would look different.
 class DrawnFrame final : public Canvas {
  public:
-  explicit DrawnFrame(Canvas& target) : target_(target) {}
+  explicit DrawnFrame(Canvas& target, StillLayer* layer = nullptr)
+      : target_(target), layer_(layer) {}
   DrawnFrame(const DrawnFrame&) = delete;
   DrawnFrame& operator=(const DrawnFrame&) = delete;
 
+  void still(bool on) override { still_ = on; }
   // Starts a new frame: what was recorded before is forgotten.
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
@@ -28,6 +64,9 @@ class DrawnFrame final : public Canvas {
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   void preload(std::span<const SpriteSheet* const> sheets) override { target_.preload(sheets); }
+  void read_ahead(std::span<const SpriteSheet* const> sheets) override {
+    target_.read_ahead(sheets);
+  }
   // Draws the frame onto the real canvas and saves that.
   bool save_png(const std::string& path) override;
 
@@ -37,23 +76,19 @@ class DrawnFrame final : public Canvas {
   void replay() const;
 
  private:
-  struct Command {
-    enum class Type { clear, sprite, rect, round_rect, text };
-    Type type = Type::clear;
-    const SpriteSheet* sheet = nullptr;  // sprite
-    int frame = 0;
-    SpriteDraw how{};
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;  // rectangles; text: (x1, y1)
-    Colour colour{};
-    bool outline = false;
-    TextStyle style{};  // text: its characters are texts_[text_at, text_at + text_size)
-    size_t text_at = 0;
-    size_t text_size = 0;
+  using Command = DrawCommand;
 
-    bool operator==(const Command&) const = default;
-  };
+  void push(Command command);
+  // How many commands at the start of the frame are still (the clear before them included).
+  size_t still_count(size_t& text_end) const;
+  // Copies the still start of the frame from the layer picture, drawing that again first when it
+  // shows something else; the number of commands it stood for, 0 when it is not used.
+  size_t replay_still() const;
+  void replay(size_t from, size_t to) const;
 
   Canvas& target_;
+  StillLayer* layer_;
+  bool still_ = false;
   std::vector<Command> commands_;
   std::string texts_;  // every text of the frame, end to end
 };

@@ -30,6 +30,8 @@ constexpr double kUnsmoothedMagnification = 1.5;
 constexpr int kRoundTolerance = 6;
 // Enough for every text on a screen plus the ones of the previous screen.
 constexpr size_t kTextCacheSize = 256;
+// Widths of texts measured, forgotten all at once when full; far more than a screen measures.
+constexpr size_t kWidthCacheSize = 1024;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
@@ -189,6 +191,11 @@ size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
     : renderer_(renderer), asset_dir_(std::move(asset_dir)), fonts_(fonts.size()) {
+  // The format of what the canvas draws on, so that copying the layer onto it is a plain copy.
+  layer_format_ = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, &layer_format_, nullptr, nullptr, nullptr);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (size_t i = 0; i < fonts.size(); ++i) load_font(fonts[i], fonts_[i]);
   for (LoadedFont& f : fonts_) {
@@ -197,6 +204,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<co
 }
 
 SdlCanvas::~SdlCanvas() {
+  finish_reading();
+  for (auto& [sheet, pixels] : read_) SDL_FreeSurface(pixels);
+  if (layer_) SDL_DestroyTexture(layer_);
   for (auto& [sheet, t] : sheets_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
   }
@@ -216,7 +226,34 @@ SdlCanvas::~SdlCanvas() {
   }
 }
 
+bool SdlCanvas::make_layer() {
+  if (layer_) return true;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  layer_ = SDL_CreateTexture(renderer_, layer_format_, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                             kCanvasHeight);
+  if (!layer_) return false;
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  // Cleared once now, so that the memory behind it is in place before a frame draws into it.
+  if (SDL_SetRenderTarget(renderer_, layer_) == 0) SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, target);
+  return true;
+}
+
+bool SdlCanvas::begin_layer() {
+  layer_target_ = SDL_GetRenderTarget(renderer_);
+  return make_layer() && SDL_SetRenderTarget(renderer_, layer_) == 0;
+}
+
+void SdlCanvas::end_layer() {
+  SDL_SetRenderTarget(renderer_, layer_target_);
+}
+
+void SdlCanvas::draw_layer() {
+  if (layer_) SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+}
+
 void SdlCanvas::clear(Colour colour) {
+  clear_colour_ = colour;
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderClear(renderer_);
 }
@@ -225,35 +262,75 @@ std::string SdlCanvas::sheet_path(const SpriteSheet& sheet) const {
   return asset_dir_ + "/art/" + sheet.file;
 }
 
-void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
-  std::vector<SDL_Surface*> decoded(sheets.size(), nullptr);
-  std::vector<std::string> paths;
-  for (const SpriteSheet* sheet : sheets) paths.push_back(sheet_path(*sheet));
+void SdlCanvas::decode(std::span<const SpriteSheet* const> sheets,
+                       std::vector<SDL_Surface*>& out) const {
+  out.assign(sheets.size(), nullptr);
   std::atomic<size_t> next{0};
-  auto decode = [&] {
+  auto work = [&] {
     for (size_t i = next++; i < sheets.size(); i = next++) {
-      if (!sheets_.contains(sheets[i])) decoded[i] = IMG_Load(paths[i].c_str());
+      out[i] = IMG_Load(sheet_path(*sheets[i]).c_str());
     }
   };
-  // Decoding is most of the cost and needs no renderer; textures are made here afterwards.
   const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
   std::vector<std::thread> threads;
-  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(decode);
-  decode();
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
   for (std::thread& thread : threads) thread.join();
-  for (size_t i = 0; i < sheets.size(); ++i) {
-    if (sheets_.contains(sheets[i])) {
-      SDL_FreeSurface(decoded[i]);  // listed twice
-    } else {
-      add_sheet(*sheets[i], decoded[i]);
+}
+
+void SdlCanvas::read_ahead(std::span<const SpriteSheet* const> sheets) {
+  finish_reading();
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet) && !read_.contains(sheet) &&
+        std::find(reading_.begin(), reading_.end(), sheet) == reading_.end()) {
+      reading_.push_back(sheet);
     }
+  }
+  // Decoding needs no renderer; a thread of its own runs it while the frames go on.
+  if (!reading_.empty()) reader_ = std::thread([this] { decode(reading_, reading_pixels_); });
+}
+
+void SdlCanvas::finish_reading() {
+  if (!reader_.joinable()) return;
+  reader_.join();
+  for (size_t i = 0; i < reading_.size(); ++i) read_.emplace(reading_[i], reading_pixels_[i]);
+  reading_.clear();
+  reading_pixels_.clear();
+}
+
+SDL_Surface* SdlCanvas::take_pixels(const SpriteSheet& sheet) {
+  if (std::find(reading_.begin(), reading_.end(), &sheet) != reading_.end()) finish_reading();
+  const auto it = read_.find(&sheet);
+  if (it == read_.end()) return IMG_Load(sheet_path(sheet).c_str());
+  SDL_Surface* pixels = it->second;
+  read_.erase(it);
+  return pixels;
+}
+
+void SdlCanvas::preload(std::span<const SpriteSheet* const> sheets) {
+  // A scene that loads its pictures ahead is drawn through the layer too.
+  make_layer();
+  finish_reading();
+  std::vector<const SpriteSheet*> unread;
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet) && !read_.contains(sheet) &&
+        std::find(unread.begin(), unread.end(), sheet) == unread.end()) {
+      unread.push_back(sheet);
+    }
+  }
+  std::vector<SDL_Surface*> pixels;
+  decode(unread, pixels);
+  for (size_t i = 0; i < unread.size(); ++i) read_.emplace(unread[i], pixels[i]);
+  // Textures are made here, on the renderer's thread.
+  for (const SpriteSheet* sheet : sheets) {
+    if (!sheets_.contains(sheet)) add_sheet(*sheet, take_pixels(*sheet));
   }
 }
 
 const SdlCanvas::SheetTexture& SdlCanvas::sheet_texture(const SpriteSheet& sheet) {
   auto it = sheets_.find(&sheet);
   if (it != sheets_.end()) return it->second;
-  return add_sheet(sheet, IMG_Load(sheet_path(sheet).c_str()));
+  return add_sheet(sheet, take_pixels(sheet));
 }
 
 const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels) {
@@ -544,9 +621,16 @@ const SdlCanvas::LoadedFont* SdlCanvas::font_at(int font) const {
 double SdlCanvas::line_width(const LoadedFont& font, std::string_view line) {
   if (line.empty()) return 0;
   if (!font.strip) {
+    // Measuring shapes the text, which allocates: a text measured every frame is measured once.
+    const int index = static_cast<int>(&font - fonts_.data());
+    if (const auto it = widths_.find(TextKeyView{index, 0, 0, line}); it != widths_.end()) {
+      return it->second;
+    }
+    if (widths_.size() >= kWidthCacheSize) widths_.clear();
     c_text_.assign(line);
     int w = 0, h = 0;
     TTF_SizeUTF8(font.ttf, c_text_.c_str(), &w, &h);
+    widths_.emplace(TextKey{index, 0, 0, std::string(line)}, w);
     return w;
   }
   const LoadedFont* fallback = font_at(font.def->fallback);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace bonbonia {
 
 // Canvas on an SDL renderer whose drawing area is the 720 x 1280 canvas (directly, or through
-// a logical size). Pictures load on first use unless preloaded; texts are kept as textures so
+// a logical size). A target texture that is the renderer's target when the canvas is made is
+// what it will draw on. Pictures load on first use unless preloaded; texts are kept as textures so
 // drawing the same text again costs one copy. Small pictures drawn turned are turned once into a
 // strip of angles, since the software renderer's turning copy is many times a plain one.
 class SdlCanvas final : public Canvas {
@@ -38,6 +40,11 @@ class SdlCanvas final : public Canvas {
 
   // The pictures are decoded on several threads at once.
   void preload(std::span<const SpriteSheet* const> sheets) override;
+  void read_ahead(std::span<const SpriteSheet* const> sheets) override;
+  // The layer picture is a target texture in the format of what the canvas draws on.
+  bool begin_layer() override;
+  void end_layer() override;
+  void draw_layer() override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
@@ -47,6 +54,8 @@ class SdlCanvas final : public Canvas {
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   bool save_png(const std::string& path) override;
+  // The colour of the last clear.
+  Colour clear_colour() const { return clear_colour_; }
 
  private:
   struct SheetTexture {
@@ -134,7 +143,15 @@ class SdlCanvas final : public Canvas {
     size_t operator()(const TextKey& k) const { return (*this)(TextKeyEqual::view(k)); }
   };
 
+  // Makes the layer picture if there is none; false when it cannot be made.
+  bool make_layer();
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
+  // Decodes the sheets' PNGs on several threads into `out` (null where one cannot be read).
+  void decode(std::span<const SpriteSheet* const> sheets, std::vector<SDL_Surface*>& out) const;
+  // Waits for the pictures being read ahead and keeps them in read_.
+  void finish_reading();
+  // The sheet's pixels, read ahead or read now; the caller owns them.
+  SDL_Surface* take_pixels(const SpriteSheet& sheet);
   // Files the decoded sheet (null: it could not be read) and frees the surface.
   const SheetTexture& add_sheet(const SpriteSheet& sheet, SDL_Surface* pixels);
   std::string sheet_path(const SpriteSheet& sheet) const;
@@ -171,12 +188,21 @@ class SdlCanvas final : public Canvas {
                         Colour colour);
 
   SDL_Renderer* renderer_;
+  SDL_Texture* layer_ = nullptr;         // the layer picture, made when first drawn into
+  SDL_Texture* layer_target_ = nullptr;  // what was drawn on before the layer
+  Colour clear_colour_ = kBlack;
+  uint32_t layer_format_ = 0;
   std::string asset_dir_;
   std::vector<LoadedFont> fonts_;
   std::unordered_map<const SpriteSheet*, SheetTexture> sheets_;
+  std::vector<const SpriteSheet*> reading_;  // being read ahead by reader_
+  std::vector<SDL_Surface*> reading_pixels_;
+  std::thread reader_;
+  std::unordered_map<const SpriteSheet*, SDL_Surface*> read_;  // read ahead, not yet textures
   std::map<TurnedKey, TurnedFrames> turned_;
   std::unordered_map<int, SDL_Texture*> corners_;  // key: radius * 2 + outline
   std::unordered_map<TextKey, TextBlock, TextKeyHash, TextKeyEqual> texts_;
+  std::unordered_map<TextKey, double, TextKeyHash, TextKeyEqual> widths_;  // of TTF lines
   // Texture, source x, y, w, h, then the size drawn at.
   using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
   std::map<ScaledKey, SDL_Texture*> scaled_copies_;

@@ -75,11 +75,30 @@ WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontD
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   // SDL scales and letterboxes the canvas, and maps mouse and touch positions onto it.
   SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+  make_frame_picture();
   canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+  // Between frames the window is the target: SDL maps touch onto the canvas through it.
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void WindowDisplay::make_frame_picture() {
+  // The window's own format, so that the one scaled copy a frame needs is a plain stretch.
+  Uint32 format = SDL_GetWindowPixelFormat(window_);
+  if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) {
+    format = SDL_PIXELFORMAT_ARGB8888;
+  }
+  frame_ =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+  if (frame_ && SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+  }
+  if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
 }
 
 WindowDisplay::~WindowDisplay() {
   canvas_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -163,8 +182,21 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
   return open;
 }
 
+void WindowDisplay::begin_frame() {
+  drawing_in_frame_ = frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
+}
+
 void WindowDisplay::present() {
+  if (drawing_in_frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // The bars beside a canvas of another shape than the window's take the frame's background.
+    const Colour bars = canvas_->clear_colour();
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
+  drawing_in_frame_ = false;
   needs_redraw_ = false;
 }
 

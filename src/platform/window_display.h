@@ -16,7 +16,9 @@ namespace bonbonia {
 class SdlCanvas;
 
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
-// and touch turned into pointer events in canvas units.
+// and touch turned into pointer events in canvas units. The canvas is drawn at its own size into
+// a picture that is scaled to the window once a frame: a software renderer would otherwise scale
+// (and, blending, allocate for) every picture drawn.
 class WindowDisplay {
  public:
   // Throws std::runtime_error when no window or renderer can be made.
@@ -32,6 +34,9 @@ class WindowDisplay {
 
   // Appends the input that arrived since the last call; false once the window is closed.
   bool poll(std::vector<InputEvent>& out);
+  // What is drawn from now until present() goes into the canvas-sized picture; without it, it
+  // goes straight into the window, each picture scaled on its own.
+  void begin_frame();
   // Shows what has been drawn.
   void present();
   // The window lost or changed what it shows (shown, uncovered, resized) since the last present,
@@ -39,8 +44,12 @@ class WindowDisplay {
   bool needs_redraw() const { return needs_redraw_; }
 
  private:
+  void make_frame_picture();
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // the canvas at its own size; null: drawn into the window
+  bool drawing_in_frame_ = false;
   std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
   bool needs_redraw_ = true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/runtime_test_world.h"
 
 namespace bonbonia {
@@ -105,6 +107,88 @@ TEST(DrawnFrame, ReplayDrawsTheWholeFrameOnTheRealCanvas) {
   DrawnFrame plain(screen);
   draw(plain, Change::none);
   EXPECT_TRUE(frame.same_as(plain));
+}
+
+// A canvas with a layer picture, writing down what is drawn where.
+class LayerCanvas : public runtime_test::RecordingCanvas {
+ public:
+  explicit LayerCanvas(bool has_layer = true) : has_layer_(has_layer) {}
+  bool begin_layer() override {
+    if (has_layer_) log += "[";
+    return has_layer_;
+  }
+  void end_layer() override { log += "]"; }
+  void draw_layer() override { log += "L"; }
+  void clear(Colour) override { log += "c"; }
+  void sprite(const SpriteSheet&, int frame, const SpriteDraw&) override {
+    log += std::to_string(frame);
+  }
+
+  std::string log;
+
+ private:
+  bool has_layer_;
+};
+
+// The backdrop and three cells still, then a moving sprite; `cell` is the middle cell's picture.
+void draw_board(Canvas& c, int cell, double moving_x) {
+  c.clear(kBlack);
+  c.still(true);
+  for (int frame : {1, cell, 3}) c.sprite(kSheet, frame, SpriteDraw{.x = 10.0 * frame});
+  c.still(false);
+  c.sprite(kSheet, 9, SpriteDraw{.x = moving_x});
+}
+
+// The still start goes into the layer once, is copied while it stays the same, and is drawn
+// into it again as soon as one still picture changes; what follows is drawn every time.
+TEST(DrawnFrameStillLayer, IsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  struct Step {
+    int cell;
+    double moving_x;
+    const char* drawn;
+  };
+  const Step steps[] = {
+      {2, 0, "[c123]L9"},                      // first frame: the layer is drawn, then copied
+      {2, 5, "L9"},                            // only the moving sprite changed
+      {2, 5, "L9"},       {4, 5, "[c143]L9"},  // a cell changed its picture
+      {4, 7, "L9"},       {2, 7, "[c123]L9"},  // and back
+  };
+  LayerCanvas screen;
+  StillLayer layer;
+  DrawnFrame frames[2] = {DrawnFrame(screen, &layer), DrawnFrame(screen, &layer)};
+  int n = 0;
+  for (const Step& step : steps) {
+    DrawnFrame& frame = frames[n++ % 2];
+    draw_board(frame, step.cell, step.moving_x);
+    screen.log.clear();
+    frame.replay();
+    EXPECT_EQ(screen.log, step.drawn) << "frame " << n;
+  }
+  layer.forget();  // the picture was lost with its render target
+  screen.log.clear();
+  frames[0].replay();
+  EXPECT_EQ(screen.log, "[c143]L9");
+}
+
+// Without a layer picture, or with too little still drawing to be worth one, everything is
+// drawn in order.
+TEST(DrawnFrameStillLayer, WithoutOneEverythingIsDrawn) {
+  LayerCanvas no_layer(false);
+  StillLayer layer;
+  DrawnFrame frame(no_layer, &layer);
+  draw_board(frame, 2, 0);
+  frame.replay();
+  frame.replay();
+  EXPECT_EQ(no_layer.log, "c1239c1239");
+
+  LayerCanvas screen;
+  DrawnFrame little(screen, &layer);
+  little.clear(kBlack);
+  little.still(true);
+  little.sprite(kSheet, 1, {});
+  little.still(false);
+  little.replay();
+  EXPECT_EQ(screen.log, "c1");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ void run_one_pass() {
     r.game.run_frame(nullptr);
     r.audio.update();
   }
+  r.display.begin_frame();
   r.game.draw(r.display.canvas());
   r.display.present();
   ++r.frames_drawn;
