@@ -227,7 +227,8 @@ int run(int repetitions, const std::string& only) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
     std::vector<double> allocs;
-    long long worst_allocs = 0, worst_warm_allocs = 0, worst_warm_draw_allocs = 0;
+    long long worst_allocs = 0, worst_warm_allocs = 0, worst_warm_sim_allocs = 0,
+              worst_warm_draw_allocs = 0;
     size_t unchanged = 0;
     double worst_cpu = 0;
     double first_max = 0;
@@ -245,6 +246,7 @@ int run(int repetitions, const std::string& only) {
         worst_allocs = std::max(worst_allocs, c.sim_allocs + c.draw_allocs);
         if (rep > 0) {
           worst_warm_allocs = std::max(worst_warm_allocs, c.sim_allocs + c.draw_allocs);
+          worst_warm_sim_allocs = std::max(worst_warm_sim_allocs, c.sim_allocs);
           worst_warm_draw_allocs = std::max(worst_warm_draw_allocs, c.draw_allocs);
         }
         unchanged += c.unchanged;
@@ -264,8 +266,9 @@ int run(int repetitions, const std::string& only) {
     const Summary a = summarise(allocs);
     std::printf(
         "  allocations per frame: mean %.1f  p99 %.0f  max %lld; after the first repetition max "
-        "%lld, in drawing %lld\n",
-        a.mean, a.p99, worst_allocs, worst_warm_allocs, worst_warm_draw_allocs);
+        "%lld, in simulation %lld, in drawing %lld\n",
+        a.mean, a.p99, worst_allocs, worst_warm_allocs, worst_warm_sim_allocs,
+        worst_warm_draw_allocs);
     std::printf("  heaviest frame in CPU time (no waits for other programs): %.3f ms (%.1f %%)\n",
                 worst_cpu, 100 * worst_cpu / kFrameBudgetMs);
     std::printf("  frames that draw the same as the one before (a window skips them): %.1f %%\n",

@@ -1,5 +1,6 @@
 #include "board/board_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_geometry.h"
@@ -19,13 +20,13 @@ int cell_of(double p, double origin, int count) {
 }  // namespace
 
 void BoardGrid::build(const Scene& scene, double x0, double y0, int across, int down) {
-  across_ = across;
-  down_ = down;
-  cells_.assign(static_cast<size_t>(across) * down, nullptr);
+  across_ = std::clamp(across, 0, kMostColumns);
+  down_ = std::clamp(down, 0, kMostRows);
+  std::fill_n(cells_.begin(), across_ * down_, nullptr);
   scene.each(kind_items, [&](Entity& e) {
-    const int c = cell_of(e.x, x0, across), r = cell_of(e.y, y0, down);
+    const int c = cell_of(e.x, x0, across_), r = cell_of(e.y, y0, down_);
     if (c < 0 || r < 0) return;
-    items*& cell = cells_[static_cast<size_t>(c) * down + r];
+    items*& cell = cells_[static_cast<size_t>(c) * down_ + r];
     if (!cell) cell = static_cast<items*>(&e);
   });
 }

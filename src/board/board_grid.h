@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/scene.h"
 
@@ -13,13 +13,18 @@ class items;
 // wins, as a point query would answer.
 class BoardGrid {
  public:
+  // Room for the most cells the canvas holds: a board never has more, so the grid allocates
+  // nothing.
+  static constexpr int kMostColumns = 8;
+  static constexpr int kMostRows = 14;
+
   void build(const Scene& scene, double x0, double y0, int across, int down);
   items* at(int c, int r) const;
   int across() const { return across_; }
   int down() const { return down_; }
 
  private:
-  std::vector<items*> cells_;  // [c * down + r]
+  std::array<items*, kMostColumns * kMostRows> cells_{};  // [c * down + r]
   int across_ = 0;
   int down_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "board/check_playfield.h"
 
 #include <array>
-#include <string>
 
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/swipe.h"
+#include "engine/label.h"
 
 namespace bonbonia {
 namespace {
@@ -48,7 +48,7 @@ int scan_line(const BoardGrid& grid, int line, bool along_row) {
 int check_playfield(level_control& controller, int across, int down, int size) {
   (void)size;  // cells are always 90 wide; the grid knows it
   Game& game = controller.game();
-  game.log.line("*** Check Playfield *** " + std::to_string(game.random().range(0, 99999)));
+  game.log.line(Label().add("*** Check Playfield *** ").add(game.random().range(0, 99999)).view());
   BoardGrid& grid = controller.grid;
   grid.build(game.scene(), controller.x, controller.y, across, down);
   int lines = 0;

@@ -15,19 +15,19 @@ namespace {
 constexpr double kBannerStartX = -600;
 constexpr int kCherryValue = 23 + 1;  // a magic cherry's picture in the snapshot
 
-using Grid = std::vector<std::vector<int>>;
+using Grid = ReusedVector<ReusedVector<int>>;
 
 // Refills a grid with -1, keeping its storage from the last snapshot.
 void reset(Grid& grid, int across, int down) {
   grid.resize(across);
-  for (std::vector<int>& column : grid) column.assign(down, -1);
+  for (auto& column : grid) column.assign(down, -1);
 }
 
 // The picture of a block plus 1 in the snapshot; a cell off the board reads 0, which equals no
 // block (every standing block reads 1 or more).
 int value_at(const Grid& grid, int c, int r) {
   if (c < 0 || r < 0 || c >= static_cast<int>(grid.size())) return 0;
-  const std::vector<int>& column = grid[c];
+  const auto& column = grid[c];
   return r < static_cast<int>(column.size()) ? column[r] : 0;
 }
 

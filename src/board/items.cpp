@@ -70,11 +70,12 @@ void items::fall_and_land() {
   if (support || scene().at_point(kind_block_bottom, x, below)) {
     gravity = 0;
     vspeed = 0;
-    if (support) y = support->y - kCellSize;
-    x = snap_to_cell(x);
+    const double rest_y = support ? support->y - kCellSize : y;
     // A block gliding in a swap is between cells and bound for one of them: resting on the cell
     // nearest to it could be its goal.
-    y = support && support->path().active ? std::floor(y / kCellSize) * kCellSize : snap_to_cell(y);
+    move_to(snap_to_cell(x), support && support->path().active
+                                 ? std::floor(rest_y / kCellSize) * kCellSize
+                                 : snap_to_cell(rest_y));
     collect_cherry_if_resting_on_floor();
     return;
   }

@@ -19,6 +19,10 @@
 namespace bonbonia {
 namespace {
 
+// Room made up front for the clearing queue, so that a new game's first clears grow nothing:
+// every block of the biggest board and those waiting above it.
+constexpr size_t kQueueReserved = 2 * BoardGrid::kMostColumns * BoardGrid::kMostRows;
+
 struct CutShape {
   std::vector<std::array<int, 2>> cells;     // (c, r) removed
   std::vector<std::array<int, 2>> spawners;  // (column, rows moved down)
@@ -75,6 +79,10 @@ void level_control::on_create() {
   across = gs().across;
   down = gs().down;
   gs().reset_for_board();
+  // Every falling block asks what stands below it, every spawner whether its cell is free.
+  scene().index_by_cell(kind_items, kCellSize);
+  gs().ready_to_clear_blocks.reserve(kQueueReserved);
+  queue_copy_.reserve(kQueueReserved);
   place_markers_and_spawners();
   if (gs().level > 0 && hooks_.create_start_panel) hooks_.create_start_panel(game());
   set_timer(2, 30);

@@ -8,6 +8,7 @@
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/nomatches.h"
+#include "engine/reused_storage.h"
 
 namespace bonbonia {
 namespace {
@@ -40,7 +41,7 @@ nomatches* banner_waiting_for_test(Game& game) {
 
 // Frees one dealt crate, chosen at random, so that it can make a move.
 void lift_a_crate_mark(nomatches& banner) {
-  std::vector<items*> crates;
+  ReusedVector<items*> crates;
   for (EntityId id : banner.mylist_ids) {
     auto* block = banner.scene().find_as<items>(id);
     if (block && block->boxtag != 0) crates.push_back(block);

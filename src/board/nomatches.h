@@ -4,6 +4,7 @@
 
 #include "board/board_grid.h"
 #include "core/game_entity.h"
+#include "engine/reused_storage.h"
 
 namespace bonbonia {
 
@@ -18,11 +19,11 @@ class nomatches : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
-  std::vector<int> mylist_ids;          // blocks dealt by the shuffle
-  std::vector<int> mylist_image_index;  // their pictures, in the order collected
-  bool dealt = false;                   // an arrangement waits for the level controller's test
-  int deals = 0;                        // arrangements tried and found unplayable
-  BoardGrid grid;                       // the board as the last collection saw it
+  ReusedVector<int> mylist_ids;          // blocks dealt by the shuffle
+  ReusedVector<int> mylist_image_index;  // their pictures, in the order collected
+  bool dealt = false;                    // an arrangement waits for the level controller's test
+  int deals = 0;                         // arrangements tried and found unplayable
+  BoardGrid grid;                        // the board as the last collection saw it
 
  private:
   void slide_to(double to_x);

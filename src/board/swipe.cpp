@@ -73,8 +73,7 @@ void count_down_bombs(Game& game) {
 }
 
 void glide(Game& game, items& block, double x0, double y0, double x1, double y1) {
-  block.x = x0;
-  block.y = y0;
+  block.move_to(x0, y0);
   block.start_path(x1, y1, kSwapSpeed);
   spawn<marker>(game, x0, y0);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/reused_storage.h"
+
 namespace bonbonia {
 
 // Highest level number a level-indexed array holds (the city map reads up to level 156).
@@ -67,8 +69,9 @@ struct GameState {
   int block_item_destruction = 0;                    // a special clearing runs
   int item_min = 0;                                  // colours run item_min+1 ..
   int item_max = 0;                                  // .. item_max+1
-  std::vector<std::vector<int>> mygrid_ids;          // [c][r] block id or -1
-  std::vector<std::vector<int>> mygrid_image_index;  // [c][r] picture + 1 or -1
+  // The move finder's snapshot, made again at every search.
+  ReusedVector<ReusedVector<int>> mygrid_ids;          // [c][r] block id or -1
+  ReusedVector<ReusedVector<int>> mygrid_image_index;  // [c][r] picture + 1 or -1
 
   // Input and swap.
   int block_user_input = 0;  // a swipe is being resolved

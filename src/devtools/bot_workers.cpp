@@ -65,8 +65,15 @@ void write_all(int fd, const std::string& text) {
 
 [[noreturn]] void work(const std::string& asset_dir, const std::vector<BotJob>& jobs,
                        std::atomic<size_t>& next, int out) {
-  for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-    write_all(out, std::to_string(i) + ' ' + result_line(play_bot_job(asset_dir, jobs[i])) + '\n');
+  try {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      write_all(out,
+                std::to_string(i) + ' ' + result_line(play_bot_job(asset_dir, jobs[i])) + '\n');
+    }
+  } catch (const std::exception& e) {
+    // Never unwind into the caller's frames: this process is a copy of it.
+    std::fprintf(stderr, "bonbonia: a bot worker stopped: %s\n", e.what());
+    _exit(4);
   }
   _exit(0);
 }
@@ -95,12 +102,13 @@ BotRunSet run_bot_jobs(const std::string& asset_dir, const std::vector<BotJob>& 
   set.results.resize(jobs.size());
   ProgressBar bar(progress, jobs.size());
   if (workers <= 1) {
-    const double cpu0 = cpu_seconds(RUSAGE_SELF);
+    // The lookahead's copies of the game are children of this process.
+    const double cpu0 = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN);
     for (size_t i = 0; i < jobs.size(); ++i) {
       set.results[i] = play_bot_job(asset_dir, jobs[i]);
       bar.advance();
     }
-    set.cpu_seconds = cpu_seconds(RUSAGE_SELF) - cpu0;
+    set.cpu_seconds = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN) - cpu0;
   } else {
     void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);

@@ -1,9 +1,13 @@
 #include "devtools/level_bot.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "board/board_geometry.h"
@@ -22,10 +26,13 @@ namespace {
 
 constexpr int kStartButtonWait = 1200;
 constexpr int64_t kMaxFrames = 60 * 60 * 20;  // far beyond any level; a stuck game ends here
-constexpr int kLookaheadCandidates = 4;
+constexpr int kLookaheadCandidates = 10;
 constexpr int kLookaheadFrames = 600;  // a swap's cascade settles well within this
 constexpr double kSwipeReach = 40;
 constexpr int kBlockPoints = 50;
+// What a special left on the board is worth to the moves after it, by block_special.
+constexpr std::array<double, 5> kSpecialPromise{0, 250, 250, 700, 350};
+constexpr double kNextMoveShare = 0.5;
 
 struct Move {
   int c = 0, r = 0;  // the swiped block
@@ -86,39 +93,104 @@ double colour_weight(const GameState& s, int colour) {
   return want > 0 && s.level_blocks_matched[colour] < want ? 2.0 : 1.0;
 }
 
-// The run of `colour` through (c, r) along (dc, dr) in the view with the two cells exchanged.
-int run_length(const View& v, int c, int r, int dc, int dr, int colour, int ac, int ar, int bc,
-               int br) {
+// A run of cells along an axis, from `first` to `last` steps away from the cell it goes through.
+struct Run {
+  int first = 0, last = 0;
+  int length() const { return last - first + 1; }
+};
+
+// The run of `colour` through (c, r) along (dc, dr) in the view with the two cells (ac, ar) and
+// (bc, br) exchanged.
+Run run_through(const View& v, int c, int r, int dc, int dr, int colour, int ac, int ar, int bc,
+                int br) {
   auto colour_at = [&](int x, int y) {
     if (x == ac && y == ar) return v.at(bc, br).colour;
     if (x == bc && y == br) return v.at(ac, ar).colour;
     return v.at(x, y).colour;
   };
-  int n = 1;
-  for (int x = c + dc, y = r + dr; v.inside(x, y) && colour_at(x, y) == colour; x += dc, y += dr)
-    ++n;
-  for (int x = c - dc, y = r - dr; v.inside(x, y) && colour_at(x, y) == colour; x -= dc, y -= dr)
-    ++n;
-  return n;
+  Run run;
+  while (v.inside(c + (run.last + 1) * dc, r + (run.last + 1) * dr) &&
+         colour_at(c + (run.last + 1) * dc, r + (run.last + 1) * dr) == colour) {
+    ++run.last;
+  }
+  while (v.inside(c + (run.first - 1) * dc, r + (run.first - 1) * dr) &&
+         colour_at(c + (run.first - 1) * dc, r + (run.first - 1) * dr) == colour) {
+    --run.first;
+  }
+  return run;
 }
 
-// The points and goal progress a line of `length` through (c, r) is likely worth.
-double line_value(const View& v, const GameState& s, int c, int r, int colour, int across,
-                  int down) {
-  if (across < 3 && down < 3) return 0;
+// What bringing a cherry down one row is worth: much while the level still wants cherries.
+double cherry_row_value(const GameState& s) {
+  return s.level_magic_blocks > s.level_collected_magic_blocks ? 900 : 40;
+}
+
+// A line that takes a bomb with it defuses it; the nearer it is to going off, the better.
+double defuse_value(const Cell& cell) {
+  return cell.bomb >= 0 ? 200.0 * (11 - cell.bomb) : 0;
+}
+
+bool cherry_above(const View& v, int c, int r) {
+  for (int y = r - 1; y >= 0; --y) {
+    if (v.at(c, y).cherry) return true;
+  }
+  return false;
+}
+
+// What the line specials the lines through (c, r) take with them bring the cherries: a
+// horizontal one clears its row beneath them, a vertical one its column.
+double blast_value(const View& v, int c, int r, const Run& across, const Run& down,
+                   double cherry_row) {
   double value = 0;
-  for (int length : {across, down}) {
+  auto blast = [&](int x, int y) {
+    const int special = v.at(x, y).special;
+    for (int cx = 0; cx < v.across(); ++cx) {
+      for (int cy = 0; cy < v.down(); ++cy) {
+        if (!v.at(cx, cy).cherry) continue;
+        if (special == 1 && cy < y) value += cherry_row;
+        if (special == 2 && cx == x) value += cherry_row * (v.down() - 1 - cy);
+      }
+    }
+  };
+  if (across.length() >= 3) {
+    for (int x = c + across.first; x <= c + across.last; ++x) blast(x, r);
+  }
+  if (down.length() >= 3) {
+    for (int y = r + down.first; y <= r + down.last; ++y) {
+      if (y != r || across.length() < 3) blast(c, y);
+    }
+  }
+  return value;
+}
+
+// The points and goal progress the lines through (c, r) are likely worth. A cherry comes down
+// a row for every cell cleared beneath it.
+double line_value(const View& v, const GameState& s, int c, int r, int colour, const Run& across,
+                  const Run& down) {
+  if (across.length() < 3 && down.length() < 3) return 0;
+  const double cherry_row = cherry_row_value(s);
+  double value = 0;
+  for (const Run* run : {&across, &down}) {
+    const int length = run->length();
     if (length < 3) continue;
     value += length * kBlockPoints * colour_weight(s, colour);
     if (length >= 4) value += 250;
     if (length >= 5) value += 600;
   }
-  if (across >= 3 && down >= 3) value += 400;
-  // A cherry above the cleared cell comes down a row.
-  for (int y = r - 1; y >= 0; --y) {
-    if (v.at(c, y).cherry) value += s.level_magic_blocks > 0 ? 300 : 40;
+  if (across.length() >= 3) {
+    for (int x = c + across.first; x <= c + across.last; ++x) {
+      if (cherry_above(v, x, r)) value += cherry_row;
+      if (x != c) value += defuse_value(v.at(x, r));
+    }
   }
-  return value;
+  if (down.length() >= 3) {
+    if (cherry_above(v, c, r + down.first)) value += cherry_row * down.length();
+    for (int y = r + down.first; y <= r + down.last; ++y) {
+      if (y != r) value += defuse_value(v.at(c, y));
+    }
+  }
+  if (across.length() >= 3 && down.length() >= 3) value += 400;
+  return value + blast_value(v, c, r, across, down, cherry_row);
 }
 
 // The bot's estimate of a swap's immediate value; 0 for a swap that makes nothing.
@@ -141,15 +213,14 @@ double immediate_value(const View& v, const GameState& s, const Move& m) {
   const struct { int c, r, colour; } landed[] = {{tc, tr, from.colour}, {m.c, m.r, to.colour}};
   for (const auto& l : landed) {
     if (l.colour == 0) continue;
-    const int across = run_length(v, l.c, l.r, 1, 0, l.colour, m.c, m.r, tc, tr);
-    const int down = run_length(v, l.c, l.r, 0, 1, l.colour, m.c, m.r, tc, tr);
+    const Run across = run_through(v, l.c, l.r, 1, 0, l.colour, m.c, m.r, tc, tr);
+    const Run down = run_through(v, l.c, l.r, 0, 1, l.colour, m.c, m.r, tc, tr);
     value += line_value(v, s, l.c, l.r, l.colour, across, down);
   }
   if (value > 0) {
-    // A line that takes a bomb with it defuses it; the nearer it is to going off, the better.
-    for (const Cell* cell : {&from, &to}) {
-      if (cell->bomb >= 0) value += 60.0 * (11 - cell->bomb);
-    }
+    value += defuse_value(from) + defuse_value(to);
+    // A cherry swapped downwards comes a row nearer the floor.
+    if ((from.cherry && m.dr == 1) || (to.cherry && m.dr == -1)) value += cherry_row_value(s);
   }
   return value;
 }
@@ -182,12 +253,16 @@ double goal_progress(const Game& game) {
     const int want = s.level_blocks_to_match[colour];
     if (want > 0) progress += 40.0 * std::min(s.level_blocks_matched[colour], want);
   }
+  const bool cherries_wanted = s.level_collected_magic_blocks < s.level_magic_blocks;
   if (s.level_magic_blocks > 0) {
-    progress += 600.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
+    progress += 3000.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
   }
   game.scene().each(kind_items, [&](const Entity& e) {
     const auto& b = static_cast<const items&>(e);
-    if (b.bomb_block >= 0 && b.hidden == 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
+    if (b.hidden != 0) return;
+    if (b.bomb_block >= 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
+    // A cherry counts by how far it has come down.
+    if (b.dropper_block != 0 && cherries_wanted) progress += 300.0 * b.y / kCellSize;
   });
   if (s.bomb_exploded) progress -= 1e6;
   return progress;
@@ -262,21 +337,37 @@ bool takes_a_swipe(Game& game) {
   return static_cast<bool>(Scenario(game).until("rest", 0));
 }
 
-// Plays the attempt so far again in a fresh game, makes the move, and measures what it brought.
-double lookahead_value(const std::string& asset_dir, const Recording& so_far, int64_t now,
-                       const Move& m, int64_t& frames) {
-  SilentAudio audio;
-  Game game(GameConfig{.seed = so_far.seed, .asset_dir = asset_dir, .data_dir = ""}, audio);
-  Recording until_now = so_far;
-  until_now.end_frame = now;
-  until_now.checkpoints.clear();
-  Replayer replay(game, until_now);
-  while (replay.step()) {
-  }
-  const double score0 = game.state.level_score, goals0 = goal_progress(game);
+// What a move brought, measured in a copy of the game.
+struct Trial {
+  double value = 0;
+  int64_t frames = 0;
+};
+
+// What a settled board holds for the moves after it: its specials, and the best swap the
+// estimate sees there, so that a move which builds a combo for later is not judged by its
+// points alone.
+double promise(Game& game) {
   const level_control* board = board_controller(game);
   if (!board) return 0;
-  const double x = board->cell_x(m.c), y = board->cell_y(m.r);
+  const View v(game, *board);
+  double value = 0;
+  for (int c = 0; c < v.across(); ++c) {
+    for (int r = 0; r < v.down(); ++r) {
+      const size_t special = static_cast<size_t>(v.at(c, r).special);
+      if (special < kSpecialPromise.size()) value += kSpecialPromise[special];
+    }
+  }
+  double best = 0;
+  for (const Move& m : scored_moves(v, game.state)) best = std::max(best, m.value);
+  return value + kNextMoveShare * best;
+}
+
+// Makes the move in `game` and plays it to the settled board.
+Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
+  const int64_t frame0 = game.frame();
+  const double score0 = game.state.level_score, goals0 = goal_progress(game);
+  const double promise0 = promise(game);
+  const double x = board.cell_x(m.c), y = board.cell_y(m.r);
   game.push_input(InputEvent{InputEvent::Type::press, x, y});
   game.run_frame(nullptr);
   game.push_input(
@@ -286,8 +377,33 @@ double lookahead_value(const std::string& asset_dir, const Recording& so_far, in
        ++i) {
     game.run_frame(nullptr);
   }
-  frames += game.frame();
-  return game.state.level_score - score0 + goal_progress(game) - goals0;
+  const double now = game.state.level_complete != 0 ? 0 : promise(game) - promise0;
+  return Trial{game.state.level_score - score0 + goal_progress(game) - goals0 + now,
+               game.frame() - frame0};
+}
+
+// Plays the move in a forked copy of this process, which shares the whole game copy-on-write,
+// and reads back what it brought; the game here is left as it was.
+Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe for the lookahead");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot fork a copy of the game for the lookahead");
+  if (pid == 0) {
+    close(fds[0]);
+    const Trial t = play_to_rest(game, board, m);
+    _exit(write(fds[1], &t, sizeof t) == sizeof t ? 0 : 3);
+  }
+  close(fds[1]);
+  Trial t;
+  const bool got = read(fds[0], &t, sizeof t) == sizeof t;  // below PIPE_BUF: one read
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("a lookahead copy of the game failed");
+  }
+  return t;
 }
 
 std::string level_kind(const GameState& s) {
@@ -357,7 +473,9 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
       if (job.policy == BotPolicy::lookahead && moves.size() > 1) {
         const size_t n = std::min<size_t>(moves.size(), kLookaheadCandidates);
         for (size_t i = 0; i < n; ++i) {
-          moves[i].value = lookahead_value(asset_dir, log, player.frames(), moves[i], extra_frames);
+          const Trial t = try_in_a_copy(game, *board, moves[i]);
+          moves[i].value = t.value;
+          extra_frames += t.frames;
         }
         std::stable_sort(moves.begin(), moves.begin() + n,
                          [](const Move& a, const Move& b) { return a.value > b.value; });

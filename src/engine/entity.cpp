@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/cell_index.h"
 #include "engine/world.h"
 
 namespace bonbonia {
@@ -23,6 +24,11 @@ void Entity::set_box(double width, double height, double origin_x, double origin
   box_h_ = height;
   box_ox_ = origin_x;
   box_oy_ = origin_y;
+  if (filed_in_) file_again();
+}
+
+void Entity::file_again() {
+  filed_in_->file(*this);
 }
 
 void Entity::set_timer(int n, int frames) {
@@ -44,15 +50,13 @@ void Entity::start_path(double to_x, double to_y, double speed) {
 void Entity::advance_path() {
   path_.travelled += path_.speed;
   if (path_.travelled >= path_.length) {
-    x = path_.x1;
-    y = path_.y1;
+    move_to(path_.x1, path_.y1);
     path_.active = false;
     on_path_end();
     return;
   }
   const double t = path_.travelled / path_.length;
-  x = path_.x0 + (path_.x1 - path_.x0) * t;
-  y = path_.y0 + (path_.y1 - path_.y0) * t;
+  move_to(path_.x0 + (path_.x1 - path_.x0) * t, path_.y0 + (path_.y1 - path_.y0) * t);
 }
 
 }  // namespace bonbonia

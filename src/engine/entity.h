@@ -9,10 +9,12 @@
 #include "engine/canvas.h"
 #include "engine/colour.h"
 #include "engine/input_event.h"
+#include "engine/reused_storage.h"
 #include "engine/sprite_sheet.h"
 
 namespace bonbonia {
 
+class CellIndex;
 class World;
 
 using EntityId = int;
@@ -51,6 +53,12 @@ class Entity {
   virtual ~Entity() = default;
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
+
+  // Entities come and go all through play: their memory is reused (see reused_storage.h).
+  static void* operator new(std::size_t size) { return take_reused_storage(size); }
+  static void operator delete(void* block, std::size_t size) {
+    give_back_reused_storage(block, size);
+  }
 
   virtual void on_create() {}
   virtual void on_step() {}
@@ -92,34 +100,47 @@ class Entity {
   // Frames left before timer `n` fires, or -1 when it is off.
   int timer_left(int n) const;
 
+  // Moves the reference point. The engine moves every entity through here, and an entity of a
+  // kind looked up by cell (Scene::index_by_cell) must only ever be moved through here: the
+  // lookup follows it this way. Inline: the motion phase moves every entity every frame.
+  void move_to(double to_x, double to_y) {
+    const bool moved = to_x != x || to_y != y;
+    x = to_x;
+    y = to_y;
+    if (moved && filed_in_) file_again();
+  }
+
   // Starts a straight path from the current position to (x, y).
   void start_path(double x, double y, double speed);
   void stop_path() { path_.active = false; }
   const PathState& path() const { return path_; }
 
-  double x = 0;  // reference point
+  double x = 0;  // reference point (see move_to)
   double y = 0;
-  int depth = 0;                      // higher is drawn first (further back)
-  bool visible = true;                // drawn at all
-  double frame = 0;                   // animation frame of the sprite
-  double anim_speed = 0;              // frames advanced per game frame
-  double xscale = 1;                  // drawing scale across
-  double yscale = 1;                  // drawing scale down
-  double angle = 0;                   // drawing angle, degrees counter-clockwise
-  Colour tint = kWhite;               // drawing tint
-  double alpha = 1;                   // drawing opacity
-  double hspeed = 0;                  // units per frame across
-  double vspeed = 0;                  // units per frame down
-  double gravity = 0;                 // added to vspeed every frame
-  bool persistent = false;            // survives a scene change
-  bool hover_events = false;          // receives pointer enter / leave
-  std::vector<KindId> overlap_kinds;  // kinds whose overlaps call on_overlap
+  int depth = 0;              // higher is drawn first (further back)
+  bool visible = true;        // drawn at all
+  double frame = 0;           // animation frame of the sprite
+  double anim_speed = 0;      // frames advanced per game frame
+  double xscale = 1;          // drawing scale across
+  double yscale = 1;          // drawing scale down
+  double angle = 0;           // drawing angle, degrees counter-clockwise
+  Colour tint = kWhite;       // drawing tint
+  double alpha = 1;           // drawing opacity
+  double hspeed = 0;          // units per frame across
+  double vspeed = 0;          // units per frame down
+  double gravity = 0;         // added to vspeed every frame
+  bool persistent = false;    // survives a scene change
+  bool hover_events = false;  // receives pointer enter / leave
+  // Kinds whose overlaps call on_overlap.
+  ReusedVector<KindId> overlap_kinds;
 
  private:
   friend class Scene;
+  friend class CellIndex;
   friend class World;
 
   void advance_path();
+  void file_again();
 
   EntityId id_ = 0;
   KindId kind_;
@@ -130,6 +151,11 @@ class Entity {
   double box_w_ = 0, box_h_ = 0, box_ox_ = 0, box_oy_ = 0;
   std::array<int64_t, kTimerCount> timer_at_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   PathState path_;
+  // Where a cell lookup has it filed (see cell_index.h).
+  CellIndex* filed_in_ = nullptr;
+  int filed_list_ = 0;
+  Entity* filed_prev_ = nullptr;
+  Entity* filed_next_ = nullptr;
 };
 
 }  // namespace bonbonia

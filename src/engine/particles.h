@@ -8,6 +8,7 @@
 #include "engine/canvas.h"
 #include "engine/colour.h"
 #include "engine/random.h"
+#include "engine/reused_storage.h"
 #include "engine/sprite_sheet.h"
 
 namespace bonbonia {
@@ -70,8 +71,8 @@ struct Particle {
   bool alive() const { return age < life; }
 };
 
-// One emission of a kind at a point. The particles are allocated here, once; stepping and
-// drawing allocate nothing.
+// One emission of a kind at a point. The particles are allocated here, once, from reused
+// storage; stepping and drawing allocate nothing.
 class ParticleBurst {
  public:
   // Draws one seed from `random` and nothing more, so tuning a kind never shifts the rest of
@@ -96,7 +97,7 @@ class ParticleBurst {
 
   ParticleKind kind_;
   Random random_;
-  std::vector<Particle> particles_;
+  ReusedVector<Particle> particles_;
 };
 
 }  // namespace bonbonia

@@ -3,9 +3,9 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/cell_index.h"
 #include "engine/entity.h"
 
 namespace bonbonia {
@@ -39,6 +39,13 @@ class Scene {
 
   // First live entity of the kind in creation order: the one entity of a kind a scene holds once.
   Entity* first(KindId kind) const;
+
+  // Answers at_point and overlapping for the kind from a lookup by cell (`cell` units square)
+  // instead of a walk of the kind: for a kind with many entities asked about often.
+  void index_by_cell(KindId kind, double cell);
+  // Every lookup by cell is checked against the walk, and a difference throws: for tests, to
+  // catch a position changed other than through Entity::move_to.
+  void check_cell_lookups(bool check) { check_lookups_ = check; }
 
   // First entity of the kind, in creation order, whose box contains the point.
   Entity* at_point(KindId kind, double x, double y) const;
@@ -90,15 +97,20 @@ class Scene {
   // Like find, but also an entity of a kind that is switched off.
   Entity* find_even_if_off(EntityId id) const;
   void rebuild_kind_lists();
+  Entity* walk_at_point(KindId kind, double x, double y) const;
+  Entity* walk_overlapping(const Entity& self, KindId kind) const;
+  // The lookup's answer, checked against the walk's when asked.
+  Entity* checked(Entity* looked_up, Entity* walked) const;
 
   World& world_;
   mutable std::deque<std::vector<Entity*>> walk_buffers_;  // deque: nested walks keep theirs
   mutable size_t walk_depth_ = 0;
-  std::vector<std::unique_ptr<Entity>> entities_;
-  std::unordered_map<EntityId, Entity*> by_id_;
+  std::vector<std::unique_ptr<Entity>> entities_;  // ids grow along it: a search finds an id
   std::vector<std::vector<Entity*>> by_kind_;
   std::vector<int> live_count_;
   std::vector<bool> kind_active_;
+  std::vector<std::unique_ptr<CellIndex>> cell_index_;  // by kind; null: walked
+  bool check_lookups_ = false;
   bool has_removed_ = false;
   EntityId next_id_ = 100001;  // well above 0: 0 and -4 mean "none" in reference fields
 };

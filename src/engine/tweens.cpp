@@ -7,13 +7,17 @@
 namespace bonbonia {
 namespace {
 
+// Room made up front, so that a new game's first busy moments grow no list: well above the most
+// tweens a level has run at once (about 110).
+constexpr size_t kTweensReserved = 256;
+
 void apply(Entity& e, TweenProperty property, double value) {
   switch (property) {
     case TweenProperty::x:
-      e.x = value;
+      e.move_to(value, e.y);
       break;
     case TweenProperty::y:
-      e.y = value;
+      e.move_to(e.x, value);
       break;
     case TweenProperty::scale:
       e.xscale = e.yscale = value;
@@ -34,6 +38,10 @@ void apply(Entity& e, TweenProperty property, double value) {
 }
 
 }  // namespace
+
+Tweens::Tweens() {
+  tweens_.reserve(kTweensReserved);
+}
 
 int Tweens::start(const TweenDef& def) {
   tweens_.push_back(Running{next_handle_, def, 0});

@@ -26,6 +26,7 @@ struct TweenDef {
 // entity's tween lives on through a scene change) and waits while its entity's kind is off.
 class Tweens {
  public:
+  Tweens();
   int start(const TweenDef& def);
   void stop(int handle);
   // True while the tween runs (a looping tween never ends by itself).

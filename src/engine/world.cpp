@@ -1,12 +1,20 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace bonbonia {
 
-World::World(int kind_count, uint32_t seed) : scene_(*this, kind_count), random_(seed) {}
-
 namespace {
+
+// Room made up front, so that a new game's first busy moments grow no list: well above the most
+// timers and input events a level has had waiting at once (about 220 timers).
+constexpr size_t kTimersReserved = 1024;
+constexpr size_t kFirstStaleDrop = 512;
+constexpr size_t kInputReserved = 64;
+constexpr size_t kDrawnReserved = 1024;
+constexpr auto kEarliestFirst = std::greater<std::pair<int64_t, EntityId>>{};
 
 // Calls f on every live, switched-on entity among the first `n`.
 template <typename F>
@@ -25,6 +33,16 @@ void each_entity(const Scene& scene, F&& f) {
 }
 
 }  // namespace
+
+World::World(int kind_count, uint32_t seed)
+    : scene_(*this, kind_count), random_(seed), drop_stale_at_(kFirstStaleDrop) {
+  timer_queue_.reserve(kTimersReserved);
+  timers_due_.reserve(kTimersReserved);
+  timers_waiting_.reserve(kTimersReserved);
+  input_.reserve(kInputReserved);
+  handling_.reserve(kInputReserved);
+  draw_order_.reserve(kDrawnReserved);
+}
 
 void World::push_input(const InputEvent& event) {
   using Type = InputEvent::Type;
@@ -58,7 +76,19 @@ void World::run_frame(Canvas* canvas) {
 }
 
 void World::schedule_timer(const Entity& entity, int64_t frame) {
-  timer_queue_.emplace(frame, entity.id_);
+  if (timer_queue_.size() >= drop_stale_at_) drop_stale_timers();
+  timer_queue_.emplace_back(frame, entity.id_);
+  std::push_heap(timer_queue_.begin(), timer_queue_.end(), kEarliestFirst);
+}
+
+void World::drop_stale_timers() {
+  std::erase_if(timer_queue_, [this](const TimerEntry& entry) {
+    const Entity* e = scene_.find_even_if_off(entry.second);
+    return !e ||
+           std::find(e->timer_at_.begin(), e->timer_at_.end(), entry.first) == e->timer_at_.end();
+  });
+  std::make_heap(timer_queue_.begin(), timer_queue_.end(), kEarliestFirst);
+  drop_stale_at_ = std::max(kFirstStaleDrop, 2 * timer_queue_.size());
 }
 
 bool World::has_due_timer(const Entity& e) const {
@@ -68,9 +98,10 @@ bool World::has_due_timer(const Entity& e) const {
 
 void World::fire_timers() {
   timers_due_.clear();
-  while (!timer_queue_.empty() && timer_queue_.top().first <= frame_) {
-    timers_due_.push_back(timer_queue_.top().second);
-    timer_queue_.pop();
+  while (!timer_queue_.empty() && timer_queue_.front().first <= frame_) {
+    timers_due_.push_back(timer_queue_.front().second);
+    std::pop_heap(timer_queue_.begin(), timer_queue_.end(), kEarliestFirst);
+    timer_queue_.pop_back();
   }
   timers_due_.insert(timers_due_.end(), timers_waiting_.begin(), timers_waiting_.end());
   timers_waiting_.clear();
@@ -139,8 +170,7 @@ void World::update_hover(size_t n) {
 void World::move_entities() {
   each_entity(scene_, [this](Entity& e) {
     e.vspeed += e.gravity;
-    e.x += e.hspeed;
-    e.y += e.vspeed;
+    e.move_to(e.x + e.hspeed, e.y + e.vspeed);
     if (e.path_.active && e.path_.started < frame_) e.advance_path();
   });
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +29,9 @@ inline constexpr double kCanvasHeight = 1280;
 // waiting for their switched-off kind to come back on, and visits them in creation order (ids
 // grow with creation), each one's due timers 0..11 — the order of visiting every entity.
 // Entries are not withdrawn: a timer reset or switched off leaves its old entry behind, and the
-// entity's own timers decide, when the entry comes up, whether anything is due. A timer set
+// entity's own timers decide, when the entry comes up, whether anything is due. Once the queue
+// has doubled, the stale entries are dropped (a visit they would bring fires nothing), so a timer
+// re-armed every frame far ahead keeps it bounded. A timer set
 // while timers fire is due on a later frame, so it never fires in the frame that set it. An
 // entity that is removed is dropped when its entry comes up; one whose kind is switched off
 // (before or while its timers fire) waits, timers kept, until the kind is back on.
@@ -69,6 +70,9 @@ class World {
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
 
+  // Entries waiting in the timer queue, stale ones included.
+  size_t timer_entries() const { return timer_queue_.size(); }
+
  protected:
   // Creates the entities of a newly entered scene.
   virtual void build_scene(const std::string& name) = 0;
@@ -88,6 +92,8 @@ class World {
 
   // A timer of the entity falls due on `frame`.
   void schedule_timer(const Entity& entity, int64_t frame);
+  // Drops the entries of removed entities and of timers set again or switched off.
+  void drop_stale_timers();
   void fire_timers();
   // Whether the entity still has a timer due by now.
   bool has_due_timer(const Entity& e) const;
@@ -106,9 +112,10 @@ class World {
   std::vector<InputEvent> input_;
   std::vector<InputEvent> handling_;
   std::vector<Entity*> draw_order_;
-  // (frame it falls due, entity) for every timer set; the earliest frame on top.
+  // (frame it falls due, entity) for every timer set: a heap, the earliest frame on top.
   using TimerEntry = std::pair<int64_t, EntityId>;
-  std::priority_queue<TimerEntry, std::vector<TimerEntry>, std::greater<TimerEntry>> timer_queue_;
+  std::vector<TimerEntry> timer_queue_;
+  size_t drop_stale_at_;                  // queue size that has stale entries dropped
   std::vector<EntityId> timers_due_;      // this frame's, in creation order
   std::vector<EntityId> timers_waiting_;  // due, but their kind is switched off
   std::string scene_name_;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "board/level_control.h"
 #include "core/sprites.h"
 #include "services/particle_burst.h"
 #include "support/test_game.h"
@@ -50,6 +51,38 @@ TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
       EXPECT_EQ(t.block(2, r - 1)->y, b->y - kCellSize);
     }
   }
+}
+
+// The landing check and the spawners read blocks by cell; the test game checks every such lookup
+// against a walk of all blocks, here while whole columns fall between cells and two blocks
+// share one cell.
+TEST(Block, LookupsByCellAgreeWithTheWalkWhileColumnsFall) {
+  TestGame t(2);
+  t.enter_level(1);
+  t.scenario().frames(10);
+  const level_control& board = t.board();
+  t.scene().remove(*t.block(1, 7));
+  t.scene().remove(*t.block(4, 5));
+  t.scene().remove(*t.block(4, 6));
+  items* twin = t.block(6, 2);
+  twin->move_to(t.block(6, 3)->x, t.block(6, 3)->y + 20);
+  int frames_between_cells = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_NO_THROW(t.scenario().frames(1)) << frame;
+    bool between = false;
+    t.scene().each(kind_items, [&](Entity& e) { between = between || !on_grid(e.y); });
+    frames_between_cells += between;
+    for (double r = -2; r <= 8.5; r += 0.25) {
+      for (double c = -0.5; c <= 7; c += 0.25) {
+        const double x = board.x + c * kCellSize, y = board.y + r * kCellSize;
+        ASSERT_NO_THROW(t.scene().at_point(kind_items, x, y)) << c << " " << r;
+      }
+    }
+    t.scene().each(kind_block_top, [&](Entity& spawner) {
+      ASSERT_NO_THROW(t.scene().overlapping(spawner, kind_items));
+    });
+  }
+  EXPECT_GT(frames_between_cells, 5);
 }
 
 TEST(Block, CherryIsCollectedOnlyInTheLowestCellWithItsBurstAndRemoved25FramesLater) {

@@ -199,7 +199,7 @@ TEST(NoStuckInput, AConversionThatFindsNoEligibleBlockGivesInputBack) {
 TEST(NoStuckBoardClear, RemovesABlockStandingBetweenCells) {
   SpecialPlay p({});
   // A block halfway into the cell below: no cell centre finds both it and that cell's block.
-  p.at(3, 3)->y += 50;
+  p.at(3, 3)->move_to(p.at(3, 3)->x, p.at(3, 3)->y + 50);
   events(p).set_timer(1, 1);
   p.frames(1);
   p.t.scene().each(kind_items, [](Entity& e) { EXPECT_GE(e.timer_left(3), 0); });

@@ -45,8 +45,10 @@ TEST(Rest, AnyMovingBlockHoleOrSecondBlockInACellIsNoRest) {
       {"a block glides",
        [](SpecialPlay& p) { p.at(2, 2)->start_path(p.at(2, 2)->x + 90, p.at(2, 2)->y, 8); }},
       {"a block is hidden in its cell", [](SpecialPlay& p) { p.at(2, 2)->hidden = 1; }},
-      {"a block stands between cells", [](SpecialPlay& p) { p.at(2, 2)->y += 10; }},
-      {"two blocks in one cell", [](SpecialPlay& p) { p.at(2, 1)->y = p.at(2, 2)->y; }},
+      {"a block stands between cells",
+       [](SpecialPlay& p) { p.at(2, 2)->move_to(p.at(2, 2)->x, p.at(2, 2)->y + 10); }},
+      {"two blocks in one cell",
+       [](SpecialPlay& p) { p.at(2, 1)->move_to(p.at(2, 1)->x, p.at(2, 2)->y); }},
       {"an empty cell", [](SpecialPlay& p) { p.t.scene().remove(*p.at(2, 7)); }},
       {"a swap waits for its undo", [](SpecialPlay& p) { p.t.state().ready_to_swap_back = 1; }},
   };

@@ -42,7 +42,7 @@ TEST(LevelBot, AnAttemptIsTheSameGameEveryTimeAndARecordingOfItReplays) {
   EXPECT_EQ(game.state.level_score, a.score);
 }
 
-TEST(LevelBot, LookaheadSimulatesItsCandidatesAndStillPlaysToTheJudgement) {
+TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) {
   const BotJob greedy{.level = 5, .run = 0, .seed = 2};
   BotJob lookahead = greedy;
   lookahead.policy = BotPolicy::lookahead;
@@ -51,6 +51,19 @@ TEST(LevelBot, LookaheadSimulatesItsCandidatesAndStillPlaysToTheJudgement) {
   EXPECT_EQ(l.stuck, 0);
   EXPECT_EQ(l.moves_left, 0);
   EXPECT_GT(l.frames, 3 * g.frames);  // it simulated its candidates
+  // The copies that played the candidates left the game as it was: the swipes it made alone
+  // replay to the same state, frame for frame.
+  Recording recording;
+  const BotResult again = play_bot_job(BONBONIA_ASSET_DIR, lookahead, &recording);
+  EXPECT_EQ(result_line(l).substr(0, result_line(l).rfind(' ')),
+            result_line(again).substr(0, result_line(again).rfind(' ')));
+  SilentAudio audio;
+  Game game(GameConfig{.seed = recording.seed, .asset_dir = BONBONIA_ASSET_DIR, .data_dir = ""},
+            audio);
+  Replayer replayer(game, recording);
+  while (replayer.step()) {
+  }
+  EXPECT_TRUE(replay_verdict(recording, replayer).matched);
 }
 
 TEST(BotReport, PassRateIntervalsAndQuantiles) {

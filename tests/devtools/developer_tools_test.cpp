@@ -210,7 +210,7 @@ TEST(DeveloperTools, TheAutomaticSwiperSwipesTheSnapshotCellsRightEvery80Frames)
   t.scenario().until("rest");
   // A fresh snapshot; the next turn swipes cell (1, 0) right after 80 frames.
   swiper->set_timer(0, 80);
-  t.state().mygrid_ids.assign(7, std::vector<int>(8, -1));
+  t.state().mygrid_ids.assign(7, ReusedVector<int>(8, -1));
   const items* b = t.block(1, 0);
   t.state().mygrid_ids[1][0] = b->id();
   t.scenario().frames(79);

@@ -200,5 +200,27 @@ TEST(RuntimeTimers, AKindSwitchedBackOnFiresItsWaitingTimersInCreationOrder) {
   EXPECT_EQ(timer_lines(w), Lines({"5 a.timer0", "5 late_b.timer2", "6 early_b.timer1"}));
 }
 
+// Re-armed every frame far ahead, a timer leaves a stale entry behind each time: the queue drops
+// them instead of holding one per frame until the old frames come up, and what is still armed
+// fires as before.
+TEST(RuntimeTimers, ATimerReArmedEveryFrameFarAheadKeepsTheQueueBounded) {
+  TestWorld w;
+  Probe& far = w.add("far", kA, 0, 0, {{"step", [](Probe& p) {
+                                          if (p.world().frame() < 5000) p.set_timer(0, 100000);
+                                        }}});
+  far.set_timer(1, 4000);
+  Probe& gone = w.add("gone");
+  gone.set_timer(0, 90000);
+  w.scene().remove(gone);
+  size_t most = 0;
+  for (int i = 0; i < 5000; ++i) {
+    w.run_frame(nullptr);
+    most = std::max(most, w.timer_entries());
+  }
+  EXPECT_LE(most, 1024u);
+  EXPECT_EQ(timer_lines(w), Lines{"4000 far.timer1"});
+  EXPECT_EQ(far.timer_left(0), 100000 - 1);
+}
+
 }  // namespace
 }  // namespace bonbonia::runtime_test

@@ -27,6 +27,8 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
   config.asset_dir = BONBONIA_ASSET_DIR;
   config.data_dir = dir_.path();
   game_ = std::make_unique<Game>(config, audio_);
+  // Any position changed behind the cell lookups' back fails the test that does it.
+  game_->scene().check_cell_lookups(true);
   // Written after the launch, which deletes a writable copy of the level file.
   if (!levels_ini.empty()) dir_.write("levels.ini", levels_ini);
   scenario_ = std::make_unique<Scenario>(*game_);
