@@ -35,7 +35,7 @@ constexpr int kRoundTolerance = 6;
 constexpr size_t kTextCacheSize = 256;
 // Widths of texts measured, forgotten all at once when full; far more than a screen measures.
 constexpr size_t kWidthCacheSize = 1024;
-// Pictures are drawn at this many sizes per unit of scale, each way, so that a shrinking or
+// Sprites are drawn at this many scales per unit of scale, each way, so that a shrinking or
 // growing picture meets the same sizes again rather than a new one in every frame, each a scaled
 // copy to make. A step is under 4 pixels on a block, and such sizes pass in motion.
 constexpr double kScaleSteps = 24;
@@ -43,6 +43,18 @@ constexpr double kScaleSteps = 24;
 constexpr size_t kScaledCopyPixels = 4 << 20;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
 constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
+
+// A scale rounded to its step; never to nothing.
+double stepped(double scale) {
+  return std::max(1.0, std::round(scale * kScaleSteps)) / kScaleSteps;
+}
+
+// Where a sheet's frame drawn at (x, y) with these scales lands, its origin (ox, oy) scaled.
+SDL_FRect placed(const SpriteSheet& sheet, double x, double y, double sx, double sy, double ox,
+                 double oy) {
+  return {static_cast<float>(x - ox), static_cast<float>(y - oy),
+          static_cast<float>(sheet.width * sx), static_cast<float>(sheet.height * sy)};
+}
 
 double anchor(HAlign a) {
   return a == HAlign::left ? 0 : a == HAlign::centre ? 0.5 : 1;
@@ -412,8 +424,7 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const double sx = std::abs(how.xscale), sy = std::abs(how.yscale);
   const double ox = (how.xscale < 0 ? sheet.width - sheet.origin_x : sheet.origin_x) * sx;
   const double oy = (how.yscale < 0 ? sheet.height - sheet.origin_y : sheet.origin_y) * sy;
-  const SDL_FRect dst{static_cast<float>(how.x - ox), static_cast<float>(how.y - oy),
-                      static_cast<float>(sheet.width * sx), static_cast<float>(sheet.height * sy)};
+  const SDL_FRect dst = placed(sheet, how.x, how.y, sx, sy, ox, oy);
   const int flip =
       (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
@@ -438,7 +449,10 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const Colour mod{how.tint.r, how.tint.g, how.tint.b, alpha8};
   if (angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
-    copy_scaled(t.texture, src, stepped(dst, src), mod, blend);
+    const double qx = stepped(sx), qy = stepped(sy);
+    copy_scaled(t.texture, src,
+                placed(sheet, how.x, how.y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy), mod,
+                blend);
     return;
   }
   SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
@@ -799,17 +813,6 @@ void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL
   // fraction, and allocates to do so.
   const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(renderer_, from, scaled ? nullptr : &src, &at);
-}
-
-SDL_FRect SdlCanvas::stepped(const SDL_FRect& dst, const SDL_Rect& src) {
-  auto size = [](int own, float drawn) {
-    return static_cast<float>(
-        std::lround(own * std::round(drawn / own * kScaleSteps) / kScaleSteps));
-  };
-  const float w = src.w > 0 ? size(src.w, dst.w) : dst.w,
-              h = src.h > 0 ? size(src.h, dst.h) : dst.h;
-  // Centred where the size asked for would have been.
-  return {dst.x + (std::round(dst.w) - w) / 2, dst.y + (std::round(dst.h) - h) / 2, w, h};
 }
 
 SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {

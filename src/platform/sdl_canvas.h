@@ -189,8 +189,6 @@ class SdlCanvas final : public Canvas {
   void copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour mod,
                    int blend);
   SDL_Texture* scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
-  // Where a sprite's picture `src` is drawn to show at `dst`: its scale rounded to a step.
-  static SDL_FRect stepped(const SDL_FRect& dst, const SDL_Rect& src);
   // Frees the scaled copies of the texture (null: of every texture).
   void forget_scaled_copies(SDL_Texture* texture);
   void draw_bitmap_line(const LoadedFont& font, std::string_view line, double x, double y,

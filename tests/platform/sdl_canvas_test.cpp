@@ -21,6 +21,8 @@ const SpriteSheet kProbe{"probe", "probe.png", 2, 10, 10, 2, 3};
 const SpriteSheet kProbeLarge{"probe_large", "probe.png", 2, 20, 20, 4, 6};
 const SpriteSheet kOpaque{"opaque", "opaque.png", 1, 10, 10, 2, 2};
 const SpriteSheet kMissing{"missing", "missing.png", 1, 10, 10, 5, 5};
+// The opaque picture shown ten times its pixel size, for sizes a step of scale apart.
+const SpriteSheet kOpaqueLarge{"opaque_large", "opaque.png", 1, 100, 100, 50, 50};
 
 class PlatformCanvas : public ::testing::Test {
  protected:
@@ -124,6 +126,26 @@ TEST_F(PlatformCanvas, TintOpacityAndBlendChangeThePixels) {
     EXPECT_TRUE(near(got, c.want)) << int(got.r) << "," << int(got.g) << "," << int(got.b);
     EXPECT_TRUE(near(pixel_at(picture(), 300, 300), c.background));
   }
+}
+
+// A picture drawn scaled comes in a bounded number of sizes, each made once: scales within a
+// step draw alike, and a scale a hair off 1 draws the picture at its own size, unstretched.
+TEST_F(PlatformCanvas, ScalesWithinAStepDrawAtOneSize) {
+  auto box_at = [&](double scale) {
+    canvas().clear(kBlack);
+    canvas().sprite(kOpaqueLarge, 0,
+                    SpriteDraw{.x = 300, .y = 300, .xscale = scale, .yscale = scale});
+    return box_of(picture(), is_white);
+  };
+  const PixelBox half = box_at(0.5);
+  EXPECT_EQ(half.x2 - half.x1, 50);
+  const PixelBox near_half = box_at(0.515);  // 51.5 asked
+  EXPECT_EQ(near_half.x2 - near_half.x1, 50);
+  EXPECT_NEAR(near_half.x1, half.x1, 1);  // centred where it was asked for
+  const PixelBox whole = box_at(1), near_whole = box_at(0.997);
+  EXPECT_EQ(whole.x2 - whole.x1, 100);
+  EXPECT_EQ(near_whole.x2 - near_whole.x1, 100);
+  EXPECT_EQ(near_whole.y2 - near_whole.y1, 100);
 }
 
 TEST_F(PlatformCanvas, MissingPictureDrawsNothing) {
