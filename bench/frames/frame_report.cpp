@@ -230,6 +230,8 @@ int run(int repetitions, const std::string& only) {
     long long worst_allocs = 0, worst_warm_allocs = 0, worst_warm_sim_allocs = 0,
               worst_warm_draw_allocs = 0;
     size_t unchanged = 0;
+    // Caches warm up over several repetitions: these tell warm-up from allocating steady play.
+    int allocating_reps = 0, last_allocating_rep = 0;
     double worst_cpu = 0;
     double first_max = 0;
     std::vector<double> later_max;
@@ -238,7 +240,9 @@ int run(int repetitions, const std::string& only) {
       const std::vector<FrameCost> costs = play(m, recorder, 1 + rep);
       frames += costs.size();
       double rep_max = 0;
+      long long rep_allocs = 0;
       for (const FrameCost& c : costs) {
+        rep_allocs += c.sim_allocs + c.draw_allocs;
         sim.push_back(c.sim_ms);
         draw.push_back(c.draw_ms);
         both.push_back(c.sim_ms + c.draw_ms);
@@ -252,6 +256,10 @@ int run(int repetitions, const std::string& only) {
         unchanged += c.unchanged;
         worst_cpu = std::max(worst_cpu, c.cpu_ms);
         rep_max = std::max(rep_max, c.sim_ms + c.draw_ms);
+      }
+      if (rep > 0 && rep_allocs > 0) {
+        ++allocating_reps;
+        last_allocating_rep = rep + 1;
       }
       if (rep == 0) {
         first_max = rep_max;
@@ -269,6 +277,8 @@ int run(int repetitions, const std::string& only) {
         "%lld, in simulation %lld, in drawing %lld\n",
         a.mean, a.p99, worst_allocs, worst_warm_allocs, worst_warm_sim_allocs,
         worst_warm_draw_allocs);
+    std::printf("  repetitions after the first that allocated at all: %d of %d, the last #%d\n",
+                allocating_reps, repetitions - 1, last_allocating_rep);
     std::printf("  heaviest frame in CPU time (no waits for other programs): %.3f ms (%.1f %%)\n",
                 worst_cpu, 100 * worst_cpu / kFrameBudgetMs);
     std::printf("  frames that draw the same as the one before (a window skips them): %.1f %%\n",
