@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/fonts.h"
 #include "core/scene_pictures.h"
 #include "core/sprites.h"
@@ -12,19 +10,11 @@
 #include "platform/headless_display.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
+#include "support/same_pixels.h"
 #include "support/test_game.h"
 
 namespace bonbonia::testing {
 namespace {
-
-bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y) {
-    const auto* ra = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
-    const auto* rb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-    if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) != 0) return false;
-  }
-  return true;
-}
 
 TEST(SceneChange, HoldsOnlyThePicturesOfTheSceneThatStarts) {
   SdlSystem sdl(true);

@@ -3,26 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/fonts.h"
 #include "core/kinds.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
+#include "support/same_pixels.h"
 #include "support/test_game.h"
 
 namespace bonbonia::testing {
 namespace {
-
-bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y) {
-    const auto* ra = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
-    const auto* rb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-    if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) != 0) return false;
-  }
-  return true;
-}
 
 TEST(StillLayer, DrawsTheLevelPixelForPixelAsDrawingItStraight) {
   SdlSystem sdl(true);
