@@ -45,18 +45,16 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  // Readies picture sets before they are first drawn, so the first frame that shows one costs no
-  // more than any other.
-  virtual void preload(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
   // Starts reading picture sets on other threads, so that readying or drawing one later only
   // has to wait for what is not read by then.
   virtual void read_ahead(std::span<const SpriteSheet* const> sheets) { (void)sheets; }
-  // A scene starts that draws only these picture sets: they are readied as by preload(), and
-  // every other set is let go, with what was read ahead for it. So is the layer picture unless
-  // `layer`, in which case it is made now rather than in the scene's first frame.
+  // A scene starts that draws only these picture sets: they are readied before they are first
+  // drawn, so the first frame that shows one costs no more than any other, and every other set
+  // is let go, with what was read ahead for it. So is the layer picture unless `layer`, in which
+  // case it is made now rather than in the scene's first frame.
   virtual void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) {
+    (void)sheets;
     (void)layer;
-    preload(sheets);
   }
   // Whether what is drawn next is still: the scene's backdrop and the board's cells, the same
   // for many frames. A canvas may keep the still drawing at the start of a frame as one picture.

@@ -63,7 +63,6 @@ class DrawnFrame final : public Canvas {
   void text(std::string_view text, double x, double y, const TextStyle& style) override;
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
-  void preload(std::span<const SpriteSheet* const> sheets) override { target_.preload(sheets); }
   void read_ahead(std::span<const SpriteSheet* const> sheets) override {
     target_.read_ahead(sheets);
   }

@@ -26,9 +26,10 @@ namespace bonbonia {
 
 // Canvas on an SDL renderer whose drawing area is the 720 x 1280 canvas (directly, or through
 // a logical size). A target texture that is the renderer's target when the canvas is made is
-// what it will draw on. Pictures load on first use unless preloaded; texts are kept as textures so
-// drawing the same text again costs one copy. Small pictures drawn turned are turned once into a
-// strip of angles, since the software renderer's turning copy is many times a plain one.
+// what it will draw on. Pictures load on first use unless readied when their scene starts; texts
+// are kept as textures so drawing the same text again costs one copy. Small pictures drawn turned
+// are turned once into a strip of angles, since the software renderer's turning copy is many times
+// a plain one.
 class SdlCanvas final : public Canvas {
  public:
   // Art is read from <asset_dir>/art, fonts from <asset_dir>/fonts. Fonts and the glyph strips
@@ -38,10 +39,9 @@ class SdlCanvas final : public Canvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // The pictures are decoded on several threads at once.
-  void preload(std::span<const SpriteSheet* const> sheets) override;
   void read_ahead(std::span<const SpriteSheet* const> sheets) override;
-  // Letting a set go frees its texture, what was turned or scaled from it, and its decoded pixels.
+  // The scene's pictures are decoded on several threads at once. Letting a set go frees its
+  // texture, what was turned or scaled from it, and its decoded pixels.
   void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) override;
   // The layer picture is a target texture in the format of what the canvas draws on.
   bool begin_layer() override;
@@ -63,6 +63,8 @@ class SdlCanvas final : public Canvas {
   bool has_layer() const { return layer_ != nullptr; }
 
  private:
+  // Readies the sets not yet made textures, decoding them on several threads at once.
+  void preload(std::span<const SpriteSheet* const> sheets);
   struct SheetTexture {
     SDL_Texture* texture = nullptr;  // null: the PNG could not be loaded
     int frame_width = 0;             // one frame in texture pixels
