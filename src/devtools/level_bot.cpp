@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -391,8 +392,15 @@ Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
   if (pid < 0) throw std::runtime_error("cannot fork a copy of the game for the lookahead");
   if (pid == 0) {
     close(fds[0]);
-    const Trial t = play_to_rest(game, board, m);
-    _exit(write(fds[1], &t, sizeof t) == sizeof t ? 0 : 3);
+    // Never unwind into the caller's frames: this process is a copy of it, with or without
+    // worker processes around it.
+    try {
+      const Trial t = play_to_rest(game, board, m);
+      _exit(write(fds[1], &t, sizeof t) == sizeof t ? 0 : 3);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bonbonia: a lookahead copy of the game stopped: %s\n", e.what());
+      _exit(4);
+    }
   }
   close(fds[1]);
   Trial t;
