@@ -11,20 +11,21 @@ lookahead 3-star rate with its 95 % Wilson interval.
 """
 import csv
 import math
-import re
 import sys
+
+from tune_levels import get, read_sections
 
 
 def limits(ini_path):
     """Each level's limits as text: "25 moves", "60 s", "30 moves, 105 s"."""
-    found, section = {}, None
-    for line in open(ini_path):
-        m = re.match(r"\[(\d+)\]", line)
-        section = m.group(1) if m else section
-        m = re.match(r'level_(moves|time)="(-?\d+)"', line)
-        if m and int(m.group(2)) > 0:
-            found.setdefault(section, []).append(m.group(2) + (" moves" if m.group(1) == "moves" else " s"))
-    return {n: ", ".join(parts) for n, parts in found.items()}
+    lines, where = read_sections(ini_path)
+    found = {}
+    for n in sorted({n for n, _ in where}):
+        parts = [f"{v} {unit}" for key, unit in (("level_moves", "moves"), ("level_time", "s"))
+                 if (v := get(lines, where, n, key)) is not None and int(v) > 0]
+        if parts:
+            found[str(n)] = ", ".join(parts)
+    return found
 
 
 def wilson(k, n, z=1.96):
