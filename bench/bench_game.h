@@ -10,6 +10,20 @@
 
 namespace bonbonia::bench {
 
+// Plays nothing and keeps no record: a game's sounds cost the bench nothing, as a sound device's
+// playing allocates nothing, where the tests' SilentAudio logs every call.
+class QuietAudio final : public Audio {
+ public:
+  bool available() const override { return false; }
+  void play(int, int, bool) override {}
+  void stop(int) override {}
+  void pause(int) override {}
+  void resume(int) override {}
+  void stop_all() override {}
+  void fade(int, double, int) override {}
+  bool playing(int) const override { return false; }
+};
+
 // A whole headless game on level 1, played up to a settled board after Start.
 class BenchGame {
  public:
@@ -21,7 +35,7 @@ class BenchGame {
 
  private:
   std::string dir_;
-  SilentAudio audio_;
+  QuietAudio audio_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Scenario> scenario_;
 };

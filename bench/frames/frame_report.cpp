@@ -118,9 +118,11 @@ struct Recorder {
   int last = 0;
 };
 
-// One frame: the simulation, then the drawing of what it left.
-FrameCost timed_frame(Game& game, Recorder& recorder) {
+// One frame: the simulation, then the drawing of what it left. `trace` keeps the stacks of its
+// allocations.
+FrameCost timed_frame(Game& game, Recorder& recorder, bool trace) {
   FrameCost cost{};
+  trace_allocations(trace);
   const double cpu_start = thread_cpu_ms();
   long long allocs = allocation_count();
   Clock::time_point t = Clock::now();
@@ -137,12 +139,13 @@ FrameCost timed_frame(Game& game, Recorder& recorder) {
   cost.unchanged = drawn.same_as(recorder.frames[recorder.last]);
   recorder.last = 1 - recorder.last;
   cost.draw_allocs = allocation_count() - allocs;
+  trace_allocations(false);
   return cost;
 }
 
 // Plays one moment on a fresh game; the canvas (and what it has loaded) and the recorded frames
 // live on, as in a window that plays on.
-std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed) {
+std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed, bool trace) {
   BenchGame g(seed);
   if (Outcome painted = g.scenario().board(board_rows(m)); !painted) {
     std::fprintf(stderr, "cannot paint the board: %s\n", painted.message.c_str());
@@ -156,7 +159,7 @@ std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed) 
   DrawnFrame& shown = recorder.frames[recorder.last];
   game.draw(shown);
   shown.replay();
-  auto frame = [&] { costs.push_back(timed_frame(game, recorder)); };
+  auto frame = [&] { costs.push_back(timed_frame(game, recorder, trace)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
     return costs;
@@ -197,7 +200,7 @@ void print_ms(const char* what, const Summary& s) {
               what, s.mean, pct(s.mean), s.p99, pct(s.p99), s.max, pct(s.max));
 }
 
-int run(int repetitions, const std::string& only) {
+int run(int repetitions, const std::string& only, int traces) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
   const char* assets = BONBONIA_ASSET_DIR;
@@ -237,7 +240,7 @@ int run(int repetitions, const std::string& only) {
     std::vector<double> later_max;
     size_t frames = 0;
     for (int rep = 0; rep < repetitions; ++rep) {
-      const std::vector<FrameCost> costs = play(m, recorder, 1 + rep);
+      const std::vector<FrameCost> costs = play(m, recorder, 1 + rep, traces > 0 && rep > 0);
       frames += costs.size();
       double rep_max = 0;
       long long rep_allocs = 0;
@@ -286,6 +289,7 @@ int run(int repetitions, const std::string& only) {
     std::printf("  heaviest frame of the first repetition %.3f ms; median of the others %.3f ms\n",
                 first_max, later_max.empty() ? 0.0 : summarise(later_max).median);
   }
+  if (traces > 0) print_allocation_traces(traces);
   return 0;
 }
 
@@ -295,6 +299,7 @@ int run(int repetitions, const std::string& only) {
 int main(int argc, char** argv) {
   int repetitions = 30;
   std::string only;
+  int traces = 0;
   bool ok = true;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
@@ -302,13 +307,17 @@ int main(int argc, char** argv) {
       repetitions = std::atoi(argv[++i]);
     } else if (has_value && std::strcmp(argv[i], "--moment") == 0) {
       only = argv[++i];
+    } else if (has_value && std::strcmp(argv[i], "--trace-allocations") == 0) {
+      traces = std::atoi(argv[++i]);
     } else {
       ok = false;
     }
   }
   if (!ok || repetitions < 1) {
-    std::fprintf(stderr, "usage: bonbonia_frames [--repetitions N] [--moment NAME]\n");
+    std::fprintf(
+        stderr,
+        "usage: bonbonia_frames [--repetitions N] [--moment NAME] [--trace-allocations STACKS]\n");
     return 2;
   }
-  return bonbonia::bench::run(repetitions, only);
+  return bonbonia::bench::run(repetitions, only, traces);
 }
