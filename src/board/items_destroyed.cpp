@@ -4,6 +4,7 @@
 #include "board/items_flash.h"
 #include "board/selected.h"
 #include "core/sprites.h"
+#include "engine/easing.h"
 #include "scoring/plus50.h"
 
 namespace bonbonia {
@@ -63,8 +64,25 @@ void items_destroyed::show_or_flash() {
   }
 }
 
+namespace {
+constexpr double kShrunk = 0.2;
+constexpr Easing kShrinking = Easing::in_out_back;
+}  // namespace
+
 void items_destroyed::block_destroy_3_tween() {
-  game().tweens().start(TweenDef{id(), TweenProperty::scale, xscale, 0.2, 20, Easing::in_out_back});
+  game().tweens().start(
+      TweenDef{id(), TweenProperty::scale, xscale, kShrunk, kShrinkFrames, kShrinking});
+}
+
+std::array<double, kShrinkFrames + 1> shrink_scales() {
+  std::array<double, kShrinkFrames + 1> scales{};
+  for (int k = 0; k <= kShrinkFrames; ++k) {
+    // As the tween steps it: its last frame lands on the end exactly.
+    scales[k] = k == kShrinkFrames
+                    ? kShrunk
+                    : 1 + (kShrunk - 1) * ease(kShrinking, static_cast<double>(k) / kShrinkFrames);
+  }
+  return scales;
 }
 
 void items_destroyed::report_fields(FieldReport& out) const {

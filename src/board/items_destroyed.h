@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/game_entity.h"
 
 namespace bonbonia {
@@ -21,6 +23,11 @@ class items_destroyed : public GameEntity {
 
   int picture_;
 };
+
+// Frames a cleared block takes to shrink away.
+inline constexpr int kShrinkFrames = 20;
+// The scales a block cleared at its own size is drawn at as it shrinks away, one per frame.
+std::array<double, kShrinkFrames + 1> shrink_scales();
 
 // The colour a block picture stands for (line specials and bombs by their colour).
 int colour_of_picture(int picture);

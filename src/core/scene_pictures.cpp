@@ -1,14 +1,17 @@
 #include "core/scene_pictures.h"
 
+#include "board/items_destroyed.h"
 #include "core/game.h"
 #include "core/sprites.h"
+#include "services/particle_bursts.h"
 
 namespace bonbonia {
 namespace {
 
-// The one scene whose still drawing, a backdrop and the board's cells, is worth a layer picture;
-// elsewhere it is a single backdrop, drawn as cheaply as the picture would be copied.
-constexpr std::string_view kLayered = "level1_room";
+// The board's scene is the one whose still drawing, a backdrop and the board's cells, is worth a
+// layer picture; elsewhere it is a single backdrop, drawn as cheaply as the picture would be
+// copied.
+constexpr std::string_view kBoardScene = "level1_room";
 
 // The launch always goes on to the menu. From the menu on, the next scene is the player's choice
 // and the likely ones draw large pictures, so nothing is read before it starts.
@@ -20,9 +23,19 @@ constexpr std::string_view kAfterFirst = "menu_room";
 bool ScenePictures::before_drawing(const Game& game, Canvas& canvas) {
   if (game.scene_name() == loaded_for_) return false;
   loaded_for_ = game.scene_name();
-  const bool layered = loaded_for_ == kLayered;
-  if (!layered && still_) still_->forget();
-  canvas.start_scene(scene_sprite_sheets(loaded_for_), layered);
+  const bool board = loaded_for_ == kBoardScene;
+  if (!board && still_) still_->forget();
+  canvas.start_scene(scene_sprite_sheets(loaded_for_), board);
+  if (board) {
+    // Every block picture, as the cleared ones shrink away; blocks fade as well.
+    SpriteDraw blocks[2];
+    blocks[1].alpha = 0.5;
+    canvas.ready_scales(sprites::match_items, blocks, shrink_scales());
+    for (const ParticleKind* kind : particle_kinds()) {
+      const ParticleSizes sizes = drawn_sizes(*kind);
+      canvas.ready_sizes(*kind->picture, life_looks(*kind), sizes.smallest, sizes.largest);
+    }
+  }
   return true;
 }
 

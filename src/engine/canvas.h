@@ -56,6 +56,24 @@ class Canvas {
     (void)sheets;
     (void)layer;
   }
+  // The set's frames will be drawn like each of `looks` (its x and y ignored) at every size from
+  // `smallest` to `largest` times the looks' scales, as a particle that grows or shrinks is: a
+  // canvas that keeps a picture for each size and way it is drawn may make them all now, while
+  // the scene starts, rather than one by one in play.
+  virtual void ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                           double smallest, double largest) {
+    (void)sheet;
+    (void)looks;
+    (void)smallest;
+    (void)largest;
+  }
+  // As ready_sizes, at just these sizes, as a tween that always runs the same way draws.
+  virtual void ready_scales(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                            std::span<const double> sizes) {
+    (void)sheet;
+    (void)looks;
+    (void)sizes;
+  }
   // Whether what is drawn next is still: the scene's backdrop and the board's cells, the same
   // for many frames. A canvas may keep the still drawing at the start of a frame as one picture.
   virtual void still(bool on) { (void)on; }

@@ -69,6 +69,14 @@ class DrawnFrame final : public Canvas {
   void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) override {
     target_.start_scene(sheets, layer);
   }
+  void ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks, double smallest,
+                   double largest) override {
+    target_.ready_sizes(sheet, looks, smallest, largest);
+  }
+  void ready_scales(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                    std::span<const double> sizes) override {
+    target_.ready_scales(sheet, looks, sizes);
+  }
   // Draws the frame onto the real canvas and saves that.
   bool save_png(const std::string& path) override;
 

@@ -42,11 +42,45 @@ T blended(const LifeBlend<T>& blend, double t) {
   }
 }
 
+Colour colour_at(const ParticleKind& kind, double life) {
+  return kind.colours.count == 0 ? kWhite : blended(kind.colours, life);
+}
+
+double alpha_at(const ParticleKind& kind, double life) {
+  return kind.alpha.count == 0 ? 1 : blended(kind.alpha, life);
+}
+
 double radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
 }  // namespace
+
+ParticleSizes drawn_sizes(const ParticleKind& kind) {
+  const ParticleRange& size = kind.size;
+  const double drift = size.change * std::max(0, kind.life_max - 1);
+  const double wiggle = std::abs(size.wiggle);
+  return {std::max(0.0, std::min(size.min, size.max) + std::min(0.0, drift) - wiggle),
+          std::max(size.min, size.max) + std::max(0.0, drift) + wiggle};
+}
+
+std::array<SpriteDraw, 3> life_looks(const ParticleKind& kind) {
+  const ParticleRange& o = kind.orientation;
+  const bool turns = o.min != 0 || o.max != 0 || o.change != 0 || o.wiggle != 0;
+  std::array<SpriteDraw, 3> looks;
+  for (int i = 0; i < 3; ++i) {
+    const double life = i / 2.0;
+    looks[i] = SpriteDraw{0,
+                          0,
+                          kind.scale_x,
+                          kind.scale_y,
+                          turns ? 45.0 : 0.0,
+                          colour_at(kind, life),
+                          alpha_at(kind, life),
+                          kind.blend};
+  }
+  return looks;
+}
 
 ParticleBurst::ParticleBurst(const ParticleKind& kind, double x, double y, Random& random)
     : kind_(kind), random_(static_cast<uint32_t>(random.range(INT32_MIN, INT32_MAX))) {
@@ -99,11 +133,11 @@ double ParticleBurst::wiggle(const ParticleRange& range) {
 }
 
 Colour ParticleBurst::colour_of(const Particle& p) const {
-  return kind_.colours.count == 0 ? kWhite : blended(kind_.colours, life_fraction(p));
+  return colour_at(kind_, life_fraction(p));
 }
 
 double ParticleBurst::alpha_of(const Particle& p) const {
-  return kind_.alpha.count == 0 ? 1 : blended(kind_.alpha, life_fraction(p));
+  return alpha_at(kind_, life_fraction(p));
 }
 
 void ParticleBurst::draw(Canvas& canvas) const {

@@ -57,6 +57,18 @@ struct ParticleKind {
   int count = 1;  // emitted at once
 };
 
+// The smallest and largest size a particle of the kind is drawn at, before the kind's scales:
+// where its size can start, wander to over its longest life, and wiggle from there.
+struct ParticleSizes {
+  double smallest = 0;
+  double largest = 0;
+};
+ParticleSizes drawn_sizes(const ParticleKind& kind);
+// How a particle of the kind is drawn at its birth, halfway through its life and at its end, at
+// size 1 and anywhere: every way of modulating and blending it over its life. `angle` is any
+// angle but 0 for a kind whose particles turn.
+std::array<SpriteDraw, 3> life_looks(const ParticleKind& kind);
+
 struct Particle {
   double x = 0;
   double y = 0;

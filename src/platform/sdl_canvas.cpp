@@ -41,6 +41,8 @@ constexpr size_t kWidthCacheSize = 1024;
 constexpr double kScaleSteps = 24;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
+// A picture readied at every size it will be drawn at, when those take no more than this: 2 MB.
+constexpr size_t kReadiedSizesPixels = 1 << 19;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
 constexpr SDL_Colour kWhiteText{255, 255, 255, 255};
 
@@ -209,12 +211,14 @@ size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
-    : renderer_(renderer), asset_dir_(std::move(asset_dir)), fonts_(fonts.size()) {
+    : renderer_(renderer),
+      twins_(renderer),
+      asset_dir_(std::move(asset_dir)),
+      fonts_(fonts.size()) {
   // The format of what the canvas draws on, so that copying the layer onto it is a plain copy.
   layer_format_ = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
-    SDL_QueryTexture(target, &layer_format_, nullptr, nullptr, nullptr);
-  }
+  drawn_on_ = SDL_GetRenderTarget(renderer_);
+  if (drawn_on_) SDL_QueryTexture(drawn_on_, &layer_format_, nullptr, nullptr, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (size_t i = 0; i < fonts.size(); ++i) load_font(fonts[i], fonts_[i]);
   for (LoadedFont& f : fonts_) {
@@ -355,11 +359,20 @@ void SdlCanvas::start_scene(std::span<const SpriteSheet* const> sheets, bool lay
 }
 
 void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
-  std::erase_if(turned_, [&](const auto& entry) { return std::get<0>(entry.first) == &sheet; });
+  std::erase_if(turned_, [&](const auto& entry) {
+    if (std::get<0>(entry.first) != &sheet) return false;
+    twins_.forget(entry.second.texture);
+    return true;
+  });
   if (!t.texture) return;
   // A later texture may be made at the same address: its scaled copies must not be these.
   forget_scaled_copies(t.texture);
-  SDL_DestroyTexture(t.texture);
+  free_texture(t.texture);
+}
+
+void SdlCanvas::free_texture(SDL_Texture* texture) {
+  twins_.forget(texture);
+  SDL_DestroyTexture(texture);
 }
 
 bool SdlCanvas::holds(const SpriteSheet& sheet) const {
@@ -455,13 +468,77 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
                 blend);
     return;
   }
-  SDL_SetTextureColorMod(t.texture, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(t.texture, mod.a);
-  SDL_SetTextureBlendMode(t.texture, blend);
+  SDL_Texture* drawn = twins_.ready(t.texture, mod, blend, true);
   const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
   // The canvas turns counter-clockwise, SDL clockwise.
-  SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, -angle, &centre,
+  SDL_RenderCopyExF(renderer_, drawn, &src, &dst, -angle, &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+std::vector<double> SdlCanvas::one_per_size(const SpriteSheet& sheet, const SpriteDraw& look,
+                                            std::span<const double> sizes, size_t& pixels) {
+  std::vector<std::pair<int, int>> seen;
+  std::vector<double> kept;
+  pixels = 0;
+  for (double size : sizes) {
+    const SDL_FRect at = placed(sheet, 0, 0, stepped(std::abs(size * look.xscale)),
+                                stepped(std::abs(size * look.yscale)), 0, 0);
+    const std::pair<int, int> wh{static_cast<int>(std::lround(at.w)),
+                                 static_cast<int>(std::lround(at.h))};
+    if (size <= 0 || std::find(seen.begin(), seen.end(), wh) != seen.end()) continue;
+    seen.push_back(wh);
+    kept.push_back(size);
+    pixels += static_cast<size_t>(wh.first) * wh.second * std::max(1, sheet.frames);
+  }
+  return kept;
+}
+
+void SdlCanvas::ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                            double smallest, double largest) {
+  if (looks.empty() || largest < smallest) return;
+  // The drawn size changes where either scale crosses the middle between two of its steps; one
+  // size between each two such points finds every size.
+  std::vector<double> changes{smallest, largest};
+  for (double scale : {std::abs(looks.front().xscale), std::abs(looks.front().yscale)}) {
+    for (double k = std::floor(smallest * scale * kScaleSteps); k <= largest * scale * kScaleSteps;
+         ++k) {
+      const double at = (k + 0.5) / (kScaleSteps * scale);
+      if (at > smallest && at < largest) changes.push_back(at);
+    }
+  }
+  std::sort(changes.begin(), changes.end());
+  std::vector<double> between;
+  for (size_t i = 0; i + 1 < changes.size(); ++i)
+    between.push_back((changes[i] + changes[i + 1]) / 2);
+  size_t pixels = 0;
+  const std::vector<double> sizes = one_per_size(sheet, looks.front(), between, pixels);
+  // One that grows large is made as it is drawn, each size once.
+  if (pixels <= kReadiedSizesPixels) ready_scales(sheet, looks, sizes);
+}
+
+void SdlCanvas::ready_scales(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                             std::span<const double> sizes) {
+  if (looks.empty() || !sheet_texture(sheet).texture) return;
+  size_t pixels = 0;
+  const std::vector<double> distinct = one_per_size(sheet, looks.front(), sizes, pixels);
+  // Drawn each way on what the canvas draws on, which plans the renderer's copying for it as well;
+  // the scene's first frame covers it all. Making a picture's twin plans the picture for the twin,
+  // so a second round plans every picture for the canvas again.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, drawn_on_);
+  for (int round = 0; round < 2; ++round) {
+    for (double size : distinct) {
+      for (SpriteDraw how : looks) {
+        // Inside the canvas: the renderer stretches a picture that reaches past an edge otherwise.
+        how.x = kCanvasWidth / 2.0;
+        how.y = kCanvasHeight / 2.0;
+        how.xscale *= size;
+        how.yscale *= size;
+        for (int frame = 0; frame < std::max(1, sheet.frames); ++frame) sprite(sheet, frame, how);
+      }
+    }
+  }
+  SDL_SetRenderTarget(renderer_, target);
 }
 
 void SdlCanvas::set_sampling(SDL_Texture* texture, double magnification) {
@@ -484,17 +561,17 @@ void SdlCanvas::draw_turned(TurnedFrames& turned, const SpriteDraw& how, double 
     SDL_UpdateTexture(turned.texture, &at, turn_scratch_.data(), turned.size * 4);
     turned.made[step] = true;
   }
-  set_sampling(turned.texture, turned.texel * scale);
   const SDL_Rect src{step * turned.size, 0, turned.size, turned.size};
   const double side = turned.size * turned.texel * scale;
   const SDL_FRect dst{static_cast<float>(how.x - side / 2), static_cast<float>(how.y - side / 2),
                       static_cast<float>(side), static_cast<float>(side)};
-  SDL_SetTextureColorMod(turned.texture, how.tint.r, how.tint.g, how.tint.b);
-  SDL_SetTextureAlphaMod(turned.texture, alpha);
   // Blended even for an opaque picture: the corners of the turned squares are clear.
-  SDL_SetTextureBlendMode(turned.texture,
-                          how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, turned.texture, &src, &dst);
+  SDL_Texture* drawn =
+      twins_.ready(turned.texture, Colour{how.tint.r, how.tint.g, how.tint.b, alpha},
+                   how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                   std::lround(side) != turned.size);
+  set_sampling(drawn, turned.texel * scale);
+  SDL_RenderCopyF(renderer_, drawn, &src, &dst);
 }
 
 SdlCanvas::TurnedFrames& SdlCanvas::turned_frames(const SpriteSheet& sheet, const SheetTexture& t,
@@ -585,8 +662,7 @@ void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double ra
     rect(l, t, r, b, colour, outline);
     return;
   }
-  SDL_SetTextureColorMod(corner, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(corner, colour.a);
+  corner = twins_.ready(corner, colour, SDL_BLENDMODE_BLEND, false);
   const SDL_Rect corners[4][2] = {
       {{0, 0, rad, rad}, {l, t, rad, rad}},
       {{rad, 0, rad, rad}, {r - rad, t, rad, rad}},
@@ -754,7 +830,7 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
     for (TextLine& line : oldest->second.lines) {
       if (!line.texture) continue;
       forget_scaled_copies(line.texture);
-      SDL_DestroyTexture(line.texture);
+      free_texture(line.texture);
     }
     texts_.erase(oldest);
   }
@@ -802,13 +878,9 @@ void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL
                             Colour mod, int blend) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_copy(texture, src, w, h);
-  SDL_Texture* from = scaled ? scaled : texture;
-  SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(from, mod.a);
   // A scaled copy's clear margins need blending even when its source needs none.
-  const auto mode = static_cast<SDL_BlendMode>(
-      scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-  SDL_SetTextureBlendMode(from, mode);
+  const int mode = scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
+  SDL_Texture* from = twins_.ready(scaled ? scaled : texture, mod, mode, false);
   // At whole pixels of size: the software renderer stretches a copy whose size is off by a
   // fraction, and allocates to do so.
   const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
@@ -849,7 +921,7 @@ void SdlCanvas::forget_scaled_copies(SDL_Texture* texture) {
                     : scaled_copies_.begin();
   while (it != scaled_copies_.end() && (!texture || std::get<0>(it->first) == texture)) {
     if (it->second) {
-      SDL_DestroyTexture(it->second);
+      free_texture(it->second);
       scaled_pixels_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first);
     }
     it = scaled_copies_.erase(it);

@@ -14,6 +14,7 @@
 
 #include "engine/canvas.h"
 #include "engine/font_def.h"
+#include "platform/texture_twins.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +44,12 @@ class SdlCanvas final : public Canvas {
   // The scene's pictures are decoded on several threads at once. Letting a set go frees its
   // texture, what was turned or scaled from it, and its decoded pixels.
   void start_scene(std::span<const SpriteSheet* const> sheets, bool layer) override;
+  // Makes the scaled copies of every size in the range, unless together they would take more
+  // than a few megabytes, and the twins and turned strips the looks need.
+  void ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks, double smallest,
+                   double largest) override;
+  void ready_scales(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,
+                    std::span<const double> sizes) override;
   // The layer picture is a target texture in the format of what the canvas draws on.
   bool begin_layer() override;
   void end_layer() override;
@@ -154,6 +161,11 @@ class SdlCanvas final : public Canvas {
   bool make_layer();
   // Frees the sheet's texture and every picture made from it.
   void let_go(const SpriteSheet& sheet, const SheetTexture& t);
+  // The sizes that draw at different pixel sizes like `look`, and the pixels of all their frames.
+  static std::vector<double> one_per_size(const SpriteSheet& sheet, const SpriteDraw& look,
+                                          std::span<const double> sizes, size_t& pixels);
+  // Frees the texture and its twins.
+  void free_texture(SDL_Texture* texture);
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
   // Decodes the sheets' PNGs on several threads into `out` (null where one cannot be read).
   void decode(std::span<const SpriteSheet* const> sheets, std::vector<SDL_Surface*>& out) const;
@@ -197,8 +209,10 @@ class SdlCanvas final : public Canvas {
                         Colour colour);
 
   SDL_Renderer* renderer_;
+  TextureTwins twins_;
   SDL_Texture* layer_ = nullptr;         // the layer picture, made when first drawn into
   SDL_Texture* layer_target_ = nullptr;  // what was drawn on before the layer
+  SDL_Texture* drawn_on_ = nullptr;      // what the canvas draws on; null: the window itself
   Colour clear_colour_ = kBlack;
   uint32_t layer_format_ = 0;
   std::string asset_dir_;

@@ -166,6 +166,10 @@ constexpr ParticleKind kStarSprinkles{
     .count = 5,
 };
 
+constexpr const ParticleKind* kKinds[] = {&kSfx1,      &kSfx2,       &kSfx3,         &kSfx4,
+                                          &kSfx5Sweet, &kSfx5Cherry, &kSfx6,         &kSfx7,
+                                          &kSfx8,      &kSfx8Blue,   &kStarSprinkles};
+
 void emit(Game& game, const ParticleKind& kind, double x, double y) {
   spawn<particle_burst>(game, x, y, ParticleBurst(kind, x, y, game.random()));
 }
@@ -201,6 +205,10 @@ void sfx8_blue(Game& game, double x, double y) {
 }
 void show_some_star_sprinkles(Game& game, double x, double y) {
   emit(game, kStarSprinkles, x, y);
+}
+
+std::span<const ParticleKind* const> particle_kinds() {
+  return kKinds;
 }
 
 }  // namespace bonbonia

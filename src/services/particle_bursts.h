@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/game.h"
+#include "engine/particles.h"
 
 namespace bonbonia {
 
@@ -20,5 +22,8 @@ void sfx8(Game& game, double x, double y);
 // sfx8 for blocks cleared by a nine-block.
 void sfx8_blue(Game& game, double x, double y);
 void show_some_star_sprinkles(Game& game, double x, double y);
+
+// Every kind of burst above, for readying their pictures at the sizes they are drawn at.
+std::span<const ParticleKind* const> particle_kinds();
 
 }  // namespace bonbonia

@@ -200,6 +200,42 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.8, 0.65, 0.5, 0.3, 0.1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a canvas readies a kind's picture for: every size a particle reaches over its longest life,
+// and its looks at birth, halfway and at its end.
+TEST(Particles, AKindsDrawnSizesAndLooksCoverItsWholeLife) {
+  struct Case {
+    const char* what;
+    ParticleRange size;
+    double smallest, largest;
+  };
+  const Case cases[] = {
+      {"steady", {0.5, 1.5, 0, 0}, 0.5, 1.5},
+      {"growing, larger end first", {1.5, 0.5, 0.1, 0}, 0.5, 1.5 + 0.1 * 19},
+      {"shrinking past nothing", {0.5, 1, -0.1, 0}, 0, 1},
+      {"wiggling", {1, 1, 0, 0.25}, 0.75, 1.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParticleKind kind = spread_kind();  // lives up to 20 frames
+    kind.size = c.size;
+    const ParticleSizes sizes = drawn_sizes(kind);
+    EXPECT_DOUBLE_EQ(sizes.smallest, c.smallest);
+    EXPECT_DOUBLE_EQ(sizes.largest, c.largest);
+  }
+  ParticleKind kind = spread_kind();
+  kind.colours = over_life({Colour{255, 255, 0, 255}, kWhite});
+  kind.alpha = over_life({1.0, 0.5, 0.0});
+  kind.blend = Blend::additive;
+  const auto looks = life_looks(kind);
+  EXPECT_EQ(looks[0].tint, (Colour{255, 255, 0, 255}));
+  EXPECT_EQ(looks[2].tint, kWhite);
+  EXPECT_DOUBLE_EQ(looks[1].alpha, 0.5);
+  EXPECT_EQ(looks[1].blend, Blend::additive);
+  EXPECT_NE(looks[0].angle, 0);  // it turns
+  kind.orientation = {};
+  EXPECT_EQ(life_looks(kind)[0].angle, 0);
+}
+
 TEST(Particles, DrawsEachLiveParticleWithItsScaleAngleTintAlphaAndBlend) {
   ParticleKind k;
   k.picture = &kTwinkle;

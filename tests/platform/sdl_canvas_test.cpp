@@ -10,6 +10,7 @@
 #include "platform/platform_test_pictures.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
+#include "support/same_pixels.h"
 #include "support/test_game.h"
 
 namespace bonbonia::testing {
@@ -146,6 +147,66 @@ TEST_F(PlatformCanvas, ScalesWithinAStepDrawAtOneSize) {
   EXPECT_EQ(whole.x2 - whole.x1, 100);
   EXPECT_EQ(near_whole.x2 - near_whole.x1, 100);
   EXPECT_EQ(near_whole.y2 - near_whole.y1, 100);
+}
+
+// A picture drawn several ways draws each from a copy of its own after the first: going back
+// and forth between the ways, plain and scaled, every way keeps looking as it did the first time.
+TEST_F(PlatformCanvas, APictureDrawnManyWaysLooksTheSameEachTime) {
+  const SpriteDraw ways[] = {{.x = 50, .y = 60},
+                             {.x = 50, .y = 60, .alpha = 0.5},
+                             {.x = 50, .y = 60, .tint = {200, 100, 50, 255}},
+                             {.x = 50, .y = 60, .tint = {0, 0, 100, 255}, .blend = Blend::additive},
+                             {.x = 50, .y = 60, .xscale = 3, .yscale = 3, .alpha = 0.5},
+                             {.x = 50, .y = 60, .xscale = 3, .yscale = 3}};
+  auto drawn = [&](const SpriteDraw& how) {
+    canvas().clear(Colour{100, 0, 0, 255});
+    canvas().sprite(kProbe, 0, how);
+    return pixel_at(picture(), 53, 63);
+  };
+  std::vector<Colour> first;
+  for (const SpriteDraw& how : ways) first.push_back(drawn(how));
+  EXPECT_TRUE(near(first[1], {178, 128, 128, 255}));  // half white over the red
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < std::size(ways); ++i) {
+      SCOPED_TRACE(i);
+      const Colour again = drawn(ways[i]);
+      EXPECT_EQ(again.r, first[i].r);
+      EXPECT_EQ(again.g, first[i].g);
+      EXPECT_EQ(again.b, first[i].b);
+    }
+  }
+}
+
+// Sizes readied when a scene starts draw exactly as the ones made when first drawn.
+TEST_F(PlatformCanvas, ReadiedSizesDrawAsSizesMadeOnFirstUse) {
+  HeadlessDisplay readied(dir.path(), {});
+  const SpriteDraw looks[] = {{.xscale = 2, .yscale = 3}, {.xscale = 2, .yscale = 3, .alpha = 0.4}};
+  readied.canvas().ready_sizes(kProbe, looks, 0.2, 1.5);
+  const double shrinking[] = {0.5, 0.25};
+  readied.canvas().ready_scales(kProbeLarge, looks, shrinking);
+  struct Case {
+    const SpriteSheet* sheet;
+    std::vector<double> sizes;
+  };
+  const Case cases[] = {{&kProbe, {0.23, 0.8, 1.37}}, {&kProbeLarge, {0.5, 0.25}}};
+  for (const Case& c : cases) {
+    for (const SpriteDraw& look : looks) {
+      for (double size : c.sizes) {
+        SCOPED_TRACE(size);
+        SpriteDraw how = look;
+        how.x = 200;
+        how.y = 300;
+        how.xscale *= size;
+        how.yscale *= size;
+        for (Canvas* drawn : {&canvas(), &readied.canvas()}) {
+          drawn->clear(kBlack);
+          drawn->sprite(*c.sheet, 1, how);
+        }
+        EXPECT_GT(box_of(picture(), is_lit).count, 0);
+        EXPECT_TRUE(same_pixels(picture(), readied.surface()));
+      }
+    }
+  }
 }
 
 TEST_F(PlatformCanvas, MissingPictureDrawsNothing) {

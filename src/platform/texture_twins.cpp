@@ -1,0 +1,113 @@
+#include "platform/texture_twins.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace bonbonia {
+namespace {
+
+int blend_index(int blend) {
+  switch (blend) {
+    case SDL_BLENDMODE_NONE:
+      return 0;
+    case SDL_BLENDMODE_BLEND:
+      return 1;
+    case SDL_BLENDMODE_ADD:
+      return 2;
+    case SDL_BLENDMODE_MOD:
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+// A way in a texture's user data is odd, which no pointer to Twins is.
+void* way_tag(int way) {
+  return reinterpret_cast<void*>(static_cast<uintptr_t>(way) * 2 + 1);
+}
+
+}  // namespace
+
+TextureTwins::~TextureTwins() {
+  for (const auto& twins : twinned_) free_twins(*twins);
+}
+
+int TextureTwins::way_of(Colour mod, int blend, bool stretched) {
+  // What the software renderer tells apart: white or not, opaque or not, not the values.
+  const bool colour = (mod.r & mod.g & mod.b) != 255;
+  const bool alpha = mod.a != 255;
+  return ((blend_index(blend) * 2 + stretched) * 2 + alpha) * 2 + colour;
+}
+
+SDL_Texture* TextureTwins::ready(SDL_Texture* texture, Colour mod, int blend, bool stretched) {
+  const int way = way_of(mod, blend, stretched);
+  void* data = SDL_GetTextureUserData(texture);
+  const auto tag = reinterpret_cast<uintptr_t>(data);
+  SDL_Texture* out = texture;
+  if (!data) {
+    SDL_SetTextureUserData(texture, way_tag(way));
+  } else if (tag & 1) {
+    const int first = static_cast<int>(tag >> 1);
+    if (first != way) {
+      auto twins = std::make_unique<Twins>();
+      twins->texture = texture;
+      twins->by_way[first] = texture;
+      SDL_SetTextureUserData(texture, twins.get());
+      out = twin(*twins, way);
+      twinned_.push_back(std::move(twins));
+    }
+  } else {
+    out = twin(*static_cast<Twins*>(data), way);
+  }
+  SDL_SetTextureColorMod(out, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(out, mod.a);
+  SDL_SetTextureBlendMode(out, static_cast<SDL_BlendMode>(blend));
+  return out;
+}
+
+SDL_Texture* TextureTwins::twin(Twins& twins, int way) {
+  SDL_Texture*& drawn = twins.by_way[way];
+  if (!drawn) drawn = make_twin(twins.texture);
+  // A twin that cannot be made leaves the texture itself, planned again on each switch.
+  return drawn ? drawn : twins.texture;
+}
+
+SDL_Texture* TextureTwins::make_twin(SDL_Texture* texture) {
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0) return nullptr;
+  SDL_GetTextureScaleMode(texture, &scale);
+  SDL_Texture* twin = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!twin) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, twin);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureScaleMode(twin, scale);
+  return twin;
+}
+
+void TextureTwins::free_twins(const Twins& twins) {
+  for (SDL_Texture* twin : twins.by_way) {
+    if (twin && twin != twins.texture) SDL_DestroyTexture(twin);
+  }
+}
+
+void TextureTwins::forget(SDL_Texture* texture) {
+  void* data = SDL_GetTextureUserData(texture);
+  if (!data || reinterpret_cast<uintptr_t>(data) & 1) return;
+  const auto it = std::find_if(twinned_.begin(), twinned_.end(),
+                               [&](const auto& twins) { return twins.get() == data; });
+  if (it == twinned_.end()) return;
+  free_twins(**it);
+  SDL_SetTextureUserData(texture, nullptr);
+  twinned_.erase(it);
+}
+
+}  // namespace bonbonia
