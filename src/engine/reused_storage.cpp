@@ -14,6 +14,9 @@ namespace {
 // Sizes are rounded up to steps of 16 bytes; larger blocks come straight from the heap.
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 8192;
+// Blocks taken from the heap at once when a size has none waiting: play that reaches a new most
+// of something alive at once then takes from the heap once for the next many.
+constexpr int kBatch = 16;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -72,7 +75,11 @@ void* take_reused_storage(std::size_t size) {
   if (size > kLargest || lists_gone) return ::operator new(size);
   const std::size_t bytes = step * kStep;
   FreeBlock*& head = lists.heads[step];
-  if (!head) return ::operator new(bytes);
+  if (!head) {
+    // Each its own heap block, so that one given back after the lists are gone can be freed.
+    for (int i = 1; i < kBatch; ++i) give_back_reused_storage(::operator new(bytes), bytes);
+    return ::operator new(bytes);
+  }
   FreeBlock* block = head;
   reveal(block, bytes);
   head = block->next;
