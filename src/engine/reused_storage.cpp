@@ -14,9 +14,9 @@ namespace {
 // Sizes are rounded up to steps of 16 bytes; larger blocks come straight from the heap.
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 8192;
-// Blocks taken from the heap at once when a size has none waiting: play that reaches a new most
-// of something alive at once then takes from the heap once for the next many.
-constexpr int kBatch = 16;
+// Blocks taken from the heap at once when a size has none waiting, at least: play that reaches a
+// new most of something alive at once then takes from the heap once for the next many.
+constexpr long kBatch = 16;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -44,6 +44,8 @@ void reveal(FreeBlock* block, std::size_t size) {
 
 struct FreeLists {
   std::array<FreeBlock*, kLargest / kStep + 1> heads{};
+  // Blocks of each size taken from the heap so far; a size that runs out takes as many again.
+  std::array<long, kLargest / kStep + 1> made{};
   ~FreeLists();
 };
 
@@ -77,7 +79,9 @@ void* take_reused_storage(std::size_t size) {
   FreeBlock*& head = lists.heads[step];
   if (!head) {
     // Each its own heap block, so that one given back after the lists are gone can be freed.
-    for (int i = 1; i < kBatch; ++i) give_back_reused_storage(::operator new(bytes), bytes);
+    const long batch = std::max(kBatch, lists.made[step]);
+    lists.made[step] += batch;
+    for (long i = 1; i < batch; ++i) give_back_reused_storage(::operator new(bytes), bytes);
     return ::operator new(bytes);
   }
   FreeBlock* block = head;

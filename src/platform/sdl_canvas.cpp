@@ -41,6 +41,8 @@ constexpr size_t kWidthCacheSize = 1024;
 constexpr double kScaleSteps = 24;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
+// A sheet up to this size keeps its pixels, to scale its frames from: 2 MB.
+constexpr int kKeptPixels = 1 << 19;
 // A picture readied at every size it will be drawn at, when those take no more than this: 2 MB.
 constexpr size_t kReadiedSizesPixels = 1 << 19;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
@@ -213,6 +215,7 @@ size_t SdlCanvas::TextKeyHash::operator()(const TextKeyView& k) const {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string asset_dir, std::span<const FontDef> fonts)
     : renderer_(renderer),
       twins_(renderer),
+      small_copies_(renderer),
       asset_dir_(std::move(asset_dir)),
       fonts_(fonts.size()) {
   // The format of what the canvas draws on, so that copying the layer onto it is a plain copy.
@@ -232,6 +235,7 @@ SdlCanvas::~SdlCanvas() {
   if (layer_) SDL_DestroyTexture(layer_);
   for (auto& [sheet, t] : sheets_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    SDL_FreeSurface(t.pixels);
   }
   for (auto& [key, t] : corners_) {
     if (t) SDL_DestroyTexture(t);
@@ -245,6 +249,7 @@ SdlCanvas::~SdlCanvas() {
   }
   for (LoadedFont& f : fonts_) {
     if (f.strip) SDL_DestroyTexture(f.strip);
+    SDL_FreeSurface(f.strip_pixels);
     if (f.ttf) TTF_CloseFont(f.ttf);
   }
 }
@@ -364,6 +369,7 @@ void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
     twins_.forget(entry.second.texture);
     return true;
   });
+  SDL_FreeSurface(t.pixels);
   if (!t.texture) return;
   // A later texture may be made at the same address: its scaled copies must not be these.
   forget_scaled_copies(t.texture);
@@ -372,6 +378,7 @@ void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
 
 void SdlCanvas::free_texture(SDL_Texture* texture) {
   twins_.forget(texture);
+  small_copies_.forget(texture);
   SDL_DestroyTexture(texture);
 }
 
@@ -408,6 +415,9 @@ const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SD
   SheetTexture t;
   if (pixels) {
     t.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (t.texture && pixels->w * pixels->h <= kKeptPixels) {
+      t.pixels = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
     SDL_FreeSurface(pixels);
   }
   if (t.texture) {
@@ -463,7 +473,7 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   if (angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
     const double qx = stepped(sx), qy = stepped(sy);
-    copy_scaled(t.texture, src,
+    copy_scaled(t.texture, t.pixels, src,
                 placed(sheet, how.x, how.y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy), mod,
                 blend);
     return;
@@ -735,7 +745,7 @@ void SdlCanvas::build_strip(LoadedFont& font) {
   }
   if (strip) {
     font.strip = SDL_CreateTextureFromSurface(renderer_, strip);
-    SDL_FreeSurface(strip);
+    font.strip_pixels = strip;
   }
   if (!font.strip) {
     font.glyph.fill(-1);
@@ -870,21 +880,33 @@ SDL_FRect SdlCanvas::text_rect(double left, double top, double width, double hei
 void SdlCanvas::draw_line(const TextLine& line, double x, double y, Colour colour) {
   if (!line.texture) return;
   const int w = line.width + 2 * line.pad, h = line.height + 2 * line.pad;
-  copy_scaled(line.texture, SDL_Rect{0, 0, w, h}, text_rect(x - line.pad, y - line.pad, w, h),
-              colour, SDL_BLENDMODE_BLEND);
+  copy_scaled(line.texture, nullptr, SDL_Rect{0, 0, w, h},
+              text_rect(x - line.pad, y - line.pad, w, h), colour, SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvas::copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                            Colour mod, int blend) {
+void SdlCanvas::copy_scaled(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
+                            const SDL_FRect& dst, Colour mod, int blend) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  SDL_Texture* scaled = w == src.w && h == src.h ? nullptr : scaled_copy(texture, src, w, h);
-  // A scaled copy's clear margins need blending even when its source needs none.
-  const int mode = scaled && blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
-  SDL_Texture* from = twins_.ready(scaled ? scaled : texture, mod, mode, false);
   // At whole pixels of size: the software renderer stretches a copy whose size is off by a
   // fraction, and allocates to do so.
   const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyF(renderer_, from, scaled ? nullptr : &src, &at);
+  if (w == src.w && h == src.h) {
+    SDL_RenderCopyF(renderer_, twins_.ready(texture, mod, blend, false), &src, &at);
+    return;
+  }
+  // A scaled copy's clear margins need blending even when its source needs none.
+  const int mode = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
+  const ScaledCopies::Copy small = small_copies_.find(texture, pixels, src.x, src.y, src.w, src.h,
+                                                      w, h, TextureTwins::way_of(mod, mode, false));
+  if (small.page) {
+    TextureTwins::apply(small.page, mod, mode);
+    const SDL_Rect from{small.x, small.y, w, h};
+    SDL_RenderCopyF(renderer_, small.page, &from, &at);
+    return;
+  }
+  SDL_Texture* scaled = scaled_copy(texture, src, w, h);
+  SDL_RenderCopyF(renderer_, twins_.ready(scaled ? scaled : texture, mod, mode, false),
+                  scaled ? nullptr : &src, &at);
 }
 
 SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
@@ -937,7 +959,7 @@ void SdlCanvas::draw_bitmap_line(const LoadedFont& font, std::string_view line, 
     const int g = strip_index(font.glyph, line[i]);
     if (g >= 0) {
       const int w = font.glyph_width[g];
-      copy_scaled(font.strip, SDL_Rect{font.glyph_x[g], 0, w, font.height},
+      copy_scaled(font.strip, font.strip_pixels, SDL_Rect{font.glyph_x[g], 0, w, font.height},
                   text_rect(x, y, w, font.height), colour, SDL_BLENDMODE_BLEND);
       x += w;
       ++i;

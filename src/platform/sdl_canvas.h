@@ -14,6 +14,7 @@
 
 #include "engine/canvas.h"
 #include "engine/font_def.h"
+#include "platform/scaled_copies.h"
 #include "platform/texture_twins.h"
 
 struct SDL_Renderer;
@@ -74,6 +75,7 @@ class SdlCanvas final : public Canvas {
   void preload(std::span<const SpriteSheet* const> sheets);
   struct SheetTexture {
     SDL_Texture* texture = nullptr;  // null: the PNG could not be loaded
+    SDL_Surface* pixels = nullptr;   // ARGB8888, kept to scale from when the sheet is small
     int frame_width = 0;             // one frame in texture pixels
     int height = 0;
     bool opaque = false;  // no alpha channel: copied without blending when fully opaque
@@ -110,8 +112,9 @@ class SdlCanvas final : public Canvas {
     int line_skip = 0;        // default distance between lines
     // Bitmap fonts only.
     SDL_Texture* strip = nullptr;
-    std::array<int16_t, 128> glyph{};  // strip index per ASCII character, -1 not in the strip
-    std::vector<int> glyph_x;          // left edge of each glyph in the strip
+    SDL_Surface* strip_pixels = nullptr;  // to scale glyphs from
+    std::array<int16_t, 128> glyph{};     // strip index per ASCII character, -1 not in the strip
+    std::vector<int> glyph_x;             // left edge of each glyph in the strip
     std::vector<int> glyph_width;
     int outline = 0;      // outline thickness, also given to fallback text
     int fallback_dy = 0;  // moves fallback text onto the strip's baseline
@@ -199,9 +202,10 @@ class SdlCanvas final : public Canvas {
   // Copies part of a picture with the colour and alpha `mod`. Drawn at another size, it is copied
   // from a picture scaled once to that size (whole pixels, as the renderer draws): the software
   // renderer would otherwise make a temporary picture and a second pass on every scaled blended
-  // copy. `blend` is an SDL_BlendMode.
-  void copy_scaled(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Colour mod,
-                   int blend);
+  // copy. A picture with `pixels` (its own, ARGB8888) is scaled into the pages of small copies,
+  // which takes nothing from the heap. `blend` is an SDL_BlendMode.
+  void copy_scaled(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
+                   const SDL_FRect& dst, Colour mod, int blend);
   SDL_Texture* scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
   // Frees the scaled copies of the texture (null: of every texture).
   void forget_scaled_copies(SDL_Texture* texture);
@@ -210,6 +214,7 @@ class SdlCanvas final : public Canvas {
 
   SDL_Renderer* renderer_;
   TextureTwins twins_;
+  ScaledCopies small_copies_;
   SDL_Texture* layer_ = nullptr;         // the layer picture, made when first drawn into
   SDL_Texture* layer_target_ = nullptr;  // what was drawn on before the layer
   SDL_Texture* drawn_on_ = nullptr;      // what the canvas draws on; null: the window itself

@@ -61,10 +61,14 @@ SDL_Texture* TextureTwins::ready(SDL_Texture* texture, Colour mod, int blend, bo
   } else {
     out = twin(*static_cast<Twins*>(data), way);
   }
-  SDL_SetTextureColorMod(out, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(out, mod.a);
-  SDL_SetTextureBlendMode(out, static_cast<SDL_BlendMode>(blend));
+  apply(out, mod, blend);
   return out;
+}
+
+void TextureTwins::apply(SDL_Texture* texture, Colour mod, int blend) {
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
+  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend));
 }
 
 SDL_Texture* TextureTwins::twin(Twins& twins, int way) {

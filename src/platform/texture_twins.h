@@ -28,14 +28,17 @@ class TextureTwins {
   // Frees the texture's twins; called before the texture itself is freed.
   void forget(SDL_Texture* texture);
 
- private:
   // Colour modulated or not, alpha modulated or not, stretched or not, and the blend mode.
   static constexpr int kWays = 2 * 2 * 2 * 5;
+  static int way_of(Colour mod, int blend, bool stretched);
+  // Sets the texture's modulation and blend mode.
+  static void apply(SDL_Texture* texture, Colour mod, int blend);
+
+ private:
   struct Twins {
     SDL_Texture* texture = nullptr;
     std::array<SDL_Texture*, kWays> by_way{};  // the texture itself in its first way
   };
-  static int way_of(Colour mod, int blend, bool stretched);
   SDL_Texture* twin(Twins& twins, int way);
   SDL_Texture* make_twin(SDL_Texture* texture);
   static void free_twins(const Twins& twins);
