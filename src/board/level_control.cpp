@@ -10,11 +10,15 @@
 #include "board/item_border.h"
 #include "board/items.h"
 #include "board/items_destroyed.h"
+#include "board/items_flash.h"
 #include "board/mix_up_the_board.h"
+#include "board/nomatches.h"
+#include "board/slider.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
 #include "scoring/scorebar.h"
 #include "scoring/superbonus.h"
+#include "services/particle_bursts.h"
 
 namespace bonbonia {
 namespace {
@@ -22,6 +26,30 @@ namespace {
 // Room made up front for the clearing queue, so that a new game's first clears grow nothing:
 // every block of the biggest board and those waiting above it.
 constexpr size_t kQueueReserved = 2 * BoardGrid::kMostColumns * BoardGrid::kMostRows;
+
+// Room for what a board's play has alive at once: blocks falling in over a full board, clearing
+// effects with their flashes over a long cascade, a burst for every cell twice over, and the
+// small lists of the move finder and the shuffle. More than this grows the storage, and from
+// then on that much is kept.
+constexpr long kSmallBlocksKept = 64;
+constexpr size_t kSmallBlock = 256;
+
+void keep_room_for_play(Scene& scene, int cells) {
+  keep_reused_storage(sizeof(items), 2L * cells);
+  keep_reused_storage(sizeof(slider), 2L * cells);
+  keep_reused_storage(sizeof(items_destroyed), 6L * cells);
+  keep_reused_storage(sizeof(items_flash), 6L * cells);
+  keep_burst_room(2 * cells);
+  keep_reused_storage(sizeof(nomatches), 1);  // the banner of a board left without a move
+  for (size_t size = 16; size <= kSmallBlock; size += 16) {
+    keep_reused_storage(size, kSmallBlocksKept);
+  }
+  scene.expect(kind_items, 2 * cells);
+  scene.expect(kind_slider, 2 * cells);
+  scene.expect(kind_items_destroyed, 6 * cells);
+  scene.expect(kind_items_flash, 6 * cells);
+  scene.expect(kind_particle_burst, 2 * cells);
+}
 
 struct CutShape {
   std::vector<std::array<int, 2>> cells;     // (c, r) removed
@@ -82,6 +110,7 @@ void level_control::on_create() {
   // Every falling block asks what stands below it, every spawner whether its cell is free.
   scene().index_by_cell(kind_items, kCellSize);
   gs().ready_to_clear_blocks.reserve(kQueueReserved);
+  keep_room_for_play(scene(), across * down);
   queue_copy_.reserve(kQueueReserved);
   place_markers_and_spawners();
   if (gs().level > 0 && hooks_.create_start_panel) hooks_.create_start_panel(game());

@@ -49,7 +49,10 @@ class StillLayer {
 class DrawnFrame final : public Canvas {
  public:
   explicit DrawnFrame(Canvas& target, StillLayer* layer = nullptr)
-      : target_(target), layer_(layer) {}
+      : target_(target), layer_(layer) {
+    // Every text of a busy frame, so that a frame with more of them than before grows nothing.
+    texts_.reserve(4096);
+  }
   DrawnFrame(const DrawnFrame&) = delete;
   DrawnFrame& operator=(const DrawnFrame&) = delete;
 

@@ -90,6 +90,15 @@ void* take_reused_storage(std::size_t size) {
   return block;
 }
 
+void keep_reused_storage(std::size_t size, long count) {
+  if (size > kLargest || lists_gone) return;
+  const std::size_t step = step_of(size);
+  const std::size_t bytes = step * kStep;
+  for (; lists.made[step] < count; ++lists.made[step]) {
+    give_back_reused_storage(::operator new(bytes), bytes);
+  }
+}
+
 void give_back_reused_storage(void* block, std::size_t size) {
   if (size > kLargest || lists_gone) {
     ::operator delete(block);

@@ -12,6 +12,9 @@ namespace bonbonia {
 // thread's list.
 void* take_reused_storage(std::size_t size);
 void give_back_reused_storage(void* block, std::size_t size);
+// Makes sure this thread has made at least `count` blocks of the size, so that play with that many
+// alive at once takes nothing from the heap; what it has made already counts.
+void keep_reused_storage(std::size_t size, long count);
 
 // For the containers of things that come and go with play.
 template <typename T>

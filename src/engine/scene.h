@@ -40,6 +40,9 @@ class Scene {
   // First live entity of the kind in creation order: the one entity of a kind a scene holds once.
   Entity* first(KindId kind) const;
 
+  // Room for this many entities of the kind at once, so that so many grow no list.
+  void expect(KindId kind, size_t count) { by_kind_[kind].reserve(count); }
+
   // Answers at_point and overlapping for the kind from a lookup by cell (`cell` units square)
   // instead of a walk of the kind: for a kind with many entities asked about often.
   void index_by_cell(KindId kind, double cell);

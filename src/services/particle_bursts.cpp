@@ -211,4 +211,11 @@ std::span<const ParticleKind* const> particle_kinds() {
   return kKinds;
 }
 
+void keep_burst_room(int bursts) {
+  keep_reused_storage(sizeof(particle_burst), bursts);
+  for (const ParticleKind* kind : kKinds) {
+    keep_reused_storage(static_cast<size_t>(kind->count) * sizeof(Particle), bursts);
+  }
+}
+
 }  // namespace bonbonia

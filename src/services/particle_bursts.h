@@ -25,5 +25,7 @@ void show_some_star_sprinkles(Game& game, double x, double y);
 
 // Every kind of burst above, for readying their pictures at the sizes they are drawn at.
 std::span<const ParticleKind* const> particle_kinds();
+// Room in reused storage for this many bursts of every kind alive at once.
+void keep_burst_room(int bursts);
 
 }  // namespace bonbonia
