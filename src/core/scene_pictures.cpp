@@ -27,10 +27,9 @@ bool ScenePictures::before_drawing(const Game& game, Canvas& canvas) {
   if (!board && still_) still_->forget();
   canvas.start_scene(scene_sprite_sheets(loaded_for_), board);
   if (board) {
-    // Every block picture, as the cleared ones shrink away; blocks fade as well.
-    SpriteDraw blocks[2];
-    blocks[1].alpha = 0.5;
-    canvas.ready_scales(sprites::match_items, blocks, shrink_scales());
+    // Every block picture, as the cleared ones shrink away.
+    const SpriteDraw block;
+    canvas.ready_scales(sprites::match_items, std::span(&block, 1), shrink_scales());
     for (const ParticleKind* kind : particle_kinds()) {
       const ParticleSizes sizes = drawn_sizes(*kind);
       canvas.ready_sizes(*kind->picture, life_looks(*kind), sizes.smallest, sizes.largest);

@@ -8,9 +8,8 @@
 namespace bonbonia {
 namespace {
 
-constexpr int kPageSize = 512;
-// 16 MB of pages.
-constexpr int kPages = 16;
+// 24 MB of pages at most.
+constexpr size_t kPages = 24;
 // Far more than the pages can hold, so that a search finds a free slot soon.
 constexpr size_t kEntries = 1 << 14;
 // Slots looked at for one copy: a copy is kept within this many of where its search starts.
@@ -47,6 +46,7 @@ ScaledCopies::Copy ScaledCopies::find(const void* source, SDL_Surface* pixels, i
     if (live(e)) {
       if (e.source == source && e.sx == sx && e.sy == sy && e.sw == sw && e.sh == sh && e.w == w &&
           e.h == h && e.way == way) {
+        pages_[e.page].used = ++clock_;
         return {pages_[e.page].texture, e.x, e.y};
       }
       continue;
@@ -79,56 +79,68 @@ ScaledCopies::Copy ScaledCopies::find(const void* source, SDL_Surface* pixels, i
   return {pages_[page].texture, x, y};
 }
 
-int ScaledCopies::place(int way, int w, int h, int& x, int& y) {
-  auto fits = [&](Page& p) {
-    if (p.x + w > kPageSize || h > p.shelf_h) {
-      // A new shelf below, as tall as this copy.
-      if (p.shelf_y + p.shelf_h + h > kPageSize) return false;
-      p.shelf_y += p.shelf_h;
-      p.shelf_h = h;
-      p.x = 0;
-    }
-    x = p.x;
-    y = p.shelf_y;
-    p.x += w;
+bool ScaledCopies::fit(Page& page, int w, int h, int& x, int& y) {
+  const int height = (h + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (int i = 0; i < page.shelves; ++i) {
+    Shelf& shelf = page.shelf[i];
+    if (shelf.h != height || shelf.x + w > kPageSize) continue;
+    x = shelf.x;
+    y = shelf.y;
+    shelf.x += w;
     return true;
-  };
+  }
+  if (page.bottom + height > kPageSize || page.shelves == static_cast<int>(page.shelf.size())) {
+    return false;
+  }
+  page.shelf[page.shelves++] = Shelf{page.bottom, height, w};
+  x = 0;
+  y = page.bottom;
+  page.bottom += height;
+  return true;
+}
+
+int ScaledCopies::place(int way, int w, int h, int& x, int& y) {
   for (size_t i = 0; i < pages_.size(); ++i) {
-    if (pages_[i].way == way && fits(pages_[i])) return static_cast<int>(i);
+    if (pages_[i].way == way && fit(pages_[i], w, h, x, y)) {
+      pages_[i].used = ++clock_;
+      return static_cast<int>(i);
+    }
   }
   int page = -1;
   if (pages_.size() < kPages) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, kPageSize, kPageSize);
     if (texture) {
-      pages_.push_back(Page{texture, way, 1, 0, 0, 0, ++clock_});
+      pages_.emplace_back();
+      pages_.back().texture = texture;
+      pages_.back().way = way;
       page = static_cast<int>(pages_.size()) - 1;
     }
   }
-  if (page < 0) page = reuse_oldest(way);
-  if (page < 0 || !fits(pages_[page])) return -1;
+  if (page < 0) page = reuse_least_used(way);
+  if (page < 0 || !fit(pages_[page], w, h, x, y)) return -1;
+  pages_[page].used = ++clock_;
   return page;
 }
 
-int ScaledCopies::reuse_oldest(int way) {
-  int oldest = -1;
-  // The way's own oldest page, or failing that the oldest of all.
-  for (int pass = 0; pass < 2 && oldest < 0; ++pass) {
+int ScaledCopies::reuse_least_used(int way) {
+  int least = -1;
+  // The way's own page drawn from longest ago, or failing that any page's.
+  for (int pass = 0; pass < 2 && least < 0; ++pass) {
     for (size_t i = 0; i < pages_.size(); ++i) {
       if (pass == 0 && pages_[i].way != way) continue;
-      if (oldest < 0 || pages_[i].started < pages_[oldest].started) oldest = static_cast<int>(i);
+      if (least < 0 || pages_[i].used < pages_[least].used) least = static_cast<int>(i);
     }
   }
-  if (oldest < 0) return -1;
-  reset(pages_[oldest]);
-  pages_[oldest].way = way;
-  return oldest;
+  if (least < 0) return -1;
+  reset(pages_[least]);
+  pages_[least].way = way;
+  return least;
 }
 
 void ScaledCopies::reset(Page& page) {
   ++page.generation;
-  page.shelf_y = page.shelf_h = page.x = 0;
-  page.started = ++clock_;
+  page.bottom = page.shelves = 0;
 }
 
 void ScaledCopies::forget(const void* source) {

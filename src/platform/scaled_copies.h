@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,19 +31,27 @@ class ScaledCopies {
   };
   // Part `src` of `pixels` (ARGB8888, the pixels of the picture known as `source`) stretched
   // smoothly to w x h, in a page drawn `way`. The pages of a way are reused, oldest first, once
-  // as many as are allowed are full.
+  // as many as are allowed are full: the one drawn from longest ago first.
   Copy find(const void* source, SDL_Surface* pixels, int sx, int sy, int sw, int sh, int w, int h,
             int way);
   // Forgets every copy of the picture, before its pixels go.
   void forget(const void* source);
 
  private:
+  // A row of copies of one height class, filled from the left.
+  struct Shelf {
+    int y = 0, h = 0, x = 0;
+  };
+  static constexpr int kPageSize = 512;
+  static constexpr int kShelfStep = 8;  // shelf heights are multiples of this
   struct Page {
     SDL_Texture* texture = nullptr;
     int way = 0;
-    uint32_t generation = 1;              // copies made in an earlier use of the page are stale
-    int shelf_y = 0, shelf_h = 0, x = 0;  // where the next copy goes: along the current shelf
-    uint64_t started = 0;                 // when its current use began
+    uint32_t generation = 1;  // copies made in an earlier use of the page are stale
+    uint64_t used = 0;        // when a copy in it was last asked for
+    int bottom = 0;           // below the last shelf
+    int shelves = 0;
+    std::array<Shelf, kPageSize / kShelfStep> shelf{};
   };
   struct Entry {
     const void* source = nullptr;  // null: free (or forgotten)
@@ -58,8 +67,10 @@ class ScaledCopies {
   // A page of the way with room for w x h, and where; a new page or the way's oldest one reused
   // when none has room.
   int place(int way, int w, int h, int& x, int& y);
-  int reuse_oldest(int way);
+  int reuse_least_used(int way);
   void reset(Page& page);
+  // Room for w x h in the page, on a shelf of its height or a new one: false when full.
+  static bool fit(Page& page, int w, int h, int& x, int& y);
 
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;         // at most kPages, made when first needed

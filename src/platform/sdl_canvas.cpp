@@ -357,10 +357,25 @@ void SdlCanvas::start_scene(std::span<const SpriteSheet* const> sheets, bool lay
     layer_ = nullptr;
   }
   preload(sheets);
+  plan_drawing(sheets);
 #if defined(__GLIBC__)
   // Freed pictures are large blocks the allocator may keep; handed back, the process shrinks.
   malloc_trim(0);
 #endif
+}
+
+void SdlCanvas::plan_drawing(std::span<const SpriteSheet* const> sheets) {
+  // Each drawn once, plainly, on what the canvas draws on: the renderer plans a picture's copying
+  // the first time it is drawn, and allocates to, which the scene's first frames then need not.
+  // The scene's first frame covers it all.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, drawn_on_);
+  for (const SpriteSheet* sheet : sheets) {
+    const SpriteDraw plain{.x = static_cast<double>(sheet->origin_x),
+                           .y = static_cast<double>(sheet->origin_y)};
+    sprite(*sheet, 0, plain);
+  }
+  SDL_SetRenderTarget(renderer_, target);
 }
 
 void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {

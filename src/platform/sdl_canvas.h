@@ -73,6 +73,7 @@ class SdlCanvas final : public Canvas {
  private:
   // Readies the sets not yet made textures, decoding them on several threads at once.
   void preload(std::span<const SpriteSheet* const> sheets);
+  void plan_drawing(std::span<const SpriteSheet* const> sheets);
   struct SheetTexture {
     SDL_Texture* texture = nullptr;  // null: the PNG could not be loaded
     SDL_Surface* pixels = nullptr;   // ARGB8888, kept to scale from when the sheet is small

@@ -45,15 +45,18 @@ class PagedCopies : public ::testing::Test {
   SDL_Surface* red = solid(255, 0, 0);
   SDL_Surface* blue = solid(0, 0, 255);
   SDL_Surface* green = solid(0, 255, 0);
-  const int picture = 0, other = 0;  // stand for two pictures: only their addresses count
+  const int picture = 0;  // stands for a picture: only its address counts
+  const int others[3] = {};
 };
 
 TEST_F(PagedCopies, ACopyAskedForAgainShowsItsOwnPicture) {
   const Colour kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
   EXPECT_TRUE(near(drawn(copies->find(&picture, red, 0, 0, 64, 64, 200, 200, 1), 200), kRed));
-  // Far more copies of another picture than the pages hold: the first page is used again.
-  for (int size = 150; size < 250; ++size) {
-    ASSERT_NE(copies->find(&other, blue, 0, 0, 64, 64, size, size, 1).page, nullptr);
+  // Far more copies of other pictures than the pages hold: the first page is used again.
+  for (const int& other : others) {
+    for (int size = 150; size <= ScaledCopies::kLargest; ++size) {
+      ASSERT_NE(copies->find(&other, blue, 0, 0, 64, 64, size, size, 1).page, nullptr);
+    }
   }
   EXPECT_TRUE(near(drawn(copies->find(&picture, red, 0, 0, 64, 64, 200, 200, 1), 200), kRed));
   // Let go, and another picture made where it was: its copies are its own.
