@@ -41,8 +41,9 @@ constexpr size_t kWidthCacheSize = 1024;
 constexpr double kScaleSteps = 24;
 // Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
-// A sheet up to this size keeps its pixels, to scale its frames from: 2 MB.
-constexpr int kKeptPixels = 1 << 19;
+// A sheet whose frames are no larger than this square keeps its pixels, to scale its frames from:
+// the small pictures that grow, shrink and pulse in play.
+constexpr int kKeptFrame = 128;
 // A picture readied at every size it will be drawn at, when those take no more than this: 2 MB.
 constexpr size_t kReadiedSizesPixels = 1 << 19;
 constexpr SDL_Colour kGlyphOutline{30, 18, 36, 255};
@@ -430,7 +431,8 @@ const SdlCanvas::SheetTexture& SdlCanvas::add_sheet(const SpriteSheet& sheet, SD
   SheetTexture t;
   if (pixels) {
     t.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (t.texture && pixels->w * pixels->h <= kKeptPixels) {
+    if (t.texture && pixels->w / std::max(1, sheet.frames) <= kKeptFrame &&
+        pixels->h <= kKeptFrame) {
       t.pixels = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
     }
     SDL_FreeSurface(pixels);
