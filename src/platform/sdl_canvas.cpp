@@ -366,9 +366,8 @@ void SdlCanvas::start_scene(std::span<const SpriteSheet* const> sheets, bool lay
 }
 
 void SdlCanvas::plan_drawing(std::span<const SpriteSheet* const> sheets) {
-  // Each drawn once, plainly, on what the canvas draws on: the renderer plans a picture's copying
-  // the first time it is drawn, and allocates to, which the scene's first frames then need not.
-  // The scene's first frame covers it all.
+  // Each drawn once, plainly, on what the canvas draws on, which the scene's first frame covers:
+  // the renderer plans a picture's copying, and allocates, the first time it is drawn.
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, drawn_on_);
   for (const SpriteSheet* sheet : sheets) {
