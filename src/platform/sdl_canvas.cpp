@@ -39,7 +39,8 @@ constexpr size_t kWidthCacheSize = 1024;
 // growing picture meets the same sizes again rather than a new one in every frame, each a scaled
 // copy to make. A step is under 4 pixels on a block, and such sizes pass in motion.
 constexpr double kScaleSteps = 24;
-// Pictures drawn at another size than their own, kept in the sizes they were drawn at: 16 MB.
+// Pictures too large for the pages, drawn at another size than their own, kept in the sizes they
+// were drawn at: 16 MB.
 constexpr size_t kScaledCopyPixels = 4 << 20;
 // A sheet whose frames are no larger than this square keeps its pixels, to scale its frames from:
 // the small pictures that grow, shrink and pulse in play.

@@ -31,7 +31,9 @@ namespace bonbonia {
 // what it will draw on. Pictures load on first use unless readied when their scene starts; texts
 // are kept as textures so drawing the same text again costs one copy. Small pictures drawn turned
 // are turned once into a strip of angles, since the software renderer's turning copy is many times
-// a plain one.
+// a plain one; drawn at other sizes, they are scaled once per size into shared pages. A picture
+// drawn several ways has a twin for each, so that the software renderer, which plans its copying
+// for one way at a time, need not plan again on every switch.
 class SdlCanvas final : public Canvas {
  public:
   // Art is read from <asset_dir>/art, fonts from <asset_dir>/fonts. Fonts and the glyph strips
