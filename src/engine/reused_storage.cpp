@@ -77,13 +77,7 @@ void* take_reused_storage(std::size_t size) {
   if (size > kLargest || lists_gone) return ::operator new(size);
   const std::size_t bytes = step * kStep;
   FreeBlock*& head = lists.heads[step];
-  if (!head) {
-    // Each its own heap block, so that one given back after the lists are gone can be freed.
-    const long batch = std::max(kBatch, lists.made[step]);
-    lists.made[step] += batch;
-    for (long i = 1; i < batch; ++i) give_back_reused_storage(::operator new(bytes), bytes);
-    return ::operator new(bytes);
-  }
+  if (!head) keep_reused_storage(bytes, lists.made[step] + std::max(kBatch, lists.made[step]));
   FreeBlock* block = head;
   reveal(block, bytes);
   head = block->next;
@@ -94,6 +88,7 @@ void keep_reused_storage(std::size_t size, long count) {
   if (size > kLargest || lists_gone) return;
   const std::size_t step = step_of(size);
   const std::size_t bytes = step * kStep;
+  // Each its own heap block, so that one given back after the lists are gone can be freed.
   for (; lists.made[step] < count; ++lists.made[step]) {
     give_back_reused_storage(::operator new(bytes), bytes);
   }

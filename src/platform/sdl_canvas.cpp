@@ -386,15 +386,18 @@ void SdlCanvas::let_go(const SpriteSheet& sheet, const SheetTexture& t) {
     return true;
   });
   SDL_FreeSurface(t.pixels);
-  if (!t.texture) return;
-  // A later texture may be made at the same address: its scaled copies must not be these.
-  forget_scaled_copies(t.texture);
-  free_texture(t.texture);
+  if (t.texture) free_texture(t.texture);
 }
 
 void SdlCanvas::free_texture(SDL_Texture* texture) {
-  twins_.forget(texture);
+  // A later texture may be made at the same address: what was made from this must not be its.
+  forget_scaled_copies(texture);
   small_copies_.forget(texture);
+  free_drawn(texture);
+}
+
+void SdlCanvas::free_drawn(SDL_Texture* texture) {
+  twins_.forget(texture);
   SDL_DestroyTexture(texture);
 }
 
@@ -855,9 +858,7 @@ const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view tex
       return a.second.last_used < b.second.last_used;
     });
     for (TextLine& line : oldest->second.lines) {
-      if (!line.texture) continue;
-      forget_scaled_copies(line.texture);
-      free_texture(line.texture);
+      if (line.texture) free_texture(line.texture);
     }
     texts_.erase(oldest);
   }
@@ -942,9 +943,7 @@ SDL_Texture* SdlCanvas::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, i
     SDL_SetRenderTarget(renderer_, scaled);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    TextureTwins::apply(texture, kWhite, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, texture, &src, nullptr);
     SDL_SetRenderTarget(renderer_, target);
@@ -960,7 +959,7 @@ void SdlCanvas::forget_scaled_copies(SDL_Texture* texture) {
                     : scaled_copies_.begin();
   while (it != scaled_copies_.end() && (!texture || std::get<0>(it->first) == texture)) {
     if (it->second) {
-      free_texture(it->second);
+      free_drawn(it->second);
       scaled_pixels_ -= static_cast<size_t>(std::get<5>(it->first)) * std::get<6>(it->first);
     }
     it = scaled_copies_.erase(it);

@@ -170,8 +170,10 @@ class SdlCanvas final : public Canvas {
   // The sizes that draw at different pixel sizes like `look`, and the pixels of all their frames.
   static std::vector<double> one_per_size(const SpriteSheet& sheet, const SpriteDraw& look,
                                           std::span<const double> sizes, size_t& pixels);
-  // Frees the texture and its twins.
+  // Frees a picture's texture with everything made from it: its scaled copies and twins.
   void free_texture(SDL_Texture* texture);
+  // Frees a texture that is only drawn, a scaled copy, with its twins.
+  void free_drawn(SDL_Texture* texture);
   const SheetTexture& sheet_texture(const SpriteSheet& sheet);
   // Decodes the sheets' PNGs on several threads into `out` (null where one cannot be read).
   void decode(std::span<const SpriteSheet* const> sheets, std::vector<SDL_Surface*>& out) const;

@@ -88,9 +88,7 @@ SDL_Texture* TextureTwins::make_twin(SDL_Texture* texture) {
   if (!twin) return nullptr;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, twin);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  apply(texture, kWhite, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, target);
   SDL_SetTextureScaleMode(twin, scale);
