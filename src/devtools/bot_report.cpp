@@ -59,6 +59,7 @@ std::vector<LevelReport> summarise(const std::vector<BotResult>& results) {
       l.passed += r->passed;
       l.stars[std::clamp(r->stars, 0, 3)] += 1;
       l.stuck += r->stuck;
+      l.goals += r->goals;
       if (r->lesson >= 0) l.lessons = std::max(l.lessons, 0) + r->lesson;
       if (!r->passed) {
         l.lost_moves += r->ended == "moves";
@@ -84,7 +85,7 @@ std::vector<LevelReport> summarise(const std::vector<BotResult>& results) {
 void write_csv(const std::vector<LevelReport>& levels, std::ostream& out) {
   out << "level,kind,runs,passed,pass_rate,pass_low95,pass_high95,stars0,stars1,stars2,stars3,"
          "three_star_rate,target,score_median,score_p90,median_to_target,left_median,stuck,"
-         "frames,seconds,lessons,lesson_rate,lost_moves,lost_time,lost_bomb,lost_luck\n";
+         "frames,seconds,lessons,lesson_rate,lost_moves,lost_time,lost_bomb,lost_luck,goals\n";
   for (const LevelReport& l : levels) {
     out << l.level << ',' << l.kind << ',' << l.runs << ',' << l.passed << ','
         << format("%.4f,%.4f,%.4f", l.pass_rate, l.pass_low, l.pass_high) << ',' << l.stars[0]
@@ -95,7 +96,7 @@ void write_csv(const std::vector<LevelReport>& levels, std::ostream& out) {
         << format("%.1f", l.left_median) << ',' << l.stuck << ',' << l.frames << ','
         << format("%.3f", l.seconds) << ',' << l.lessons << ','
         << (l.lessons >= 0 ? format("%.4f", l.lesson_rate()) : "") << ',' << l.lost_moves << ','
-        << l.lost_time << ',' << l.lost_bomb << ',' << l.lost_luck << '\n';
+        << l.lost_time << ',' << l.lost_bomb << ',' << l.lost_luck << ',' << l.goals << '\n';
   }
 }
 

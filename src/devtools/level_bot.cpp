@@ -39,8 +39,8 @@ constexpr std::array<double, 5> kSpecialPromise{0, 250, 250, 700, 350};
 constexpr double kNextMoveShare = 0.5;
 // A match of a colour goal, to the goals policy: worth more than any line's points.
 constexpr double kGoalMatch = 3000;
-// The casual player sees each swap that makes a line with this chance, and takes one of the
-// best few it saw, weighted by their estimates.
+// The casual player sees the best swap and each other swap that makes a line with this chance,
+// and takes one of the best few it saw, weighted by their estimates.
 constexpr double kCasualSees = 0.5;
 constexpr size_t kCasualChoices = 3;
 constexpr int kFramesPerSecond = 60;
@@ -512,7 +512,8 @@ bool colour_goals_met(const GameState& s) {
 
 // What the bot saw of one attempt: whether it showed its tutorial's lesson, and which bombs a
 // line could have reached while they could still be defused (a swap at a count of 1 sets the
-// bomb off whatever its lines take).
+// bomb off whatever its lines take). The combos of level 11 are a multiball or a nine-block on
+// the board, or two specials swapped together.
 class Watch {
  public:
   explicit Watch(int level) : level_(level) {}
@@ -524,6 +525,7 @@ class Watch {
     const int crates = v.count([](const Cell& x) { return x.crate; });
     crate_opened_ = crate_opened_ || crates < crates_;
     crates_ = crates;
+    combo_ = combo_ || v.count([](const Cell& x) { return x.special >= 3; }) > 0;
     seconds_ = std::max(seconds_, s.level_time);
     int lowest = kNoBomb;
     for (int c = 0; c < v.across(); ++c) {
@@ -615,7 +617,7 @@ const Move& casual_choice(const std::vector<Move>& moves, std::mt19937& choices)
   std::bernoulli_distribution sees(kCasualSees);
   for (const Move& m : moves) {
     if (m.value <= 0 || n == seen.size()) break;
-    if (!sees(choices)) continue;
+    if (n > 0 && !sees(choices)) continue;  // the best swap catches the eye
     seen[n++] = &m;
     total += m.value;
   }
@@ -765,6 +767,8 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
   if (!result.stuck) {
     result.ended = s.bomb_exploded ? "bomb" : s.level_time == 0 ? "time" : "moves";
   }
+  result.goals = !s.bomb_exploded && colour_goals_met(s) &&
+                 s.level_collected_magic_blocks >= s.level_magic_blocks;
   result.lesson = watch.lesson(s, result.passed, result.ended);
   result.luck = !result.passed && watch.luck(s);
   result.stars = result.passed ? panel->number_of_stars : 0;

@@ -56,6 +56,11 @@ void start_button::on_release() {
 }
 
 void start_button::place_start_blocks() {
+  // A level that teaches bombs has them from the start, instead of the chance of one.
+  if (gs().level_start_bombs > 0) {
+    place_start_bombs(game(), gs().level_start_bombs);
+    return;
+  }
   if (game().random().range(0, 1) == 0) {
     pick_a_bomb_block_start(game());
   } else {
