@@ -235,9 +235,10 @@ TEST(BotCommand, OutputsThatCannotBeWrittenFailAtOnce) {
     const ChartWriter chart = [&](const std::vector<LevelReport>&, const std::string&,
                                   const std::string&) { return ++charts > 0; };
     EXPECT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, chart), 2) << c.value;
-    EXPECT_EQ(err.str().rfind("bonbonia: cannot write ", 0), 0u) << err.str();
-    EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1) << err.str();
-    EXPECT_EQ(err.str().find("runs"), std::string::npos) << "no progress bar: nothing played";
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind("bonbonia: cannot write ", 0), 0u) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(said.find("runs"), std::string::npos) << "no progress bar: nothing played";
     EXPECT_EQ(charts, 0);
   }
 }
