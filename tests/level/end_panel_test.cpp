@@ -263,6 +263,36 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
   }
 }
 
+// A loss saves nothing, so Retry needs no wait for the results: a release as soon as the button
+// shows (the frame after the panel lands) restarts the level on the frame after it.
+TEST(EndPanel, ALostAttemptsRetryActsOnTheFrameAfterItsRelease) {
+  struct Case {
+    const char* what;
+    void (*lose)(TestGame&);
+    double retry_x;
+  };
+  const Case cases[] = {
+      {"last move, beside the offer", [](TestGame& t) { end_on_last_move(t, 500); }, kPanelX + 95},
+      {"bomb, the single button", [](TestGame& t) { t.state().bomb_exploded = 1; }, kPanelX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t(16, testing::level_file(kLevels));
+    t.play_level(1);
+    c.lose(t);
+    ASSERT_TRUE(t.scenario().until_entities("exists", "EndoflevelButton", 400));
+    t.scenario().tap(c.retry_x, kButtonY);
+    ASSERT_EQ(panel(t)->results_in, 0);
+    EXPECT_EQ(button_at(t, c.retry_x)->msg_txt, "Retry");
+    EXPECT_EQ(button_at(t, c.retry_x)->timer_left(0), 1);
+    t.scenario().frames(1);
+    EXPECT_EQ(t.scene().count(kind_lvl_over), 0);
+    EXPECT_EQ(t.game().scene_name(), "level1_room");
+    EXPECT_EQ(t.game().scene_frame(), 0);
+    EXPECT_EQ(t.state().current_level, 1);
+  }
+}
+
 TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   TestGame t(16, testing::level_file(kLevels));
   t.play_level(7);  // moves and seconds
