@@ -94,6 +94,12 @@ void DesktopServices::analytics_event(std::string_view category, std::string_vie
       nlohmann::json{{"kind", "event"}, {"category", category}, {"action", action}}.dump());
 }
 
+// With adverts off none loads, so none is ever ready: nothing is counted as shown and the end
+// panel's button never waits for one.
+void DesktopServices::load_interstitial() {
+  if (adverts_visible()) RecordingServices::load_interstitial();
+}
+
 void DesktopServices::show_interstitial() {
   const int before = record().interstitials_shown;
   RecordingServices::show_interstitial();

@@ -52,6 +52,7 @@ class DesktopServices : public RecordingServices {
   void show_leaderboard_screen() override;
   void analytics_screen(std::string_view name) override;
   void analytics_event(std::string_view category, std::string_view action) override;
+  void load_interstitial() override;
   void show_interstitial() override;
   void share(std::string_view text, std::string_view link, int activity) override;
   void schedule_notification(const NotificationRecord& n) override;

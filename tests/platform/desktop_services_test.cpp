@@ -128,8 +128,10 @@ TEST(DesktopServices, AdvertsShowInAWindowUnlessSwitchedOffAndHeadlessOnlyOnAPho
     EXPECT_EQ(s.banner_visible(), c.visible) << c.ads << c.headless;
     s.load_interstitial();
     s.update(RecordingServices::kBannerLoadFrames + RecordingServices::kInterstitialLoadFrames);
+    EXPECT_EQ(s.interstitial_status(), c.visible ? "ready" : "none");
     s.show_interstitial();
     EXPECT_EQ(s.interstitial_up(), c.visible);
+    EXPECT_EQ(s.record().interstitials_shown, c.visible ? 1 : 0);
   }
 }
 
