@@ -497,6 +497,10 @@ int main(int argc, char** argv) {
   }
   catch_stop_signals();
   const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
+  if (windowed && !display_reachable()) {
+    std::cerr << "no display: use --headless or set DISPLAY\n";
+    return 2;
+  }
   if (windowed) choose_window_renderer();
   SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;

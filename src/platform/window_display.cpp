@@ -54,7 +54,18 @@ std::optional<bool> sends_away(Uint8 event) {
   }
 }
 
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
 }  // namespace
+
+bool display_reachable() {
+  const std::string_view system = SDL_GetPlatform();
+  if (system == "Windows" || system == "Mac OS X") return true;  // a window layer is always there
+  return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+}
 
 WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts) {
   const SDL_Point size = initial_size();

@@ -15,6 +15,11 @@ namespace bonbonia {
 
 class SdlCanvas;
 
+// Whether a window can be shown: a display is named (DISPLAY or WAYLAND_DISPLAY), or SDL is told
+// which video driver to use. Without either, SDL would try Wayland (with its warnings), fall back
+// to a driver that draws nowhere, and the game would run unseen.
+bool display_reachable();
+
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
 // and touch turned into pointer events in canvas units. The canvas is drawn at its own size into
 // a picture that is scaled to the window once a frame: a software renderer would otherwise scale

@@ -18,8 +18,10 @@ struct RunResult {
   std::string output;  // standard output and error together
 };
 
-RunResult run(const std::string& arguments) {
-  const std::string command = std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
+// `environment` goes before the binary: "env -u DISPLAY", say.
+RunResult run(const std::string& arguments, const std::string& environment = "") {
+  const std::string command =
+      environment + " " + std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 512> buffer;
@@ -69,6 +71,22 @@ TEST(CommandLine, ABadOptionOrValueIsOneLineAndExitTwo) {
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
   }
+}
+
+// Without a display a window run would go on unseen: it stops at once instead.
+TEST(CommandLine, AWindowWithoutADisplayStopsAtOnceWithOneLine) {
+  testing::TempDir dir;
+  const std::string no_display =
+      "timeout -s KILL 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  for (const std::string& args :
+       {"--data-dir " + dir.path(),
+        "--replay " + std::string(BONBONIA_SOURCE_DIR) + "/tests/devtools/replays/level1.replay"}) {
+    const RunResult r = run(args, no_display);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.output, "no display: use --headless or set DISPLAY\n") << args;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // nothing started, nothing written
+  EXPECT_EQ(run("--headless --frames 1", no_display).status, 0);
 }
 
 TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
