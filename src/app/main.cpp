@@ -21,6 +21,7 @@
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
 #include "engine/drawn_frame.h"
+#include "platform/alsa_messages.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
@@ -223,6 +224,7 @@ bool save_recording(const Recording& r, const std::string& path) {
 int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
+  if (!o.debug_log) drop_alsa_messages();
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
@@ -448,7 +450,9 @@ int main(int argc, char** argv) {
       ->check(kDecimal)
       ->check(CLI::Range(0, 1))
       ->capture_default_str();
-  app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
+  app.add_flag("--debug-log", o.debug_log,
+               "Print the developer's debug log, and the sound library's own messages, to "
+               "standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
   CLI::Option* scramble =

@@ -89,6 +89,20 @@ TEST(CommandLine, AWindowWithoutADisplayStopsAtOnceWithOneLine) {
   EXPECT_EQ(run("--headless --frames 1", no_display).status, 0);
 }
 
+// Without a sound card ALSA writes eight lines of its own: only the debug log lets them through.
+TEST(CommandLine, TheSoundLibrarysComplaintsNeedTheDebugLog) {
+  testing::TempDir dir;
+  const std::string window = "timeout -s KILL 60 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa";
+  const std::string args = "--frames 30 --data-dir " + dir.path();
+  const RunResult quiet = run(args, window);
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("ALSA lib"), std::string::npos) << quiet.output;
+  if (quiet.output.find("no sound: ALSA") == std::string::npos) GTEST_SKIP() << "a sound card";
+  EXPECT_EQ(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 1) << quiet.output;
+  const RunResult told = run(args + " --debug-log", window);
+  EXPECT_NE(told.output.find("ALSA lib"), std::string::npos) << told.output;
+}
+
 TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
   testing::TempDir dir;
   const std::string png = dir.path() + "/out.png";
