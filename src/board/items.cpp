@@ -291,7 +291,7 @@ void items::on_draw(Canvas& canvas) {
   if (gs().debugmode == 1) {
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kWhite, false);
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kBlack, true);
-    canvas.text(Label().add(id()).view(), x - 1, y + 32,
+    canvas.text(Label().add(id()).view(), x, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
 }
