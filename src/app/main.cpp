@@ -427,8 +427,14 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Bonbonia, a match-three puzzle game."};
   app.footer(
-      "Progress is kept in $XDG_DATA_HOME/bonbonia/ (~/.local/share/bonbonia/ when\n"
-      "XDG_DATA_HOME is not set); --data-dir DIR keeps it in DIR instead.");
+      "How to play:\n"
+      "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
+      "  Reach the target score before the moves or seconds run out.\n"
+      "  Escape opens the level's settings, goes back from the map and quits from the menu.\n"
+      "  F9 in a level saves a screenshot (screen01.png, screen02.png, ...).\n"
+      "\n"
+      "Progress and screenshots are kept in $XDG_DATA_HOME/bonbonia/ (~/.local/share/bonbonia/\n"
+      "when XDG_DATA_HOME is not set); --data-dir DIR keeps them in DIR instead.");
   app.add_flag("--headless", o.headless, "Run with no window and no sound, as fast as possible");
   app.add_option("--frames", o.frames, "Stop after this many frames")
       ->check(kDecimal)

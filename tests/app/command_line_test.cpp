@@ -47,11 +47,13 @@ std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
   return {be32(16), be32(20)};
 }
 
-TEST(CommandLine, HelpListsTheOptionsAndWhereProgressIsKept) {
+TEST(CommandLine, HelpListsTheOptionsHowToPlayAndWhereProgressIsKept) {
   const RunResult r = run("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* text : {"--headless", "--frames", "--seed", "--screenshot", "--data-dir",
-                           "--script", "--version", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
+  for (const char* text :
+       {"--headless", "--frames", "--seed", "--screenshot", "--data-dir", "--script", "--version",
+        "How to play", "Drag a sweet onto a neighbour", "Escape", "F9", "screen01.png",
+        "Progress and screenshots are kept in", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
     EXPECT_NE(r.output.find(text), std::string::npos) << text;
   }
   const RunResult version = run("--version");
