@@ -32,6 +32,7 @@
 #include "platform/sdl_system.h"
 #include "platform/stop_signals.h"
 #include "platform/window_display.h"
+#include "platform/window_place.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
 
@@ -250,7 +251,7 @@ int run_window(Options o) {
     audio.add_sound_file(
         tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
   }
-  WindowDisplay display(game.config().asset_dir, font_table());
+  WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
   FrameClock clock;
   FpsMeter fps;
@@ -266,6 +267,7 @@ int run_window(Options o) {
   ScenePictures pictures(&still);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
+    keep_window_place(game.storage, display.place());
     if (!recording_on) return 0;
     recorder.finish();
     return save_recording(recording, o.record) ? 0 : 1;

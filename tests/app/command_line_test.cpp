@@ -105,6 +105,20 @@ TEST(CommandLine, TheSoundLibrarysComplaintsNeedTheDebugLog) {
   EXPECT_NE(told.output.find("ALSA lib"), std::string::npos) << told.output;
 }
 
+// The window opens where the last run left it, and the place is kept again when it closes.
+TEST(CommandLine, AWindowRunKeepsTheWindowsPlaceInTheDataFolder) {
+  testing::TempDir dir;
+  const std::string place = dir.path() + "/window.ini";
+  const std::string window = "timeout -s KILL 60 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+  ASSERT_EQ(run("--frames 5 --data-dir " + dir.path(), window).status, 0);
+  EXPECT_NE(read_file(place).find("width=\"366\""), std::string::npos) << read_file(place);
+  dir.write("window.ini", "[window]\nx=10\ny=20\nwidth=400\nheight=700\n");
+  ASSERT_EQ(run("--frames 5 --data-dir " + dir.path(), window).status, 0);
+  for (const char* entry : {"x=\"10\"", "y=\"20\"", "width=\"400\"", "height=\"700\""}) {
+    EXPECT_NE(read_file(place).find(entry), std::string::npos) << entry << read_file(place);
+  }
+}
+
 TEST(CommandLine, HeadlessScreenshotIsA720By1280Png) {
   testing::TempDir dir;
   const std::string png = dir.path() + "/out.png";
