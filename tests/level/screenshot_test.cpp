@@ -17,6 +17,19 @@ namespace {
 
 using testing::TestGame;
 
+// Level 1 entered, with a headless screen to take pictures of.
+struct ScreenGame {
+  explicit ScreenGame(uint32_t seed) : t(seed) {
+    t.game().screen = &display.canvas();
+    t.enter_level(1);
+  }
+
+  SdlSystem sdl{true};
+  TestGame t;
+  HeadlessDisplay display{t.game().config().asset_dir, font_table()};
+  const std::filesystem::path dir{t.dir().path()};
+};
+
 // What the toasts up now say.
 std::vector<std::string> toasts(TestGame& t) {
   std::vector<std::string> out;
@@ -27,12 +40,9 @@ std::vector<std::string> toasts(TestGame& t) {
 }
 
 TEST(Screenshot, F9SavesTheFirstFreeNumberAndNeverOverwrites) {
-  SdlSystem sdl(true);
-  TestGame t(1);
-  HeadlessDisplay display(t.game().config().asset_dir, font_table());
-  t.game().screen = &display.canvas();
-  t.enter_level(1);
-  const std::filesystem::path dir = t.dir().path();
+  ScreenGame g(1);
+  TestGame& t = g.t;
+  const std::filesystem::path& dir = g.dir;
 
   ASSERT_TRUE(t.scenario().key("F9"));
   ASSERT_TRUE(t.scenario().key("F9"));
@@ -53,12 +63,9 @@ TEST(Screenshot, F9SavesTheFirstFreeNumberAndNeverOverwrites) {
 
 // F9 says what it did, for a moment, and the toast is never in a later picture.
 TEST(Screenshot, AToastNamesTheFileSavedOrSaysItWasNot) {
-  SdlSystem sdl(true);
-  TestGame t(3);
-  HeadlessDisplay display(t.game().config().asset_dir, font_table());
-  t.game().screen = &display.canvas();
-  t.enter_level(1);
-  const std::filesystem::path dir = t.dir().path();
+  ScreenGame g(3);
+  TestGame& t = g.t;
+  const std::filesystem::path& dir = g.dir;
 
   ASSERT_TRUE(t.scenario().key("F9"));
   EXPECT_EQ(toasts(t), std::vector<std::string>{"Screenshot saved: screen01.png"});
@@ -74,7 +81,7 @@ TEST(Screenshot, AToastNamesTheFileSavedOrSaysItWasNot) {
   // The toast's left end, where its shade would darken the board.
   const int x =
       360 - static_cast<int>(
-                display.canvas().text_width(font_medium, "Screenshot saved: screen01.png") / 2);
+                g.display.canvas().text_width(font_medium, "Screenshot saved: screen01.png") / 2);
   EXPECT_EQ(testing::pixel_at(first, x, 640), testing::pixel_at(second, x, 640));
   SDL_FreeSurface(first);
   SDL_FreeSurface(second);
