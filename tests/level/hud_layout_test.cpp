@@ -9,6 +9,7 @@
 #include "core/fonts.h"
 #include "level_test_support.h"
 #include "platform/headless_display.h"
+#include "platform/platform_test_pictures.h"
 #include "platform/sdl_system.h"
 
 namespace bonbonia {
@@ -19,6 +20,8 @@ using testing::TestGame;
 struct TextBox {
   std::string text;
   Box box;
+  double x = 0, y = 0;  // how a text was drawn, to draw it again
+  TextStyle style{};
 };
 
 // Draws nothing; keeps the area each text covers, measured by a real canvas.
@@ -47,7 +50,7 @@ class MeasuringCanvas final : public Canvas {
     const double top = style.valign == VAlign::top      ? y
                        : style.valign == VAlign::middle ? y - h / 2
                                                         : y - h;
-    boxes.push_back({std::string(t), Box{left, top, left + w, top + h}});
+    boxes.push_back({std::string(t), Box{left, top, left + w, top + h}, x, y, style});
   }
   double text_width(int font, std::string_view t) override { return fonts_.text_width(font, t); }
   double text_height(int font, std::string_view t) override { return fonts_.text_height(font, t); }
@@ -103,6 +106,59 @@ class Measured : public ::testing::Test {
             << '"' << texts[i].text << "\" and \"" << texts[j].text << '"';
       }
     }
+  }
+
+  // As expect_apart, but two lines set closer than the font's line box (which holds its
+  // tallest accents and deepest descenders) are apart as long as their letters keep a pixel
+  // between them.
+  void expect_letters_apart(const std::vector<TextBox>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(texts[i].box.overlaps(texts[j].box) && letters_touch(texts[i], texts[j]))
+            << '"' << texts[i].text << "\" and \"" << texts[j].text << '"';
+      }
+    }
+  }
+
+  // Draws each text alone, white on black, and looks for a pixel of one beside or on one of
+  // the other.
+  bool letters_touch(const TextBox& a, const TextBox& b) {
+    const SDL_Rect area{
+        static_cast<int>(std::min(a.box.left, b.box.left)) - 1,
+        static_cast<int>(std::min(a.box.top, b.box.top)) - 1,
+        static_cast<int>(std::max(a.box.right, b.box.right) - std::min(a.box.left, b.box.left)) + 3,
+        static_cast<int>(std::max(a.box.bottom, b.box.bottom) - std::min(a.box.top, b.box.top)) +
+            3};
+    const std::vector<bool> first = ink(a, area), second = ink(b, area);
+    for (int y = 1; y + 1 < area.h; ++y) {
+      for (int x = 1; x + 1 < area.w; ++x) {
+        if (!second[y * area.w + x]) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (first[(y + dy) * area.w + x + dx]) return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+
+  std::vector<bool> ink(const TextBox& t, const SDL_Rect& area) {
+    Canvas& canvas = display_.canvas();
+    canvas.clear(kBlack);
+    TextStyle white = t.style;
+    white.colour = kWhite;
+    canvas.text(t.text, t.x, t.y, white);
+    SDL_Surface* picture = display_.surface();
+    std::vector<bool> lit(static_cast<size_t>(area.w * area.h));
+    for (int y = 0; y < area.h; ++y) {
+      for (int x = 0; x < area.w; ++x) {
+        const int px = area.x + x, py = area.y + y;
+        if (px < 0 || py < 0 || px >= picture->w || py >= picture->h) continue;
+        lit[y * area.w + x] = testing::pixel_at(picture, px, py) != Colour{0, 0, 0, 255};
+      }
+    }
+    return lit;
   }
 
  private:
@@ -171,7 +227,9 @@ TEST_F(Measured, EveryHelpCardsTextsStayOnTheCardAndApart) {
     EXPECT_GE(texts.size(), 4u);
     // The card's face, inside its rim.
     expect_inside(texts, Box{card->x - 330, card->y - 133, card->x + 330, card->y + 120});
-    expect_apart(texts);
+    // The bomb row under the cherry row sets its lines 20 apart, closer than the small font's
+    // line box.
+    expect_letters_apart(texts);
   }
 }
 
