@@ -23,8 +23,8 @@ const SpriteSheet seconds{"seconds", "seconds.png", 1, 120, 56, 0, 0};
 const SpriteSheet three_stars{"three_stars", "three_stars.png", 6, 150, 64, 75, 32};
 const SpriteSheet start_button{"start_button", "start_button.png", 1, 320, 120, 160, 58};
 
-const SpriteSheet scorebar{"scorebar", "scorebar.png", 1, 240, 112, 120, 60};
-const SpriteSheet star_score{"star_score", "star_score.png", 12, 48, 48, 24, 24};
+const SpriteSheet scorebar{"scorebar", "scorebar.png", 2, 236, 96, 118, 60};
+const SpriteSheet star_score{"star_score", "star_score.png", 12, 44, 44, 22, 22};
 const SpriteSheet niceone{"niceone", "niceone.png", 1, 560, 150, 280, 75};
 const SpriteSheet sweetscore{"sweetscore", "sweetscore.png", 1, 680, 150, 340, 75};
 const SpriteSheet scrumpy{"scrumpy", "scrumpy.png", 1, 560, 160, 280, 80};
@@ -44,10 +44,10 @@ const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
 const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
 
 // In-level HUD and help cards
-const SpriteSheet TargetScore{"TargetScore", "TargetScore.png", 1, 120, 44, 70, 7};
+const SpriteSheet TargetScore{"TargetScore", "TargetScore.png", 1, 150, 40, 81, 5};
 const SpriteSheet Moves_show{"Moves_show", "Moves_show.png", 1, 150, 70, 100, 37};
 const SpriteSheet timeleft{"timeleft", "timeleft.png", 1, 150, 70, 100, 35};
-const SpriteSheet number_stars{"number_stars", "number_stars.png", 1, 110, 44, 67, 8};
+const SpriteSheet number_stars{"number_stars", "number_stars.png", 1, 120, 40, 73, 5};
 const SpriteSheet main_score_total{"main_score_total", "main_score_total.png", 1, 220, 50, 110, 20};
 const SpriteSheet levelheader{"levelheader", "levelheader.png", 1, 300, 76, 150, 38};
 const SpriteSheet matchthese{"matchthese", "matchthese.png", 1, 240, 132, 120, 66};
@@ -71,16 +71,16 @@ const SpriteSheet medal_score{"medal_score", "medal_score.png", 1, 140, 150, 70,
 const SpriteSheet cityunlock{"cityunlock", "cityunlock.png", 1, 200, 120, 100, 60};
 const SpriteSheet EndoflevelButton{"EndoflevelButton", "EndoflevelButton.png", 1, 180, 84, 90, 42};
 const SpriteSheet coins_offer{"coins_offer", "coins_offer.png", 1, 180, 84, 90, 42};
-const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 110, 44, 67, 8};
+const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 150, 40, 88, 5};
 const SpriteSheet tweet{"tweet", "tweet.png", 2, 72, 72, 36, 36};
 const SpriteSheet facebook{"facebook", "facebook.png", 2, 72, 72, 36, 36};
 
 // Menus, settings and the city map
 const SpriteSheet mainheader{"mainheader", "mainheader.png", 4, 640, 220, 320, 110};
-const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 240, 250, 120, 125};
+const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 236, 222, 118, 99};
 const SpriteSheet show_settings{"show_settings", "show_settings.png", 8, 110, 110, 55, 55};
 const SpriteSheet showsettings_select{
-    "showsettings_select", "showsettings_select.png", 1, 660, 560, 330, 280};
+    "showsettings_select", "showsettings_select.png", 1, 712, 560, 356, 280};
 const SpriteSheet closesettings{"closesettings", "closesettings.png", 1, 220, 90, 110, 45};
 const SpriteSheet achievments{"achievments", "achievments.png", 2, 120, 64, 60, 32};
 const SpriteSheet settings{"settings", "settings.png", 6, 96, 96, 48, 48};

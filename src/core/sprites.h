@@ -30,7 +30,7 @@ extern const SpriteSheet three_stars;             // frames 3, 4, 5: one, two, t
 extern const SpriteSheet start_button;            // plain pill, the game draws the caption
 
 // Score bar, pop-ups and coins
-extern const SpriteSheet scorebar;    // its fill lies at (-88,-6)..(90,30) from the origin
+extern const SpriteSheet scorebar;    // its track lies at (-96,-2)..(96,24) from the origin
 extern const SpriteSheet star_score;  // frame 0 unlit, 11 lit, 1..10 lighting up
 extern const SpriteSheet niceone;
 extern const SpriteSheet sweetscore;

@@ -68,16 +68,19 @@ def headers():
 
 
 def help_bubble():
-    W, H = 240, 250
+    # The body is 186 tall, room for five lines of the bubble's text; its tail reaches down 26
+    # more, to just over the counter the bubble explains.
+    W, H = 236, 222
     defs = "\n".join([lin("bub", [(0, "#ffffff"), (1, "#ffeaf5")]), blur("psh", 5, 0.2)])
-    body = ('<path d="M30,14 H210 Q230,14 230,34 V196 Q230,216 210,216 H150 L120,244 L112,216 '
-            'H30 Q10,216 10,196 V34 Q10,14 30,14 Z" fill="#4a1040" opacity="0.3" '
-            'transform="translate(3,5)" filter="url(#psh)"/>'
-            '<path d="M30,14 H210 Q230,14 230,34 V196 Q230,216 210,216 H150 L120,244 L112,216 '
-            'H30 Q10,216 10,196 V34 Q10,14 30,14 Z" fill="url(#bub)" stroke="#ff5fa2" '
-            'stroke-width="6" stroke-linejoin="round"/>')
+    shape = ('M28,6 H208 Q228,6 228,26 V172 Q228,192 208,192 H158 L134,218 L128,192 '
+             'H28 Q8,192 8,172 V26 Q8,6 28,6 Z')
+    body = (f'<path d="{shape}" fill="#4a1040" opacity="0.3" transform="translate(3,4)" '
+            'filter="url(#psh)"/>'
+            f'<path d="{shape}" fill="url(#bub)" stroke="#ff5fa2" stroke-width="6" '
+            'stroke-linejoin="round"/>')
     return sheet("MainHelp", 1, W, H, defs, [body],
-                 f"Help bubble, {W}x{H}, origin at the centre (the game writes the text).")
+                 f"Help bubble, {W}x{H}, origin (118,99) at the middle of its body (the game "
+                 "writes the text).")
 
 
 def cog_path(cx, cy, r_out, r_in, teeth, rot):
@@ -106,19 +109,22 @@ def show_settings_cog():
 
 
 def settings_panel():
-    W, H = 660, 560
+    # Nearly the canvas's width: the switch's label, in the medium font, runs from 44 to 456
+    # and the switch itself to 680, both inside the face (24 to 696 on the canvas).
+    W, H = 712, 560
     defs = "\n".join([
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#fffaf2"), (1, "#ffeef6")]),
         blur("psh", 8, 0.1),
     ])
-    body = (f'<rect x="14" y="22" width="{W - 28}" height="{H - 30}" rx="50" fill="#5a1a46" '
+    body = (f'<rect x="10" y="22" width="{W - 20}" height="{H - 30}" rx="46" fill="#5a1a46" '
             'opacity="0.35" filter="url(#psh)"/>'
-            f'<rect x="8" y="8" width="{W - 16}" height="{H - 20}" rx="50" fill="url(#rim)"/>'
-            f'<rect x="26" y="26" width="{W - 52}" height="{H - 56}" rx="36" fill="url(#face)"/>'
+            f'<rect x="4" y="8" width="{W - 8}" height="{H - 20}" rx="46" fill="url(#rim)"/>'
+            f'<rect x="20" y="24" width="{W - 40}" height="{H - 52}" rx="32" fill="url(#face)"/>'
             f'<rect x="60" y="96" width="{W - 120}" height="4" rx="2" fill="#ffc2de"/>')
     return sheet("showsettings_select", 1, W, H, defs, [body],
-                 f"Settings panel, {W}x{H}, origin at the centre (the game writes the title).")
+                 f"Settings panel, {W}x{H}, origin at the centre (the game writes the title); its "
+                 "face lies 20 in from the sides.")
 
 
 def close_button():
