@@ -24,8 +24,9 @@ def sparkle(x, y, r, fill="#ffffff", rot=0, op=1):
 PANEL_W, PANEL_H = 680, 660
 
 
-def start_level():
-    W, H = PANEL_W, PANEL_H
+def panel_card(W, H):
+    """The level panels' card: a thick candy-pink rim with candy-cane dashes round a light,
+    dotted face. Returns its defs and its body."""
     defs = "\n".join([
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#fffaf2"), (1, "#ffeef6")]),
@@ -56,6 +57,12 @@ def start_level():
     # inner shadow under the top edge of the face
     p.append(f'<rect x="37" y="37" width="{W - 74}" height="{H - 78}" rx="30" fill="none" '
              'stroke="#e9a8c8" stroke-width="3" opacity="0.6"/>')
+    return defs, p
+
+
+def start_level():
+    W, H = PANEL_W, PANEL_H
+    defs, p = panel_card(W, H)
     return sheet("StartLevel", 1, W, H, defs, ["".join(p)],
                  f"Level start panel, {W}x{H}, origin at the centre.")
 
