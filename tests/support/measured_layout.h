@@ -16,6 +16,7 @@
 #include "engine/box.h"
 #include "engine/canvas.h"
 #include "engine/scene.h"
+#include "engine/text_lines.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
 
@@ -70,29 +71,11 @@ class MeasuringCanvas final : public Canvas {
   std::vector<TextBox> pictures;  // named by their sheets
 
  private:
-  // The lines a text is drawn in: at each "#", and greedily at spaces to fit `wrap` when that
-  // is positive, as the game's canvas breaks them.
   std::vector<std::string_view> broken(int font, std::string_view text, double wrap) {
     std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-      const size_t hash = text.find('#', start);
-      std::string_view rest = text.substr(start, hash == text.npos ? text.npos : hash - start);
-      while (wrap > 0 && fonts_.text_width(font, rest) > wrap) {
-        size_t cut = rest.npos, space = rest.find(' ');
-        while (space != rest.npos && fonts_.text_width(font, rest.substr(0, space)) <= wrap) {
-          cut = space;
-          space = rest.find(' ', space + 1);
-        }
-        if (cut == rest.npos) cut = space;
-        if (cut == rest.npos) break;
-        out.push_back(rest.substr(0, cut));
-        rest.remove_prefix(cut + 1);
-      }
-      out.push_back(rest);
-      if (hash == text.npos) return out;
-      start = hash + 1;
-    }
+    break_text_lines(
+        text, wrap, [&](std::string_view line) { return fonts_.text_width(font, line); }, out);
+    return out;
   }
 
   Canvas& fonts_;
