@@ -80,7 +80,7 @@ constexpr std::array<Achievement, 20> kAchievements{{
     {"Seventh City", "Complete level 126 in Candy Plaza"},
     {"Hidden Treat", "A treat kept for a later update"},
     {"First Win", "Win your first level"},
-    {"Last Candy", "Kept for the very last level"},
+    {"Last Candy", "Kept for a later update"},
 }};
 
 constexpr int kStarNotYet = 0;
