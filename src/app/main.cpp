@@ -16,6 +16,7 @@
 #include "core/fonts.h"
 #include "core/game.h"
 #include "core/scene_pictures.h"
+#include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
@@ -75,7 +76,16 @@ PlatformKind platform_kind(const std::string& name) {
 }
 
 OverlayFonts overlay_fonts() {
-  return OverlayFonts{.small = font_small, .medium = font_medium, .large = font_large};
+  return OverlayFonts{
+      .small = font_small, .medium = font_medium, .large = font_large, .title = font_myFont};
+}
+
+OverlayPictures overlay_pictures() {
+  return OverlayPictures{.screen = &sprites::service_panel,
+                         .box = &sprites::message_box,
+                         .ribbon = &sprites::messageendlevel_header,
+                         .button = &sprites::EndoflevelButton,
+                         .star = &sprites::star_score};
 }
 
 // Beside the binary in a build tree; under the data directory of the prefix once installed.
@@ -149,7 +159,7 @@ int run_script(const Options& o) {
   Game game(config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
-  DesktopOverlay overlay(services, overlay_fonts());
+  DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Scenario scenario(game, &display.canvas());
   scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   scenario.stop_when([] { return stop_signal() != 0; });
@@ -245,7 +255,7 @@ int run_window(Options o) {
   DesktopServices services(services_for(o, folder, /*headless=*/false));
   services.set_platform(platform_kind(o.platform));
   Game game(config_for(o, std::nullopt, folder), audio, &services);
-  DesktopOverlay overlay(services, overlay_fonts());
+  DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(

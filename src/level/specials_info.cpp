@@ -195,7 +195,7 @@ bool level_has_help_card(const GameState& s) {
 
 void specials_info::on_create() {
   set_sprite(&sprites::specials_info);
-  depth = -200;  // over everything, the start panel included
+  depth = -400;  // over everything in the scene: the panels, the settings button and its fan
   remove_my_banner(game());
 }
 

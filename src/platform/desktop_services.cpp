@@ -83,6 +83,11 @@ void DesktopServices::show_leaderboard_screen() {
   screen_ = Screen::leaderboard;
 }
 
+void DesktopServices::message_box(std::string_view title, std::string_view text) {
+  RecordingServices::message_box(title, text);
+  screen_ = Screen::message;
+}
+
 void DesktopServices::analytics_screen(std::string_view name) {
   RecordingServices::analytics_screen(name);
   log_analytics(nlohmann::json{{"kind", "screen"}, {"name", name}}.dump());

@@ -358,6 +358,35 @@ TEST(EndPanel, ThirtySecondsRestartTheClockAndTooFewCoinsOnlyWarn) {
   EXPECT_EQ(t.board().timer_left(5), 60);
 }
 
+// Drawn from the coins held at each frame, so coins that come in while the panel is up light
+// the offer at once.
+TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
+  TestGame t(19, testing::level_file(kLevels));
+  t.play_level(1);
+  end_on_last_move(t, 500);
+  until_results(t);
+  const Entity* offer = t.scene().first(kind_Coins_for_moves);
+  ASSERT_NE(offer, nullptr);
+  struct Case {
+    int coins;
+    const char* missing;  // the line under the offer, or null
+  };
+  const Case cases[] = {
+      {0, "Need 50 more coins"}, {49, "Need 1 more coin"}, {50, nullptr}, {120, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    t.state().coins = c.coins;
+    RecordingCanvas canvas;
+    const_cast<Entity*>(offer)->on_draw(canvas);
+    ASSERT_EQ(canvas.count_sheet("coins_offer"), 1);
+    EXPECT_EQ(canvas.pictures[0].alpha < 1, c.missing != nullptr);
+    EXPECT_TRUE(canvas.has_text("+5 Moves"));
+    EXPECT_TRUE(canvas.has_text("50 coins"));
+    EXPECT_EQ(canvas.texts.size(), c.missing ? 3u : 2u);
+    if (c.missing) EXPECT_TRUE(canvas.has_text(c.missing));
+  }
+}
+
 TEST(EndPanel, OnAPhoneAReadyAdvertIsShownAndTheButtonWaitsForIt) {
   TestGame t(18, testing::level_file(kLevels +
                                      std::string("[4]\nlevel_moves=5\nlevel_target_score=1000\n")));

@@ -1,6 +1,7 @@
 // The help card under the start panel: which levels get one, what it says, and how it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/specials_info.h"
@@ -173,6 +174,30 @@ TEST(HelpCard, StartSlidesItOutAndItsGoingBringsTheBannerUnlessBothLimitsRun) {
       EXPECT_FALSE(services_of(l.t).banner_shown);
     }
   }
+}
+
+// Level 72's card lies over the bottom-left corner where the settings button waits: the card,
+// and the rows it draws, come last in the frame, over the button and its open fan.
+TEST(HelpCard, TheCardIsDrawnOverEverythingElseInTheScene) {
+  CardLevel l(72, "level_moves=38\nlevel_time=120\nlevel_max_bomb_blocks=2\nlevel_max_crates=4\n");
+  ASSERT_NE(l.card(), nullptr);
+  const Entity* gear = l.t.scene().first(kind_settings);
+  ASSERT_NE(gear, nullptr);
+  l.t.scenario().tap(gear->x, gear->y);
+  l.t.scenario().frames(25);
+  ASSERT_EQ(l.t.scene().count(kind_sound), 1);  // the fan is open
+  RecordingCanvas canvas;
+  l.t.game().draw(canvas);
+  const auto& p = canvas.pictures;
+  const auto card =
+      std::find_if(p.begin(), p.end(), [](const auto& x) { return x.sheet == "specials_info"; });
+  ASSERT_NE(card, p.end());
+  for (auto after = card + 1; after != p.end(); ++after) {
+    EXPECT_TRUE(after->sheet == "item_background" || after->sheet == "match_items")
+        << after->sheet << " drawn over the card";
+  }
+  EXPECT_NE(std::find_if(p.begin(), card, [](const auto& x) { return x.sheet == "settings"; }),
+            card);
 }
 
 }  // namespace
