@@ -84,8 +84,8 @@ std::string result_line(const BotResult& r) {
   std::ostringstream out;
   out << r.level << ' ' << r.run << ' ' << r.kind << ' ' << r.passed << ' ' << r.stars << ' '
       << r.score << ' ' << r.target << ' ' << r.moves_left << ' ' << r.seconds_left << ' '
-      << r.swipes << ' ' << r.stuck << ' ' << r.ended << ' ' << r.lesson << ' ' << r.goals << ' ' << r.luck << ' '
-      << r.frames << ' ' << r.seconds;
+      << r.swipes << ' ' << r.stuck << ' ' << r.ended << ' ' << r.lesson << ' ' << r.goals << ' '
+      << r.luck << ' ' << r.frames << ' ' << r.seconds;
   return out.str();
 }
 

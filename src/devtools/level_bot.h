@@ -49,7 +49,7 @@ struct BotResult {
   int stuck = 0;               // the attempt was never judged within the frame limit
   std::string ended = "none";  // what ran out: "moves", "time" or "bomb"; "none" if never judged
   int lesson = -1;     // on a tutorial, 1 when the attempt showed its lesson, else 0; -1 elsewhere
-  int goals = 0;  // every goal but the score was met and no bomb went off
+  int goals = 0;       // every goal but the score was met and no bomb went off
   int luck = 0;        // lost to a bomb that no line could reach while it could be defused
   int64_t frames = 0;  // every frame simulated for it, lookahead included
   double seconds = 0;  // wall time it took

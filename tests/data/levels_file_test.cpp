@@ -28,7 +28,9 @@ TEST_F(ShippedLevels, EveryLevelIsASevenColumnBoardWithALimitAndAReachableTarget
     SCOPED_TRACE("level " + std::to_string(n));
     const std::string grid = ini.value(std::to_string(n), "level_grid").value_or("");
     EXPECT_TRUE(grid == "7x7" || grid == "7x8" || grid == "7x9") << grid;
-    if (number(n, "level_special_shape") != -1) EXPECT_EQ(grid, "7x8") << "cut shapes are 7x8";
+    if (number(n, "level_special_shape") != -1) {
+      EXPECT_EQ(grid, "7x8") << "cut shapes are 7x8";
+    }
     const int moves = number(n, "level_moves");
     const int seconds = number(n, "level_time");
     const int target = number(n, "level_target_score");
