@@ -100,7 +100,7 @@ def city_table(panel):
 
 
 def lesson_table(panel, about):
-    print("| tutorial | lesson | casual lesson (95 % interval) | casual pass | greedy lesson | lookahead lesson |")
+    print("| tutorial | what it teaches | casual lesson (95 % interval) | casual pass | greedy lesson | lookahead lesson |")
     print("|---:|---|---:|---:|---:|---:|")
     for n in sorted(TUTORIALS):
         c = panel["casual"][n]
