@@ -1,5 +1,7 @@
 #include "level/screenshot.h"
 
+#include <filesystem>
+
 #include "core/game.h"
 
 namespace bonbonia {
@@ -21,7 +23,15 @@ void save_developer_screenshot(Game& game) {
     return;
   }
   game.draw(*game.screen);
-  if (!game.screen->save_png(path)) game.log.line("screenshot failed: cannot write " + path);
+  // Like every file the game writes, it takes its name only once it is whole.
+  const std::string temp = temporary_path(path);
+  std::error_code ec;
+  const bool drawn = game.screen->save_png(temp);
+  if (drawn) std::filesystem::rename(temp, path, ec);
+  if (!drawn || ec) {
+    std::filesystem::remove(temp, ec);
+    game.log.line("screenshot failed: cannot write " + path);
+  }
 }
 
 }  // namespace bonbonia
