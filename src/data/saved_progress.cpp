@@ -26,7 +26,7 @@ struct Range {
 constexpr Range kFlag{0, 1};
 constexpr Range kStars{0, 3};
 constexpr Range kLevel{1, kLevelSlots - 1};
-constexpr Range kAmount{};
+constexpr Range kAmount{0, kMostAmount};
 
 std::string level_key(int n) {
   return "level" + std::to_string(n);
@@ -152,7 +152,7 @@ void save_gamelevel_info(Game& game, int next_level, int stars) {
 
 void save_coins(Game& game, int extra) {
   IniFile file = open_settings(game);
-  write_number(file, "coins", static_cast<double>(game.state.coins) + extra);
+  write_number(file, "coins", add_amount(game.state.coins, extra));
   store(game, file);
 }
 
