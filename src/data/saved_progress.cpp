@@ -33,12 +33,17 @@ std::string level_key(int n) {
 }
 
 // The file, with a log line when it is there but cannot be read: its entries read as defaults
-// and nothing is written to it (see IniFile).
+// and nothing is written to it (see IniFile). One the game wrote always holds entries, so one
+// without any is damaged (cut short, binary, another program's): it reads as new progress too.
 IniFile open_settings(Game& game) {
   IniFile file(game.storage, kSettingsFile);
   if (file.unreadable()) {
     game.log.line("Cannot read " + game.storage.writable_path(kSettingsFile) +
                   "; progress reads as new and is not saved.");
+  } else if (game.storage.has_writable_copy(kSettingsFile) &&
+             file.contents().entries(kSettingsSection).empty()) {
+    game.log.line(game.storage.writable_path(kSettingsFile) + " holds no [" +
+                  std::string(kSettingsSection) + "] entry; progress reads as new.");
   }
   return file;
 }
