@@ -9,13 +9,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/desktop_overlay.h"
 #include "engine/random.h"
+#include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
 #include "support/test_game.h"
 
