@@ -90,7 +90,7 @@ class SoakPlayer {
       if (k > 0) p_.frames(rng_.range(0, kMostFramesBetween));
       if (rng_.range(1, kTapOneIn) == 1) tap_something(totals);
       if (!in_play()) break;
-      swipe_somewhere(totals, k == 0);
+      swipe_somewhere(totals, k == 0 && rest());
     }
     const bool rested = !in_play() || come_to_rest();
     totals.frames += p_.t.game().frame() - start;
@@ -101,7 +101,8 @@ class SoakPlayer {
   }
 
  private:
-  // The first swipe of a burst starts from rest, so a special may be painted in first.
+  // A swipe from rest (the first of a burst, unless a start or a tap left the board settled
+  // with cells still to fill) may have a special painted in first.
   void swipe_somewhere(Totals& totals, bool at_rest) {
     int c = 0, r = 0;
     pick_cell(c, r);
