@@ -201,7 +201,9 @@ TEST(SaveKill, AStopDuringTheEndPanelKeepsTheWinAndAKillLeavesWholeFiles) {
       const std::string level = saved_value(dir.path(), "level");
       kills_before_the_save += level.empty();
       EXPECT_TRUE(level.empty() || level == "2") << level;
-      if (!level.empty()) EXPECT_EQ(saved_value(dir.path(), "level1"), "3/2100");
+      if (!level.empty()) {
+        EXPECT_EQ(saved_value(dir.path(), "level1"), "3/2100");
+      }
       const std::string coins = saved_value(dir.path(), "coins");
       EXPECT_TRUE(coins.empty() || coins == "0" || coins == "5" || coins == "10" || coins == "15")
           << coins;
