@@ -58,32 +58,35 @@ int wait_for(pid_t child, std::chrono::milliseconds limit) {
 }
 
 TEST(StopSignal, TermAndIntEndEveryModeWithTheShellsStatus) {
-  testing::TempDir dir;
+  testing::TempDir dir, first, second, third;
   dir.write("long.txt", "frames 100000000\n");
+  dir.write("long.replay",
+            "bonbonia replay 1\nversion 1\nseed 1\nlevel 0\nwritable 0\ndeveloper 0\n"
+            "services recording\nplatform other\nads 1\nend 1000000000 0000000000000000\n");
   const std::string frames = "1000000000";
   struct Case {
     std::vector<std::string> arguments;
     int signal;
     int status;
   };
+  // Each game on a folder of its own: they run side by side.
   const Case cases[] = {
       {{"--headless", "--frames", frames}, SIGTERM, 143},
-      {{"--headless", "--frames", frames, "--data-dir", dir.path()}, SIGINT, 130},
+      {{"--headless", "--frames", frames, "--data-dir", first.path()}, SIGINT, 130},
       // The window on SDL's dummy video driver (the suite's environment): the real-time loop.
-      {{"--data-dir", dir.path()}, SIGTERM, 143},
-      {{"--data-dir", dir.path()}, SIGINT, 130},
+      {{"--data-dir", second.path()}, SIGTERM, 143},
+      {{"--data-dir", third.path()}, SIGINT, 130},
       {{"--headless", "--script", dir.path() + "/long.txt"}, SIGTERM, 143},
       // A headless replay ran on, deaf to both.
       {{"--headless", "--replay", dir.path() + "/long.replay"}, SIGINT, 130},
   };
-  dir.write("long.replay",
-            "bonbonia replay 1\nversion 1\nseed 1\nlevel 0\nwritable 0\ndeveloper 0\n"
-            "services recording\nplatform other\nads 1\nend 1000000000 0000000000000000\n");
-  for (const Case& c : cases) {
-    const pid_t child = start(c.arguments);
-    std::this_thread::sleep_for(1500ms);  // well into its loop, even under the sanitizers
-    kill(child, c.signal);
-    EXPECT_EQ(wait_for(child, 3s), c.status) << c.arguments[0] << " " << c.arguments.size();
+  std::vector<pid_t> children;
+  for (const Case& c : cases) children.push_back(start(c.arguments));
+  std::this_thread::sleep_for(1500ms);  // well into their loops, even under the sanitizers
+  for (size_t k = 0; k < children.size(); ++k) kill(children[k], cases[k].signal);
+  for (size_t k = 0; k < children.size(); ++k) {
+    EXPECT_EQ(wait_for(children[k], 3s), cases[k].status)
+        << cases[k].arguments[0] << " " << cases[k].arguments.size();
   }
 }
 
