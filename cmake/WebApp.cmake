@@ -11,7 +11,7 @@ endforeach()
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp src/platform/web/*.cpp)
 add_executable(bonbonia_web ${WEB_SOURCES})
 set_target_properties(bonbonia_web PROPERTIES OUTPUT_NAME index SUFFIX .html)
-target_link_libraries(bonbonia_web PRIVATE bonbonia_game bonbonia_platform)
+target_link_libraries(bonbonia_web PRIVATE bonbonia_runners bonbonia_platform)
 add_dependencies(bonbonia_web bonbonia_assets)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 target_link_options(bonbonia_web PRIVATE
