@@ -10,7 +10,7 @@ namespace bonbonia {
 // paid continue on the same board).
 class lvl_over : public GameEntity {
  public:
-  explicit lvl_over(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+  explicit lvl_over(int lost) : GameEntity(kind_lvl_over), failed(lost) {}
 
   void on_create() override;
   void on_timer(int timer) override;
