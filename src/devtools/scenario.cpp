@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -67,6 +69,66 @@ std::string format_value(double value) {
   std::ostringstream text;
   text << value;
   return text.str();
+}
+
+// The `service` commands. `choices` are the words the argument may be, the first one meaning yes
+// where there are two; none for no argument, and {"DATA"} for any word.
+struct ServiceCommand {
+  std::string_view what;
+  std::array<std::string_view, 3> choices;
+  void (*run)(Game& game, RecordingServices& services, std::string_view arg);
+};
+
+void sign_in_answer(Game&, RecordingServices& services, std::string_view arg) {
+  services.set_sign_in_accepted(arg == "accept");
+}
+void available_answer(Game&, RecordingServices& services, std::string_view arg) {
+  services.force_available(arg == "1");
+}
+void banner_answer(Game&, RecordingServices& services, std::string_view arg) {
+  services.set_banner_loads(arg == "ok");
+}
+void interstitial_answer(Game&, RecordingServices& services, std::string_view arg) {
+  services.set_interstitial_outcome(std::string(arg));
+}
+void to_the_background_and_back(Game& game, RecordingServices&, std::string_view) {
+  game.push_input(InputEvent{InputEvent::Type::suspend, 0, 0});
+  game.push_input(InputEvent{InputEvent::Type::resume, 0, 0});
+}
+void open_notification(Game&, RecordingServices& services, std::string_view data) {
+  services.open_notification(data);
+}
+
+constexpr ServiceCommand kServiceCommands[] = {
+    {"signin", {"accept", "refuse"}, sign_in_answer},
+    {"available", {"1", "0"}, available_answer},
+    {"banner", {"ok", "fail"}, banner_answer},
+    {"interstitial", {"ready", "notready", "fail"}, interstitial_answer},
+    {"background", {}, to_the_background_and_back},
+    {"open-notification", {"DATA"}, open_notification},
+};
+
+size_t choice_count(const ServiceCommand& command) {
+  return std::count_if(command.choices.begin(), command.choices.end(),
+                       [](std::string_view c) { return !c.empty(); });
+}
+
+bool takes(const ServiceCommand& command, std::string_view arg) {
+  if (choice_count(command) == 0) return arg.empty();
+  if (command.choices[0] == "DATA") return !arg.empty();
+  return !arg.empty() &&
+         std::find(command.choices.begin(), command.choices.end(), arg) != command.choices.end();
+}
+
+// "service banner takes ok or fail"
+std::string service_usage(const ServiceCommand& command) {
+  std::string text = "service " + std::string(command.what) + " takes ";
+  const size_t n = choice_count(command);
+  if (n == 0) return text + "no argument";
+  for (size_t i = 0; i < n; ++i) {
+    text += std::string(i == 0 ? "" : i + 1 == n ? " or " : ", ") + std::string(command.choices[i]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -163,38 +225,10 @@ Outcome Scenario::platform(std::string_view name) {
 Outcome Scenario::service(std::string_view what, std::string_view arg) {
   auto* recorded = dynamic_cast<RecordingServices*>(&game_.services);
   if (!recorded) return Outcome::error("this game's services cannot be driven by a script");
-  auto either = [&](std::string_view yes, std::string_view no, auto apply) {
-    if (arg != yes && arg != no) {
-      return Outcome::error("service " + std::string(what) + " takes " + std::string(yes) + " or " +
-                            std::string(no));
-    }
-    apply(arg == yes);
-    return Outcome::ok();
-  };
-  if (what == "signin") {
-    return either("accept", "refuse", [&](bool yes) { recorded->set_sign_in_accepted(yes); });
-  }
-  if (what == "available") {
-    return either("1", "0", [&](bool yes) { recorded->force_available(yes); });
-  }
-  if (what == "banner")
-    return either("ok", "fail", [&](bool yes) { recorded->set_banner_loads(yes); });
-  if (what == "interstitial") {
-    if (arg != "ready" && arg != "notready" && arg != "fail") {
-      return Outcome::error("service interstitial takes ready, notready or fail");
-    }
-    recorded->set_interstitial_outcome(std::string(arg));
-    return Outcome::ok();
-  }
-  if (what == "background") {
-    if (!arg.empty()) return Outcome::error("service background takes no argument");
-    game_.push_input(InputEvent{InputEvent::Type::suspend, 0, 0});
-    game_.push_input(InputEvent{InputEvent::Type::resume, 0, 0});
-    return Outcome::ok();
-  }
-  if (what == "open-notification") {
-    if (arg.empty()) return Outcome::error("service open-notification takes DATA");
-    recorded->open_notification(arg);
+  for (const ServiceCommand& command : kServiceCommands) {
+    if (command.what != what) continue;
+    if (!takes(command, arg)) return Outcome::error(service_usage(command));
+    command.run(game_, *recorded, arg);
     return Outcome::ok();
   }
   return Outcome::error("unknown service command " + std::string(what));
