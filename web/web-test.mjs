@@ -28,7 +28,8 @@ const kTypes = {
 
 // Only the site's own files: any other path is a 404, so nothing else of the disk is reachable.
 // `cut` drops every connection, as a lost network would; `nextBuild` serves a service worker of
-// another version, as a new build would.
+// another version, as a new build would; `holdLater` keeps the later files back until
+// `releaseLater()`, as a slow network would.
 async function startServer() {
   const site = (await readFile(path.join(buildDir, "site-files.txt"), "utf8")).split("\n").filter(Boolean);
   const files = new Map();
@@ -41,7 +42,14 @@ async function startServer() {
     files.set("/" + name, { body, copies, etag: `"${createHash("sha1").update(body).digest("hex")}"` });
   }
   files.set("/", files.get("/index.html"));
-  const state = { cut: false, nextBuild: false, requests: [] };
+  const held = [];
+  const state = {
+    cut: false, nextBuild: false, holdLater: false, requests: [], notModified: 0,
+    releaseLater() {
+      state.holdLater = false;
+      for (const answer of held.splice(0)) answer();
+    },
+  };
   const server = createServer((request, response) => {
     if (state.cut) {
       request.socket.destroy();
@@ -49,6 +57,13 @@ async function startServer() {
     }
     const name = new URL(request.url, "http://127.0.0.1").pathname;
     state.requests.push(name);
+    if (state.holdLater && name.startsWith("/later/")) {
+      held.push(() => answer(name, request, response));
+      return;
+    }
+    answer(name, request, response);
+  });
+  function answer(name, request, response) {
     let file = files.get(name);
     if (!file || request.method !== "GET") {
       response.writeHead(404).end();
@@ -63,6 +78,7 @@ async function startServer() {
       "Cache-Control": "no-cache", ETag: file.etag, Vary: "Accept-Encoding",
     };
     if (request.headers["if-none-match"] === file.etag) {
+      ++state.notModified;
       response.writeHead(304, headers).end();
       return;
     }
@@ -70,7 +86,7 @@ async function startServer() {
     const encoding = ["br", "gzip"].find((e) => file.copies[e] && accepted.includes(e));
     if (encoding) headers["Content-Encoding"] = encoding;
     response.writeHead(200, headers).end(encoding ? file.copies[encoding] : file.body);
-  });
+  }
   server.keepAliveTimeout = 500;
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { server, state };
@@ -298,14 +314,29 @@ async function firstGame(page, cdp, scenes) {
   await page.screenshot({ path: screenshotPath });
   console.log(`     screenshot of the board: ${screenshotPath}`);
 
-  // The board at rest draws nothing new: no frame is presented.
-  const stillFrom = await presented(page);
+  // The board at rest draws nothing new, so no frame is presented, until the idle hint flashes
+  // (2 s or so after the last move): the longest stretch without one, over 4 s.
   const frameFrom = (await dump(page)).frame;
-  await sleep(1000);
-  const stillTo = await presented(page);
+  const still = await page.evaluate(() => new Promise((resolve) => {
+    const count = () => Module.ccall("bonbonia_debug_frames_presented", "number");
+    const t0 = performance.now(), n0 = count();
+    let last = count(), since = t0, longest = 0;
+    const look = (t) => {
+      const n = count();
+      if (n !== last) {
+        last = n;
+        since = t;
+      }
+      longest = Math.max(longest, t - since);
+      if (t - t0 < 4000) requestAnimationFrame(look);
+      else resolve({ longest, presented: n - n0 });
+    };
+    requestAnimationFrame(look);
+  }));
   const frameTo = (await dump(page)).frame;
-  check("a still board presents no frame for a second", stillTo === stillFrom && frameTo - frameFrom >= 30,
-    `${stillTo - stillFrom} presented while the game ran ${frameTo - frameFrom} frames`);
+  check("a still board presents no frame for a second", still.longest >= 1000 && frameTo - frameFrom >= 180,
+    `${(still.longest / 1000).toFixed(1)} s without one at the longest; ${still.presented} presented in 4 s while the game ` +
+    `ran ${frameTo - frameFrom} frames`);
 
   // The drawing speed: every frame drawn and presented for 5 s. A figure on a shared machine,
   // failed only when it is plainly too slow.
@@ -388,7 +419,8 @@ async function offline(browser, page, cdp, state, url) {
   const files = (await readFile(path.join(buildDir, "site-files.txt"), "utf8")).split("\n").filter((f) => f && f !== "sw.js");
   check("the service worker keeps every file of this build", kept?.names.length === 1 &&
     kept.names[0] === `bonbonia-${version}` && kept.entries[0] === files.length + 1,
-    kept ? `${kept.names.join(", ")}: ${kept.entries.join(", ")} files of ${files.length + 1}` : "no service worker in control");
+    kept ? `${kept.names.join(", ")}: ${kept.entries.join(", ")} files of ${files.length + 1}, ` +
+      `${state.notModified} of them taken from the browser's copy after a check with the server` : "no service worker in control");
 
   await page.setOfflineMode(true);
   state.cut = true;
@@ -413,7 +445,9 @@ async function offline(browser, page, cdp, state, url) {
     return registration.waiting !== null;
   });
   await page.close();
+  // The new worker takes over once the old page is gone: a moment for that before the next visit.
   const next = await browser.newPage();
+  await sleep(1000);
   await next.goto(url, { waitUntil: "load" });
   const names = await waitInPage(next, async (v) => {
     const names = await caches.keys();
@@ -422,6 +456,47 @@ async function offline(browser, page, cdp, state, url) {
   check("a new build's service worker replaces the old cache once the old page is closed",
     waiting && names !== null, `new worker ${waiting ? "waiting" : "not waiting"}; caches ${names ?? await next.evaluate(() => caches.keys())}`);
   await next.close();
+}
+
+// A new player on a slow network taps Start before the level's pictures and the tunes are in:
+// the level waits for its pictures with the loading bar up, then plays, and the tune chosen
+// meanwhile starts when it arrives.
+async function slowNetwork(browser, url, state, watch) {
+  const context = await browser.createBrowserContext();  // a browser that never saw the game
+  const page = await context.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: await browser.userAgent() });
+  watch(page);
+  const cdp = await page.createCDPSession();
+  state.holdLater = true;
+  await page.goto(url, { waitUntil: "load" });
+  const scenes = [];
+  let atLevel = null;
+  for (const end = Date.now() + 30_000; !atLevel && Date.now() < end; await sleep(100)) {
+    const d = await dump(page);
+    if (d?.scene && scenes.at(-1) !== d.scene) scenes.push(d.scene);
+    if (d?.scene === "level1_room") atLevel = d;
+    const start = d?.scene === "menu_room" && startPoint(d);
+    if (start) await tap(page, cdp, start);
+  }
+  const barUp = await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+  const frameFrom = atLevel?.frame;
+  await sleep(1000);
+  const waited = await dump(page);
+  const tuneWanted = JSON.parse(await page.evaluate(() => Module.ccall("bonbonia_debug_music", "string")));
+  const arrivedBefore = await page.evaluate(() => Module.bonboniaLaterArrived.length);
+  state.releaseLater();
+  const ready = await startPlaying(page, cdp, scenes);
+  const music = await waitInPage(page, () => {
+    const m = JSON.parse(Module.ccall("bonbonia_debug_music", "string"));
+    Module.bonboniaLoudest = Math.max(Module.bonboniaLoudest ?? 0, m.loudest);
+    return m.playing && Module.bonboniaLoudest > 1000 && m;
+  }, 10_000);
+  check("a level entered before its pictures arrive waits for them, and its tune starts when it arrives",
+    atLevel !== null && barUp && waited.frame === frameFrom && arrivedBefore === 0 && tuneWanted.playing &&
+    ready !== null && music !== null,
+    `scenes ${scenes.join(" -> ")}; loading bar ${barUp ? "up" : "down"}, frames ${frameFrom} -> ${waited?.frame} ` +
+    `in 1 s with ${arrivedBefore} files in; then ${ready ? "play" : "no play"}, tune ${music ? "heard" : "not heard"}`);
+  await context.close();
 }
 
 async function fontsCoverDrawnText() {
@@ -436,9 +511,12 @@ async function run(browser, url, state) {
   const page = await browser.newPage();
   await page.emulate({ viewport: kPhone, userAgent: await browser.userAgent() });
   const consoleErrors = [];
-  page.on("console", (m) => m.type() === "error" && consoleErrors.push(m.text()));
-  page.on("pageerror", (e) => consoleErrors.push(String(e)));
-  page.on("requestfailed", (r) => !state.cut && consoleErrors.push(`failed to load ${r.url()}`));
+  const watch = (page) => {
+    page.on("console", (m) => m.type() === "error" && consoleErrors.push(m.text()));
+    page.on("pageerror", (e) => consoleErrors.push(String(e)));
+    page.on("requestfailed", (r) => !state.cut && consoleErrors.push(`failed to load ${r.url()}`));
+  };
+  watch(page);
   const cdp = await page.createCDPSession();
 
   const scenes = await firstVisit(page, url, consoleErrors);
@@ -446,6 +524,7 @@ async function run(browser, url, state) {
   await hideAndSave(page);
   await installable(page, cdp);
   await offline(browser, page, cdp, state, url);
+  await slowNetwork(browser, url, state, watch);
   await fontsCoverDrawnText();
   check("no console error", consoleErrors.length === 0, consoleErrors.join(" | "));
 }
