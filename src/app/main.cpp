@@ -16,11 +16,13 @@
 #include "core/fonts.h"
 #include "core/game.h"
 #include "core/scene_pictures.h"
+#include "core/sprites.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
 #include "engine/drawn_frame.h"
+#include "platform/alsa_messages.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
@@ -31,6 +33,7 @@
 #include "platform/sdl_system.h"
 #include "platform/stop_signals.h"
 #include "platform/window_display.h"
+#include "platform/window_place.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
 
@@ -73,7 +76,16 @@ PlatformKind platform_kind(const std::string& name) {
 }
 
 OverlayFonts overlay_fonts() {
-  return OverlayFonts{.small = font_small, .medium = font_medium, .large = font_large};
+  return OverlayFonts{
+      .small = font_small, .medium = font_medium, .large = font_large, .title = font_myFont};
+}
+
+OverlayPictures overlay_pictures() {
+  return OverlayPictures{.screen = &sprites::service_panel,
+                         .box = &sprites::message_box,
+                         .ribbon = &sprites::messageendlevel_header,
+                         .button = &sprites::EndoflevelButton,
+                         .star = &sprites::star_score};
 }
 
 // Beside the binary in a build tree; under the data directory of the prefix once installed.
@@ -147,7 +159,7 @@ int run_script(const Options& o) {
   Game game(config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
-  DesktopOverlay overlay(services, overlay_fonts());
+  DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Scenario scenario(game, &display.canvas());
   scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   scenario.stop_when([] { return stop_signal() != 0; });
@@ -223,6 +235,7 @@ bool save_recording(const Recording& r, const std::string& path) {
 int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
+  if (!o.debug_log) drop_alsa_messages();
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
@@ -242,12 +255,12 @@ int run_window(Options o) {
   DesktopServices services(services_for(o, folder, /*headless=*/false));
   services.set_platform(platform_kind(o.platform));
   Game game(config_for(o, std::nullopt, folder), audio, &services);
-  DesktopOverlay overlay(services, overlay_fonts());
+  DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
-  WindowDisplay display(game.config().asset_dir, font_table());
+  WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
   FrameClock clock;
   FpsMeter fps;
@@ -263,6 +276,7 @@ int run_window(Options o) {
   ScenePictures pictures(&still);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
+    keep_window_place(game.storage, display.place());
     if (!recording_on) return 0;
     recorder.finish();
     return save_recording(recording, o.record) ? 0 : 1;
@@ -424,8 +438,14 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App app{"Bonbonia, a match-three puzzle game."};
   app.footer(
-      "Progress is kept in $XDG_DATA_HOME/bonbonia/ (~/.local/share/bonbonia/ when\n"
-      "XDG_DATA_HOME is not set); --data-dir DIR keeps it in DIR instead.");
+      "How to play:\n"
+      "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
+      "  Reach the target score before the moves or seconds run out.\n"
+      "  Escape opens the level's settings, goes back from the map and quits from the menu.\n"
+      "  F9 in a level saves a screenshot (screen01.png, screen02.png, ...).\n"
+      "\n"
+      "Progress and screenshots are kept in $XDG_DATA_HOME/bonbonia/ (~/.local/share/bonbonia/\n"
+      "when XDG_DATA_HOME is not set); --data-dir DIR keeps them in DIR instead.");
   app.add_flag("--headless", o.headless, "Run with no window and no sound, as fast as possible");
   app.add_option("--frames", o.frames, "Stop after this many frames")
       ->check(kDecimal)
@@ -447,7 +467,9 @@ int main(int argc, char** argv) {
       ->check(kDecimal)
       ->check(CLI::Range(0, 1))
       ->capture_default_str();
-  app.add_flag("--debug-log", o.debug_log, "Print the developer's debug log to standard error");
+  app.add_flag("--debug-log", o.debug_log,
+               "Print the developer's debug log, and the sound library's own messages, to "
+               "standard error");
   app.add_flag("--show-settings", o.show_settings,
                "Print the saved settings unscrambled (the player's, or --data-dir's)");
   CLI::Option* scramble =
@@ -496,6 +518,10 @@ int main(int argc, char** argv) {
   }
   catch_stop_signals();
   const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
+  if (windowed && !display_reachable()) {
+    std::cerr << "no display: use --headless or set DISPLAY\n";
+    return 2;
+  }
   if (windowed) choose_window_renderer();
   SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;

@@ -205,7 +205,7 @@ struct LineRule {
   int dx, dy;          // step to the next cell along the line
   int picture_offset;  // a line special's picture is the colour's plus this
   int special;         // its block_special
-  bool shows_score;    // whether a line of four shows its 900 / 901 pop-up
+  bool shows_badge;    // whether a line of four shows its pop-up
 };
 
 constexpr LineRule kAcross{1, 0, 6, 1, true};
@@ -218,14 +218,14 @@ items::Shape items::apply_line_rules(const LineRule& rule, int b, double here, d
   const bool before1 = same(-1), before2 = same(-2), after1 = same(1), after2 = same(2);
   if (before1 && before2 && after1 && after2) {
     become(24, 24, 3);
-    spawn<item_scoreup>(game(), x, y, 250);
+    spawn<item_scoreup>(game(), x, y, picture());
     return Shape::made;
   }
   if ((before1 && before2 && after1) || (before1 && after1 && after2)) {
     // A line of four leaves its special only in the pressed column (across) or row (down).
     if (here != pressed) return Shape::decided;
     become(picture() + rule.picture_offset, block_image, rule.special);
-    if (rule.shows_score) spawn<item_scoreup>(game(), x, y, before2 ? 901 : 900);
+    if (rule.shows_badge) spawn<item_scoreup>(game(), x, y, picture());
     return Shape::made;
   }
   return before1 && after1 ? Shape::decided : Shape::none;
@@ -291,7 +291,7 @@ void items::on_draw(Canvas& canvas) {
   if (gs().debugmode == 1) {
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kWhite, false);
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kBlack, true);
-    canvas.text(Label().add(id()).view(), x - 1, y + 32,
+    canvas.text(Label().add(id()).view(), x, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
 }

@@ -17,6 +17,7 @@ constexpr std::array<FontDef, font_count> kFonts{{
     {"myFont", "DejaVuSans-Bold.ttf", 44, true, kDigits, font_large},
     {"myFont2", "DejaVuSans-Bold.ttf", 30, true, kDigits, font_scoreup},
     {"myFont4", "DejaVuSans-Bold.ttf", 64, true, kDigits, font_large},
+    {"font_logo", "DejaVuSans-Bold.ttf", 120, true, kDigits, font_large},
 }};
 
 }  // namespace

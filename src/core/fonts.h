@@ -16,6 +16,7 @@ enum Font : int {
   font_myFont,
   font_myFont2,
   font_myFont4,
+  font_logo,  // the maker's logo text on the splash
   font_count
 };
 

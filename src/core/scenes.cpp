@@ -50,6 +50,8 @@ namespace bonbonia {
 namespace {
 
 constexpr double kMiddle = kCanvasWidth / 2;
+constexpr double kBubbleY = 941;
+constexpr double kMenuRowY = 1175;
 
 template <typename T>
 T* the_one(Game& game, KindId kind) {
@@ -71,18 +73,19 @@ void build_menu(Game& game) {
   spawn<MainStartGame>(game, kMiddle, 620);
   spawn<gotoLevelroom>(game, kMiddle, 780);
   // The HUD's counters in a row under the buttons; a tap on the stars or the coins opens the
-  // bubble above it.
+  // bubble above it, whose tail reaches down to the counter and whose top stays under Levels.
   spawn<number_stars>(game, 170, 1070);
   spawn<main_score_total>(game, kMiddle, 1070);
   spawn<display_coins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
-  spawn<MainHelp>(game, 150, 900, 0);
-  spawn<MainHelp>(game, 570, 900, 1);
-  // The bottom row: share, the game service's two screens, settings.
-  spawn<tweet>(game, 70, 1200);
-  spawn<facebook>(game, 165, 1200);
-  spawn<show_achievments>(game, 430, 1200);
-  spawn<show_highescores>(game, 535, 1200);
-  spawn<show_settings>(game, 640, 1200);
+  spawn<MainHelp>(game, 150, kBubbleY, 0);
+  spawn<MainHelp>(game, 570, kBubbleY, 1);
+  // The bottom row: share, the game service's two screens, settings; above the strip a level's
+  // advert banner may still hold when the player comes back here.
+  spawn<tweet>(game, 70, kMenuRowY);
+  spawn<facebook>(game, 165, kMenuRowY);
+  spawn<show_achievments>(game, 430, kMenuRowY);
+  spawn<show_highescores>(game, 535, kMenuRowY);
+  spawn<show_settings>(game, 640, kMenuRowY);
 }
 
 // A level button leads to the level, the back button to the menu, an arrow to this scene

@@ -23,8 +23,8 @@ const SpriteSheet seconds{"seconds", "seconds.png", 1, 120, 56, 0, 0};
 const SpriteSheet three_stars{"three_stars", "three_stars.png", 6, 150, 64, 75, 32};
 const SpriteSheet start_button{"start_button", "start_button.png", 1, 320, 120, 160, 58};
 
-const SpriteSheet scorebar{"scorebar", "scorebar.png", 1, 240, 112, 120, 60};
-const SpriteSheet star_score{"star_score", "star_score.png", 12, 48, 48, 24, 24};
+const SpriteSheet scorebar{"scorebar", "scorebar.png", 2, 236, 96, 118, 60};
+const SpriteSheet star_score{"star_score", "star_score.png", 12, 44, 44, 22, 22};
 const SpriteSheet niceone{"niceone", "niceone.png", 1, 560, 150, 280, 75};
 const SpriteSheet sweetscore{"sweetscore", "sweetscore.png", 1, 680, 150, 340, 75};
 const SpriteSheet scrumpy{"scrumpy", "scrumpy.png", 1, 560, 160, 280, 80};
@@ -44,10 +44,10 @@ const SpriteSheet sfx8{"sfx8", "sfx8.png", 1, 32, 32, 16, 16};
 const SpriteSheet sfx8_blue{"sfx8_blue", "sfx8_blue.png", 1, 32, 32, 16, 16};
 
 // In-level HUD and help cards
-const SpriteSheet TargetScore{"TargetScore", "TargetScore.png", 1, 120, 44, 70, 7};
+const SpriteSheet TargetScore{"TargetScore", "TargetScore.png", 1, 150, 40, 81, 5};
 const SpriteSheet Moves_show{"Moves_show", "Moves_show.png", 1, 150, 70, 100, 37};
 const SpriteSheet timeleft{"timeleft", "timeleft.png", 1, 150, 70, 100, 35};
-const SpriteSheet number_stars{"number_stars", "number_stars.png", 1, 110, 44, 67, 8};
+const SpriteSheet number_stars{"number_stars", "number_stars.png", 1, 120, 40, 73, 5};
 const SpriteSheet main_score_total{"main_score_total", "main_score_total.png", 1, 220, 50, 110, 20};
 const SpriteSheet levelheader{"levelheader", "levelheader.png", 1, 300, 76, 150, 38};
 const SpriteSheet matchthese{"matchthese", "matchthese.png", 1, 240, 132, 120, 66};
@@ -71,16 +71,17 @@ const SpriteSheet medal_score{"medal_score", "medal_score.png", 1, 140, 150, 70,
 const SpriteSheet cityunlock{"cityunlock", "cityunlock.png", 1, 200, 120, 100, 60};
 const SpriteSheet EndoflevelButton{"EndoflevelButton", "EndoflevelButton.png", 1, 180, 84, 90, 42};
 const SpriteSheet coins_offer{"coins_offer", "coins_offer.png", 1, 180, 84, 90, 42};
-const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 110, 44, 67, 8};
+const SpriteSheet display_coins{"display_coins", "display_coins.png", 2, 150, 40, 88, 5};
 const SpriteSheet tweet{"tweet", "tweet.png", 2, 72, 72, 36, 36};
 const SpriteSheet facebook{"facebook", "facebook.png", 2, 72, 72, 36, 36};
 
-// Menus, settings and the city map
+// Splash, menus, settings and the city map
+const SpriteSheet loader{"loader", "loader.png", 1, 600, 380, 300, 188};
 const SpriteSheet mainheader{"mainheader", "mainheader.png", 4, 640, 220, 320, 110};
-const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 240, 250, 120, 125};
+const SpriteSheet MainHelp{"MainHelp", "MainHelp.png", 1, 236, 222, 118, 99};
 const SpriteSheet show_settings{"show_settings", "show_settings.png", 8, 110, 110, 55, 55};
 const SpriteSheet showsettings_select{
-    "showsettings_select", "showsettings_select.png", 1, 660, 560, 330, 280};
+    "showsettings_select", "showsettings_select.png", 1, 712, 560, 356, 280};
 const SpriteSheet closesettings{"closesettings", "closesettings.png", 1, 220, 90, 110, 45};
 const SpriteSheet achievments{"achievments", "achievments.png", 2, 120, 64, 60, 32};
 const SpriteSheet settings{"settings", "settings.png", 6, 96, 96, 48, 48};
@@ -88,7 +89,7 @@ const SpriteSheet levelselect_background{
     "levelselect_background", "levelselect_background.png", 4, 720, 1280, 0, 0};
 const SpriteSheet level_button{"level_button", "level_button.png", 5, 120, 120, 60, 60};
 const SpriteSheet lineleftright{"lineleftright", "lineleftright.png", 1, 152, 40, 0, 20};
-const SpriteSheet lineupdown{"lineupdown", "lineupdown.png", 1, 40, 160, 20, 0};
+const SpriteSheet lineupdown{"lineupdown", "lineupdown.png", 2, 40, 160, 20, 0};
 const SpriteSheet level_next_city{"level_next_city", "level_next_city.png", 2, 120, 110, 60, 55};
 const SpriteSheet last_city{"last_city", "last_city.png", 2, 120, 110, 60, 55};
 const SpriteSheet level_stars{"level_stars", "level_stars.png", 1, 240, 80, 120, 40};
@@ -97,6 +98,8 @@ const SpriteSheet backtomainmenu{"backtomainmenu", "backtomainmenu.png", 1, 100,
 // Platform services
 const SpriteSheet show_achievments{"show_achievments", "show_achievments.png", 1, 96, 96, 48, 48};
 const SpriteSheet show_highescores{"show_highescores", "show_highescores.png", 1, 96, 96, 48, 48};
+const SpriteSheet service_panel{"service_panel", "service_panel.png", 1, 680, 1180, 340, 590};
+const SpriteSheet message_box{"message_box", "message_box.png", 1, 560, 330, 280, 165};
 
 // Developer tools
 const SpriteSheet debug{"debug", "debug.png", 1, 60, 60, 30, 30};
@@ -180,7 +183,8 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       &tweet,
       &facebook,
 
-      // Menus, settings and the city map
+      // Splash, menus, settings and the city map
+      &loader,
       &mainheader,
       &MainHelp,
       &show_settings,
@@ -200,6 +204,8 @@ std::span<const SpriteSheet* const> all_sprite_sheets() {
       // Platform services
       &show_achievments,
       &show_highescores,
+      &service_panel,
+      &message_box,
 
       // Developer tools
       &debug,
@@ -224,6 +230,9 @@ namespace {
 
 using namespace sprites;
 
+// The splash: the maker's badge over the menu's backdrop.
+constexpr std::array kSplashSheets{&room_background, &loader};
+
 // The menu, its settings panel and its bubbles.
 constexpr std::array kMenuSheets{
     &room_background,
@@ -241,12 +250,18 @@ constexpr std::array kMenuSheets{
     &showsettings_select,
     &closesettings,
     &achievments,
+    // The game service's screens over it.
+    &service_panel,
+    &messageendlevel_header,
+    &EndoflevelButton,
+    &star_score,
 };
 
 // The city map.
 constexpr std::array kMapSheets{
     &levelselect_background, &mainheader,    &backtomainmenu, &last_city,   &level_next_city,
-    &level_button,           &lineleftright, &lineupdown,     &level_stars,
+    &level_button,           &lineleftright, &lineupdown,     &level_stars, &message_box,
+    &EndoflevelButton,
 };
 
 // A level: the board and its bursts, the HUD, the start and end panels, the settings fan and the
@@ -330,7 +345,8 @@ std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene) 
   if (scene == "menu_room") return kMenuSheets;
   if (scene == "levelselectroom") return kMapSheets;
   if (scene == "level1_room") return kLevelSheets;
-  return {};  // the splash draws only text
+  if (scene == "splash_room") return kSplashSheets;
+  return {};
 }
 
 }  // namespace bonbonia

@@ -30,7 +30,7 @@ extern const SpriteSheet three_stars;             // frames 3, 4, 5: one, two, t
 extern const SpriteSheet start_button;            // plain pill, the game draws the caption
 
 // Score bar, pop-ups and coins
-extern const SpriteSheet scorebar;    // its fill lies at (-88,-6)..(90,30) from the origin
+extern const SpriteSheet scorebar;    // its track lies at (-96,-2)..(96,24) from the origin
 extern const SpriteSheet star_score;  // frame 0 unlit, 11 lit, 1..10 lighting up
 extern const SpriteSheet niceone;
 extern const SpriteSheet sweetscore;
@@ -82,7 +82,8 @@ extern const SpriteSheet display_coins;     // coin plaque; frame 1 in play
 extern const SpriteSheet tweet;             // share bubble: 0 ready, 1 used
 extern const SpriteSheet facebook;          // share heart-and-thumb: 0 ready, 1 used
 
-// Menus, settings and the city map
+// Splash, menus, settings and the city map
+extern const SpriteSheet loader;  // the maker's badge; the game writes the logo text on its face
 extern const SpriteSheet mainheader;           // 0 title, 1 its banner, 2 map header, 3 city banner
 extern const SpriteSheet MainHelp;             // help bubble, the game writes its text
 extern const SpriteSheet show_settings;        // cog, 8 frames of one turn
@@ -102,6 +103,8 @@ extern const SpriteSheet backtomainmenu;          // home button
 // Platform services
 extern const SpriteSheet show_achievments;  // trophy: opens the achievements screen
 extern const SpriteSheet show_highescores;  // podium: opens the leaderboard
+extern const SpriteSheet service_panel;     // the achievements and leaderboard screens' card
+extern const SpriteSheet message_box;       // a message box's card
 // Developer tools
 extern const SpriteSheet debug;            // developer mode switch and its overlay
 extern const SpriteSheet makemap;          // board painter

@@ -167,6 +167,10 @@ json services_json(const Game& game) {
                                  {"message", n.message},
                                  {"data", n.data}});
   }
+  json message_boxes = json::array();
+  for (const MessageBoxRecord& m : r.message_boxes) {
+    message_boxes.push_back(json{{"title", m.title}, {"text", m.text}});
+  }
   const auto* audio = dynamic_cast<const SilentAudio*>(&game.audio);
   json sounds = json::array();
   if (audio) {
@@ -192,6 +196,7 @@ json services_json(const Game& game) {
               {"analytics", analytics},
               {"shares", shares},
               {"notifications", notifications},
+              {"message_boxes", message_boxes},
               {"music", music_json(game, audio)},
               {"sounds_played", sounds}};
 }

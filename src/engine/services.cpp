@@ -168,7 +168,7 @@ void RecordingServices::cancel_notification(int id) {
 }
 
 void RecordingServices::message_box(std::string_view title, std::string_view text) {
-  record_.message_boxes.push_back(std::string(title) + ": " + std::string(text));
+  record_.message_boxes.push_back({std::string(title), std::string(text)});
 }
 
 }  // namespace bonbonia

@@ -40,6 +40,12 @@ struct NotificationRecord {
   int id = 0;  // the service's handle, for cancelling it
 };
 
+// One plain message box the game asked for.
+struct MessageBoxRecord {
+  std::string title;
+  std::string text;
+};
+
 // An answer that came in from a service, handed to the game on the frame loop.
 struct ServiceEvent {
   enum class Type { banner_load, interstitial_load, notification, registration };
@@ -128,7 +134,7 @@ struct ServiceRecord {
   std::vector<AnalyticsRecord> analytics;
   std::vector<ShareRecord> shares;
   std::vector<NotificationRecord> notifications;  // scheduled now
-  std::vector<std::string> message_boxes;
+  std::vector<MessageBoxRecord> message_boxes;
 };
 
 // A service layer that keeps a record of every call and answers as a phone's would, a few

@@ -1,5 +1,7 @@
 #include "level/StartLevel.h"
 
+#include <algorithm>
+
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
@@ -24,6 +26,8 @@ constexpr int kRemoveCheckEvery = 15;
 constexpr double kButtonBelowCentre = 300;
 constexpr double kGoalRowStep = 55;
 constexpr double kHelpCardY = 1150;
+constexpr double kSecondsGap = 8;    // between the seconds and the words either side
+constexpr double kSecondsRoom = 50;  // half the room the row leaves a count, gap included
 
 constexpr double kCentreX = kCanvasWidth / 2;
 constexpr double kCentreY = kCanvasHeight / 2;
@@ -141,12 +145,19 @@ void StartLevel::draw_limits(Canvas& canvas) const {
     canvas.text(Label().add(s.level_moves).view(), x + 95, y + 140,
                 white(font_myFont4, HAlign::left, VAlign::middle));
   }
-  if (s.level_time != -1) {
-    canvas.sprite(sprites::time, 0, SpriteDraw{x + 50, y + 40});
-    canvas.text(Label().add(s.level_time).view(), x + 100, y + 40,
-                white(font_myFont4, HAlign::centre, VAlign::middle));
-    canvas.sprite(sprites::seconds, 0, SpriteDraw{x + 150, y + 23});
-  }
+  if (s.level_time != -1) draw_seconds(canvas, s.level_time);
+}
+
+// "Time", the seconds and "secs" in a row. A count wider than two digits takes its room from
+// the left: "secs" keeps its place and the count and "Time" move over, so the row stays on the
+// panel's face rather than running into its words.
+void StartLevel::draw_seconds(Canvas& canvas, int seconds) const {
+  const Label count = Label().add(seconds);
+  const double half = canvas.text_width(font_myFont4, count.view()) / 2 + kSecondsGap;
+  const double number_x = x + 100 - std::max(0.0, half - kSecondsRoom);
+  canvas.sprite(sprites::time, 0, SpriteDraw{std::min(x + 50, number_x - half), y + 40});
+  canvas.text(count.view(), number_x, y + 40, white(font_myFont4, HAlign::centre, VAlign::middle));
+  canvas.sprite(sprites::seconds, 0, SpriteDraw{x + 150, y + 23});
 }
 
 void StartLevel::draw_best(Canvas& canvas) const {

@@ -30,6 +30,7 @@ class StartLevel : public GameEntity {
   void draw_header(Canvas& canvas) const;
   void draw_closing_message(Canvas& canvas) const;
   void draw_limits(Canvas& canvas) const;
+  void draw_seconds(Canvas& canvas, int seconds) const;
   void draw_best(Canvas& canvas) const;
   void draw_colour_goals(Canvas& canvas) const;
 };

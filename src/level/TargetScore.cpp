@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/level_hud.h"
 
 namespace bonbonia {
 
@@ -13,7 +14,7 @@ void TargetScore::on_create() {
 void TargetScore::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
-  style.scale = 0.4 * xscale;
+  style.scale = kPlaqueNumberScale * xscale;
   canvas.text(Label().add(gs().level_target_score).view(), x + 12, y + 15, style);
 }
 

@@ -4,6 +4,8 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "data/saved_progress.h"
+#include "engine/label.h"
+#include "level/panel_face.h"
 #include "scoring/tweening.h"
 #include "services/particle_bursts.h"
 
@@ -12,6 +14,13 @@ namespace {
 
 constexpr int kSecond = 60;
 constexpr Colour kPriceColour{255, 226, 40, 255};
+// An offer out of reach: a greyed button with its captions faded, and under the panel's
+// "no moves left" or "time's up" a line with the coins still missing.
+constexpr Colour kDimTint{200, 190, 200, 255};
+constexpr double kDimAlpha = 0.55;
+constexpr Colour kDimCaption{70, 60, 70, 255};
+constexpr Colour kDimPrice{250, 240, 200, 255};
+constexpr double kNeedDy = -58;
 
 void show_all(Scene& scene, KindId kind, bool shown) {
   scene.each(kind, [shown](Entity& e) { e.visible = shown; });
@@ -84,14 +93,27 @@ void continue_offer::resume_play() {
   show_all(scene(), kind_star_score, true);
 }
 
+// An offer the player cannot pay for is dimmed and says how many coins are still missing; a
+// tap on it does what it always does.
 void continue_offer::on_draw(Canvas& canvas) {
-  Entity::on_draw(canvas);
-  TextStyle gain{font_small, kBlack, HAlign::centre, VAlign::middle};
+  const int missing = kPrice - gs().coins;
+  const bool affordable = missing <= 0;
+  SpriteDraw how{x, y, xscale, yscale, angle, tint, alpha, Blend::normal};
+  if (!affordable) {
+    how.tint = kDimTint;
+    how.alpha = alpha * kDimAlpha;
+  }
+  canvas.sprite(sprites::coins_offer, static_cast<int>(frame), how);
+  TextStyle gain{font_small, affordable ? kBlack : kDimCaption, HAlign::centre, VAlign::middle};
   gain.scale = xscale;
   canvas.text(terms_.gain_caption, x, y - 13, gain);
   TextStyle price = gain;
-  price.colour = kPriceColour;
+  price.colour = affordable ? kPriceColour : kDimPrice;
   canvas.text("50 coins", x, y + 13, price);
+  if (affordable) return;
+  canvas.text(
+      Label().add("Need ").add(missing).add(missing == 1 ? " more coin" : " more coins").view(), x,
+      y + kNeedDy, TextStyle{font_small, kOnPanelFace, HAlign::centre, VAlign::middle});
 }
 
 }  // namespace bonbonia

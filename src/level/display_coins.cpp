@@ -4,6 +4,7 @@
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "engine/label.h"
+#include "level/level_hud.h"
 #include "scoring/tweening.h"
 #include "services/game_service.h"
 #include "services/particle_bursts.h"
@@ -82,7 +83,7 @@ void display_coins::count_in_bonus(int coins) {
 void display_coins::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_myFont2, mycolour, HAlign::centre, VAlign::middle};
-  style.scale = 0.4 * xscale;
+  style.scale = kPlaqueNumberScale * xscale;
   canvas.text(Label().add(gs().coins).view(), x + 5, y + 14, style);
 }
 

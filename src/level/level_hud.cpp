@@ -19,9 +19,9 @@ namespace {
 // one x 285..435 from y 125 down. The settings button (96 across) takes the top-left corner on
 // levels without seconds and the top-right one on levels without moves, so the seconds and the
 // moves hold those corners. The HUD keeps clear of all of them: the level header between the
-// corners; the overall score under the seconds, right of where the button would stand; the
-// total stars under the header; coins and target on the right, the counter the panel's coins
-// fly to high enough to stay clear even of a star swelling as it lights.
+// corners and the target under it; the overall score under the seconds, right of where the
+// button would stand; coins and total stars in a column right of the target, the counter the
+// panel's coins fly to high enough to stay clear even of a star swelling as it lights.
 struct Place {
   double x;
   double y;
@@ -30,9 +30,9 @@ constexpr Place kSeconds{.x = 108, .y = 35};
 constexpr Place kHeader{.x = 390, .y = 38};
 constexpr Place kMoves{.x = 665, .y = 37};
 constexpr Place kScore{.x = 167, .y = 133};
-constexpr Place kStars{.x = 372, .y = 86};
-constexpr Place kCoins{.x = 527, .y = 104};
-constexpr Place kTarget{.x = 660, .y = 106};
+constexpr Place kTarget{.x = 366, .y = 85};
+constexpr Place kCoins{.x = 548, .y = 85};
+constexpr Place kStars{.x = 533, .y = 129};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "level/cityunlock.h"
 #include "level/coin_scored.h"
 #include "level/colour_goal_rows.h"
+#include "level/level_hud.h"
 #include "level/medal_score.h"
 #include "level/medal_stars.h"
 #include "level/star_large.h"
@@ -86,12 +87,14 @@ constexpr CityUnlock kCityUnlocks[] = {
     {.last_level = 136, .next_city = 8}, {.last_level = 156, .next_city = 9},
 };
 
-constexpr double kMedalScoreX = 640;
-constexpr double kMedalScoreY = 540;
+// Left of the score, where it swells clear of the heading, the score and the coins for new
+// stars waiting on the right.
+constexpr double kMedalScoreX = 108;
+constexpr double kMedalScoreY = 615;
 constexpr double kMedalStarsY = 800;
-constexpr double kShareBelow = 430;
-constexpr double kTweetX = 676;
-constexpr double kFacebookX = 44;
+// The share buttons stand either side of where the hidden score bar was, in the goal row,
+// clear of the goal icons beside it.
+constexpr double kShareApart = 60;
 constexpr double kBadgeX = 140;
 constexpr double kBadgeBelow = 300;
 constexpr double kGoalRowStep = 50;
@@ -251,8 +254,11 @@ void lvl_over::reward_a_win() {
     s.city_im_viewing = next_city;
     set_timer(8, kBadgeAfter);
   }
-  spawn<tweet>(game(), kTweetX, y + kShareBelow);
-  spawn<facebook>(game(), kFacebookX, y + kShareBelow);
+  const Entity* bar = scene().first(kind_scorebar);
+  const double share_x = bar ? bar->x : x;
+  const double share_y = bar ? bar->y : kGoalRowY;
+  spawn<tweet>(game(), share_x + kShareApart, share_y);
+  spawn<facebook>(game(), share_x - kShareApart, share_y);
 }
 
 void lvl_over::reward_new_stars() {

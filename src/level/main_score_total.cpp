@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/level_hud.h"
 
 namespace bonbonia {
 namespace {
@@ -21,7 +22,7 @@ void main_score_total::on_draw(Canvas& canvas) {
   canvas.text("SCORE", x, y + kLabelDy,
               TextStyle{font_myFont2, kWhite, HAlign::centre, VAlign::middle});
   TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
-  style.scale = 0.6;
+  style.scale = kPlaqueNumberScale;
   style.line_spacing = 10;
   style.wrap_width = 900;
   canvas.text(Label().add(gs().game_score).view(), x + 20, y + 5, style);

@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
+#include "level/level_hud.h"
 #include "services/game_service.h"
 
 namespace bonbonia {
@@ -19,7 +20,7 @@ void number_stars::on_release() {
 void number_stars::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
-  style.scale = 0.4;
+  style.scale = kPlaqueNumberScale;
   canvas.text(Label().add(gs().total_stars_attained).view(), x + 5, y + 14, style);
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double kAcross = 152;
 constexpr double kDown = 160;
 constexpr double kFirstCityLower = 60;
-constexpr double kLastTrailLower = 50;
 constexpr int kColumns = 4;
 
 // The level at row r, column k: even rows run left to right, odd rows back.
@@ -64,7 +63,8 @@ void draw_level_screen(Game& game, int n, double startx, double starty) {
       if (k < kColumns - 1) spawn<lineleftright>(game, bx, by);
       if (turns_down(c, r, k)) spawn<lineupdown>(game, bx, by, 0);
       // City 1's last level leads on toward the unlock text.
-      if (n == 1 && r == 3 && k == 0) spawn<lineupdown>(game, bx, by + kLastTrailLower, 1);
+      if (n == 1 && r == 3 && k == 0)
+        spawn<lineupdown>(game, bx, by + lineupdown::kStretchyBelowItsButton, 1);
     }
   }
 }

@@ -7,8 +7,12 @@ namespace bonbonia {
 // A stretch of the map's path down to the button below; `stretchy` draws it 1.3 times as tall.
 class lineupdown : public GameEntity {
  public:
+  // A stretchy trail stands this far under the button it leads on from.
+  static constexpr double kStretchyBelowItsButton = 50;
+
   explicit lineupdown(int stretchy) : GameEntity(kind_lineupdown), stretchy(stretchy) {}
   void on_create() override;
+  void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
   int stretchy;

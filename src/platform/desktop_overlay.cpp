@@ -11,10 +11,12 @@ namespace {
 
 constexpr double kWidth = 720;
 constexpr double kHeight = 1280;
+constexpr double kMiddle = kWidth / 2;
 constexpr Colour kShade{30, 10, 40, 200};
 constexpr Colour kCard{255, 248, 252, 255};
 constexpr Colour kInk{60, 20, 50, 255};
 constexpr Colour kPink{230, 60, 140, 255};
+constexpr Colour kPlum{165, 120, 155, 255};
 constexpr Colour kAdYellow{255, 236, 140, 255};
 constexpr Colour kAdRim{150, 110, 0, 255};
 constexpr Colour kGreen{30, 150, 70, 255};
@@ -25,18 +27,71 @@ struct Box {
   bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-constexpr Box kCloseButton{260, 1070, 460, 1140};
-constexpr Box kPanel{40, 110, 680, 1170};
+// The pill of Close and OK, 180 by 84 round its centre.
+constexpr double kButtonHalfWidth = 90;
+constexpr double kButtonHalfHeight = 42;
+constexpr Box button_at(double x, double y) {
+  return Box{x - kButtonHalfWidth, y - kButtonHalfHeight, x + kButtonHalfWidth,
+             y + kButtonHalfHeight};
+}
 
-// Our own names for the twenty achievements.
-constexpr std::array<const char*, 20> kTitles{
-    "Ten Stars",      "Quarter Century", "Fifty Stars",  "Seventy-Five Stars", "A Hundred Stars",
-    "Star Collector", "Two Hundred",     "Star Hoarder", "Star Legend",        "Sweet Secret",
-    "First City",     "Second City",     "Third City",   "Fourth City",        "Fifth City",
-    "Sixth City",     "Seventh City",    "Hidden Treat", "First Win",          "Last Candy"};
+// The interstitial's card and its close button.
+constexpr Box kPanel{40, 110, 680, 1170};
+constexpr double kCardCloseY = 1105;
+// The service screens: a card the height of the canvas under a ribbon with the title, a row per
+// achievement and the close button at the foot.
+constexpr double kScreenY = 650;
+constexpr double kRibbonY = 100;
+constexpr double kTitleScale = 0.75;
+constexpr double kFirstRowY = 214;
+constexpr double kRowStep = 46;
+constexpr double kScreenCloseY = 1160;
+// A message box: a small card in the middle, its title, its text and OK.
+constexpr double kBoxY = 640;
+constexpr double kBoxTitleY = 560;
+constexpr double kBoxTextY = 630;
+constexpr double kBoxTextWrap = 460;
+constexpr double kBoxOkY = 715;
+
+struct Achievement {
+  const char* title;
+  const char* how;  // what earns it, in a few words
+};
+
+// Our own names for the twenty achievements and what earns each; the three that nothing posts
+// say so rather than leave the player guessing.
+constexpr std::array<Achievement, 20> kAchievements{{
+    {"Ten Stars", "Collect 10 stars"},
+    {"Quarter Century", "Collect 25 stars"},
+    {"Fifty Stars", "Collect 50 stars"},
+    {"Seventy-Five Stars", "Collect 75 stars"},
+    {"A Hundred Stars", "Collect 100 stars"},
+    {"Star Collector", "Collect 150 stars"},
+    {"Two Hundred", "Collect 200 stars"},
+    {"Star Hoarder", "Collect 300 stars"},
+    {"Star Legend", "Collect 500 stars"},
+    {"Sweet Secret", "A secret kept for a later update"},
+    {"First City", "Complete Candy Town"},
+    {"Second City", "Complete Little Candyville"},
+    {"Third City", "Complete Downtown Candyville"},
+    {"Fourth City", "Complete Candyborough"},
+    {"Fifth City", "Complete Candytropolis"},
+    {"Sixth City", "Complete Port Candy"},
+    {"Seventh City", "Complete level 126 in Candy Plaza"},
+    {"Hidden Treat", "A treat kept for a later update"},
+    {"First Win", "Win your first level"},
+    {"Last Candy", "Kept for a later update"},
+}};
+
+constexpr int kStarNotYet = 0;
+constexpr int kStarAttained = 11;
 
 TextStyle style(int font, Colour colour, HAlign h = HAlign::centre) {
   return TextStyle{font, colour, h, VAlign::middle};
+}
+
+void picture(Canvas& canvas, const SpriteSheet* sheet, int frame, double x, double y) {
+  if (sheet) canvas.sprite(*sheet, frame, SpriteDraw{x, y});
 }
 
 }  // namespace
@@ -49,23 +104,26 @@ void DesktopOverlay::draw(Canvas& canvas) const {
     draw_achievements(canvas);
   } else if (services_.screen() == DesktopServices::Screen::leaderboard) {
     draw_leaderboard(canvas);
+  } else if (services_.screen() == DesktopServices::Screen::message) {
+    draw_message(canvas);
   }
   if (services_.toast_visible()) draw_toast(canvas);
 }
 
 bool DesktopOverlay::take(const InputEvent& event) {
   const bool card = services_.interstitial_up();
-  if (!card && services_.screen() == DesktopServices::Screen::none) return false;
+  const DesktopServices::Screen screen = services_.screen();
+  if (!card && screen == DesktopServices::Screen::none) return false;
   if (event.type == InputEvent::Type::suspend || event.type == InputEvent::Type::resume) {
     return false;
   }
-  if (event.type == InputEvent::Type::release && kCloseButton.contains(event.x, event.y)) {
-    if (card) {
-      services_.close_interstitial();
-    } else {
-      services_.close_screen();
-    }
+  if (event.type != InputEvent::Type::release) return true;
+  if (card) {
+    if (button_at(kMiddle, kCardCloseY).contains(event.x, event.y)) services_.close_interstitial();
+    return true;
   }
+  const double close_y = screen == DesktopServices::Screen::message ? kBoxOkY : kScreenCloseY;
+  if (button_at(kMiddle, close_y).contains(event.x, event.y)) services_.close_screen();
   return true;
 }
 
@@ -88,45 +146,68 @@ void DesktopOverlay::draw_interstitial(Canvas& canvas) const {
   canvas.round_rect(kPanel.x1 + 30, kPanel.y1 + 30, kPanel.x1 + 110, kPanel.y1 + 80, 8, kAdRim,
                     false);
   canvas.text("Ad", kPanel.x1 + 70, kPanel.y1 + 55, style(fonts_.medium, kAdYellow));
-  canvas.text("Bonbonia", kWidth / 2, 420, style(fonts_.large, kPink));
-  canvas.text("A house advert between levels.", kWidth / 2, 560, style(fonts_.medium, kInk));
-  canvas.text("Nothing here is sent anywhere.", kWidth / 2, 620, style(fonts_.small, kGrey));
-  canvas.text("Thanks for playing!", kWidth / 2, 760, style(fonts_.medium, kInk));
-  draw_close(canvas);
+  canvas.text("Bonbonia", kMiddle, 420, style(fonts_.large, kPink));
+  canvas.text("A house advert between levels.", kMiddle, 560, style(fonts_.medium, kInk));
+  canvas.text("Nothing here is sent anywhere.", kMiddle, 620, style(fonts_.small, kGrey));
+  canvas.text("Thanks for playing!", kMiddle, 760, style(fonts_.medium, kInk));
+  draw_button(canvas, "Close", kMiddle, kCardCloseY);
+}
+
+// The game's panel card under its header ribbon, as the level's panels stand, with Close at
+// its foot.
+void DesktopOverlay::draw_screen_card(Canvas& canvas, const char* title) const {
+  canvas.rect(0, 0, kWidth, kHeight, kShade, false);
+  picture(canvas, pictures_.screen, 0, kMiddle, kScreenY);
+  picture(canvas, pictures_.ribbon, 0, kMiddle, kRibbonY);
+  TextStyle heading = style(fonts_.title, kCard);
+  heading.scale = kTitleScale;
+  canvas.text(title, kMiddle, kRibbonY - 4, heading);
+  draw_button(canvas, "Close", kMiddle, kScreenCloseY);
 }
 
 void DesktopOverlay::draw_achievements(Canvas& canvas) const {
-  canvas.rect(0, 0, kWidth, kHeight, kShade, false);
-  canvas.round_rect(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2, 30, kCard, false);
-  canvas.text("Achievements", kWidth / 2, 160, style(fonts_.large, kPink));
+  draw_screen_card(canvas, "ACHIEVEMENTS");
   for (int n = 1; n <= 20; ++n) {
-    const double y = 200 + 42 * n;
+    const double y = kFirstRowY + kRowStep * (n - 1);
     const bool got = services_.attained(n);
-    canvas.text(Label().add(n).add(". ").add(kTitles[n - 1]).view(), 80, y,
-                style(fonts_.small, got ? kInk : kGrey, HAlign::left));
-    canvas.text(got ? "Attained" : "Not yet", 640, y,
+    const Achievement& a = kAchievements[n - 1];
+    picture(canvas, pictures_.star, got ? kStarAttained : kStarNotYet, 88, y);
+    canvas.text(a.title, 122, y - 11, style(fonts_.small, kInk, HAlign::left));
+    canvas.text(a.how, 122, y + 11, style(fonts_.small, kPlum, HAlign::left));
+    canvas.text(got ? "Attained" : "Not yet", 636, y,
                 style(fonts_.small, got ? kGreen : kGrey, HAlign::right));
   }
-  draw_close(canvas);
 }
 
 void DesktopOverlay::draw_leaderboard(Canvas& canvas) const {
-  canvas.rect(0, 0, kWidth, kHeight, kShade, false);
-  canvas.round_rect(kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2, 30, kCard, false);
-  canvas.text("Leaderboard", kWidth / 2, 160, style(fonts_.large, kPink));
-  canvas.text("Overall score", kWidth / 2, 300, style(fonts_.medium, kInk));
+  draw_screen_card(canvas, "LEADERBOARD");
+  canvas.text("Overall score", kMiddle, 300, style(fonts_.medium, kInk));
   canvas.text("1.  You", 100, 400, style(fonts_.medium, kInk, HAlign::left));
   canvas.text(Label().add(static_cast<int>(services_.best_score())).view(), 620, 400,
               style(fonts_.medium, kPink, HAlign::right));
-  canvas.text("Only this computer's best score is kept.", kWidth / 2, 520,
-              style(fonts_.small, kGrey));
-  draw_close(canvas);
+  canvas.text("Only this computer's best score is kept.", kMiddle, 520, style(fonts_.small, kGrey));
 }
 
-void DesktopOverlay::draw_close(Canvas& canvas) const {
-  const Box& b = kCloseButton;
-  canvas.round_rect(b.x1, b.y1, b.x2, b.y2, 30, kPink, false);
-  canvas.text("Close", (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, style(fonts_.medium, kCard));
+// The plain message box a phone would show, as a small card of the game's own.
+void DesktopOverlay::draw_message(Canvas& canvas) const {
+  const MessageBoxRecord& m = services_.message();
+  canvas.rect(0, 0, kWidth, kHeight, kShade, false);
+  picture(canvas, pictures_.box, 0, kMiddle, kBoxY);
+  canvas.text(m.title, kMiddle, kBoxTitleY, style(fonts_.large, kPink));
+  TextStyle text = style(fonts_.medium, kInk);
+  text.wrap_width = kBoxTextWrap;
+  canvas.text(m.text, kMiddle, kBoxTextY, text);
+  draw_button(canvas, "OK", kMiddle, kBoxOkY);
+}
+
+void DesktopOverlay::draw_button(Canvas& canvas, const char* caption, double x, double y) const {
+  if (pictures_.button) {
+    canvas.sprite(*pictures_.button, 0, SpriteDraw{x, y});
+  } else {
+    const Box b = button_at(x, y);
+    canvas.round_rect(b.x1, b.y1, b.x2, b.y2, kButtonHalfHeight, kPink, false);
+  }
+  canvas.text(caption, x, y, style(fonts_.medium, kInk));
 }
 
 void DesktopOverlay::draw_toast(Canvas& canvas) const {

@@ -83,6 +83,11 @@ void DesktopServices::show_leaderboard_screen() {
   screen_ = Screen::leaderboard;
 }
 
+void DesktopServices::message_box(std::string_view title, std::string_view text) {
+  RecordingServices::message_box(title, text);
+  screen_ = Screen::message;
+}
+
 void DesktopServices::analytics_screen(std::string_view name) {
   RecordingServices::analytics_screen(name);
   log_analytics(nlohmann::json{{"kind", "screen"}, {"name", name}}.dump());
@@ -92,6 +97,12 @@ void DesktopServices::analytics_event(std::string_view category, std::string_vie
   RecordingServices::analytics_event(category, action);
   log_analytics(
       nlohmann::json{{"kind", "event"}, {"category", category}, {"action", action}}.dump());
+}
+
+// With adverts off none loads, so none is ever ready: nothing is counted as shown and the end
+// panel's button never waits for one.
+void DesktopServices::load_interstitial() {
+  if (adverts_visible()) RecordingServices::load_interstitial();
 }
 
 void DesktopServices::show_interstitial() {

@@ -30,7 +30,7 @@ class DesktopServices : public RecordingServices {
     std::function<int64_t()> now;
   };
 
-  enum class Screen { none, achievements, leaderboard };
+  enum class Screen { none, achievements, leaderboard, message };
 
   explicit DesktopServices(Options options);
 
@@ -42,6 +42,8 @@ class DesktopServices : public RecordingServices {
   bool toast_visible() const { return toast_until_ > frame_now_; }
   bool attained(int achievement) const;
   int64_t best_score() const { return best_score_; }
+  // The message box up now (Screen::message): the last one asked for.
+  const MessageBoxRecord& message() const { return record().message_boxes.back(); }
   void close_interstitial() { interstitial_up_ = false; }
   void close_screen() { screen_ = Screen::none; }
 
@@ -50,8 +52,11 @@ class DesktopServices : public RecordingServices {
   void post_score(std::string_view leaderboard, int64_t score) override;
   void show_achievements_screen() override;
   void show_leaderboard_screen() override;
+  // Shown in the window as the game's own box, closed by its OK button.
+  void message_box(std::string_view title, std::string_view text) override;
   void analytics_screen(std::string_view name) override;
   void analytics_event(std::string_view category, std::string_view action) override;
+  void load_interstitial() override;
   void show_interstitial() override;
   void share(std::string_view text, std::string_view link, int activity) override;
   void schedule_notification(const NotificationRecord& n) override;

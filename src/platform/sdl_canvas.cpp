@@ -17,6 +17,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/text_lines.h"
+
 namespace bonbonia {
 namespace {
 
@@ -820,29 +822,8 @@ double SdlCanvas::line_width(const LoadedFont& font, std::string_view line) {
 
 void SdlCanvas::break_lines(const LoadedFont& font, std::string_view text, double wrap,
                             std::vector<std::string_view>& out) {
-  out.clear();
-  size_t start = 0;
-  while (true) {
-    const size_t hash = text.find('#', start);
-    std::string_view paragraph = text.substr(start, hash == text.npos ? text.npos : hash - start);
-    if (wrap > 0) {
-      // Greedy: take words while the line still fits; a single word too wide stays whole.
-      while (line_width(font, paragraph) > wrap) {
-        size_t cut = paragraph.npos, space = paragraph.find(' ');
-        while (space != paragraph.npos && line_width(font, paragraph.substr(0, space)) <= wrap) {
-          cut = space;
-          space = paragraph.find(' ', space + 1);
-        }
-        if (cut == paragraph.npos) cut = space;
-        if (cut == paragraph.npos) break;
-        out.push_back(paragraph.substr(0, cut));
-        paragraph.remove_prefix(cut + 1);
-      }
-    }
-    out.push_back(paragraph);
-    if (hash == text.npos) break;
-    start = hash + 1;
-  }
+  break_text_lines(
+      text, wrap, [&](std::string_view line) { return line_width(font, line); }, out);
 }
 
 const SdlCanvas::TextBlock& SdlCanvas::text_block(int font, std::string_view text, int wrap,

@@ -15,11 +15,16 @@ constexpr int kFillDelay = 3;     // frames from the latest award to the first f
 constexpr int kPulseFrames = 40;  // frames the score text stays large
 constexpr double kPulseScale = 1.2;
 
-// The fill area, from the bar's origin.
-constexpr double kFillLeft = -88;
-constexpr double kFillRight = 90;
-constexpr double kFillTop = -6;
-constexpr double kFillBottom = 30;
+// The empty part of the track, in the groove's colours: its face, and the shade under its top
+// edge that sets it into the plaque.
+constexpr Colour kGroove{74, 16, 56, 255};
+constexpr Colour kGrooveShade{48, 8, 34, 255};
+constexpr double kShadeHeight = 6;
+constexpr int kTrackCover = 1;  // the frame with the track's corners and gloss
+
+// The score over the track, in the large picture font: the number a player reads first.
+constexpr double kScoreDy = -30;
+constexpr double kScoreScale = 0.62;
 
 }  // namespace
 
@@ -70,9 +75,9 @@ void scorebar::on_timer(int timer) {
 }
 
 void scorebar::create_markers() {
-  one_star = spawn<star_score>(game(), x, y + 40).id();
-  two_star = spawn<star_score>(game(), x + 50, y + 40).id();
-  three_star = spawn<star_score>(game(), x + 80, y + 40).id();
+  one_star = spawn<star_score>(game(), x + marker_dx(50), y + kMarkerDy).id();
+  two_star = spawn<star_score>(game(), x + marker_dx(75), y + kMarkerDy).id();
+  three_star = spawn<star_score>(game(), x + marker_dx(100), y + kMarkerDy).id();
 }
 
 void scorebar::fill_step() {
@@ -108,16 +113,21 @@ void scorebar::light(EntityId marker) {
 
 void scorebar::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  // Black covers the part not yet filled, from the right, so the bar's colours show from the
-  // left as it fills.
+  // The groove covers the part not yet filled, from the right, so the bar's colours show from
+  // the left as it fills.
   const double unfilled = (100 - std::min(fill_me, 100)) / 100.0;
   if (unfilled > 0) {
-    const double left = x + kFillRight - (kFillRight - kFillLeft) * unfilled;
-    canvas.rect(left, y + kFillTop, x + kFillRight, y + kFillBottom, kBlack, false);
+    const double left = x + kTrackRight - (kTrackRight - kTrackLeft) * unfilled;
+    canvas.rect(left, y + kTrackTop, x + kTrackRight, y + kTrackBottom, kGroove, false);
+    canvas.rect(left, y + kTrackTop, x + kTrackRight, y + kTrackTop + kShadeHeight, kGrooveShade,
+                false);
   }
-  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
-  style.scale = 0.7 * text_scale;
-  canvas.text(Label().add(gs().level_score).view(), x + 20, y - 20, style);
+  SpriteDraw cover{x, y};
+  cover.alpha = alpha;
+  canvas.sprite(sprites::scorebar, kTrackCover, cover);
+  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  style.scale = kScoreScale * text_scale;
+  canvas.text(Label().add(gs().level_score).view(), x, y + kScoreDy, style);
 }
 
 void scorebar::report_fields(FieldReport& out) const {

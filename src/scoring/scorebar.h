@@ -8,6 +8,17 @@ namespace bonbonia {
 // star marker at 50, 75 and 99 percent. The stars it has lit are the stars of the attempt.
 class scorebar : public GameEntity {
  public:
+  // The track that fills, from the bar's origin, and the row its star markers stand in.
+  static constexpr double kTrackLeft = -96;
+  static constexpr double kTrackRight = 96;
+  static constexpr double kTrackTop = -2;
+  static constexpr double kTrackBottom = 24;
+  static constexpr double kMarkerDy = 40;
+  // Across from the origin to the mark `percent` of the way along the track.
+  static constexpr double marker_dx(int percent) {
+    return kTrackLeft + (kTrackRight - kTrackLeft) * percent / 100;
+  }
+
   scorebar() : GameEntity(kind_scorebar) {}
 
   void on_create() override;

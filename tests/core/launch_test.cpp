@@ -132,7 +132,7 @@ TEST(Launch, EscapeClosesThePanelLeavesTheMapAndQuitsFromTheMenu) {
   TempDir dir;
   MenuGame t(dir.path());
   t.to_menu();
-  t.scenario().tap(640, 1200);  // the cog drops the settings panel
+  t.scenario().tap(640, 1175);  // the cog drops the settings panel
   t.scenario().frames(70);
   t.scenario().key("Escape");
   EXPECT_FALSE(t.game().quit_requested);

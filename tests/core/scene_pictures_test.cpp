@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/sprites.h"
 #include "engine/runtime_test_world.h"
 #include "support/test_game.h"
 
@@ -44,7 +45,9 @@ TEST(ScenePictures, EveryPictureDrawnWasReadiedBeforeItsScenesFirstFrame) {
     }
   };
   play(1);
-  EXPECT_TRUE(canvas.ready.empty());  // the splash draws only text: nothing delays a launch
+  // The splash readies only its backdrop and its badge.
+  EXPECT_EQ(canvas.ready,
+            (std::set<const SpriteSheet*>{&sprites::room_background, &sprites::loader}));
   play(300);
   ASSERT_EQ(game.scene_name(), "menu_room");
   ASSERT_TRUE(t.scenario().tap(360, 780));  // Levels

@@ -263,6 +263,36 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
   }
 }
 
+// A loss saves nothing, so Retry needs no wait for the results: a release as soon as the button
+// shows (the frame after the panel lands) restarts the level on the frame after it.
+TEST(EndPanel, ALostAttemptsRetryActsOnTheFrameAfterItsRelease) {
+  struct Case {
+    const char* what;
+    void (*lose)(TestGame&);
+    double retry_x;
+  };
+  const Case cases[] = {
+      {"last move, beside the offer", [](TestGame& t) { end_on_last_move(t, 500); }, kPanelX + 95},
+      {"bomb, the single button", [](TestGame& t) { t.state().bomb_exploded = 1; }, kPanelX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t(16, testing::level_file(kLevels));
+    t.play_level(1);
+    c.lose(t);
+    ASSERT_TRUE(t.scenario().until_entities("exists", "EndoflevelButton", 400));
+    t.scenario().tap(c.retry_x, kButtonY);
+    ASSERT_EQ(panel(t)->results_in, 0);
+    EXPECT_EQ(button_at(t, c.retry_x)->msg_txt, "Retry");
+    EXPECT_EQ(button_at(t, c.retry_x)->timer_left(0), 1);
+    t.scenario().frames(1);
+    EXPECT_EQ(t.scene().count(kind_lvl_over), 0);
+    EXPECT_EQ(t.game().scene_name(), "level1_room");
+    EXPECT_EQ(t.game().scene_frame(), 0);
+    EXPECT_EQ(t.state().current_level, 1);
+  }
+}
+
 TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   TestGame t(16, testing::level_file(kLevels));
   t.play_level(7);  // moves and seconds
@@ -326,6 +356,35 @@ TEST(EndPanel, ThirtySecondsRestartTheClockAndTooFewCoinsOnlyWarn) {
   EXPECT_EQ(saved(t, "coins"), "10");
   EXPECT_EQ(t.state().level_time, 30);
   EXPECT_EQ(t.board().timer_left(5), 60);
+}
+
+// Drawn from the coins held at each frame, so coins that come in while the panel is up light
+// the offer at once.
+TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
+  TestGame t(19, testing::level_file(kLevels));
+  t.play_level(1);
+  end_on_last_move(t, 500);
+  until_results(t);
+  const Entity* offer = t.scene().first(kind_Coins_for_moves);
+  ASSERT_NE(offer, nullptr);
+  struct Case {
+    int coins;
+    const char* missing;  // the line under the offer, or null
+  };
+  const Case cases[] = {
+      {0, "Need 50 more coins"}, {49, "Need 1 more coin"}, {50, nullptr}, {120, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    t.state().coins = c.coins;
+    RecordingCanvas canvas;
+    const_cast<Entity*>(offer)->on_draw(canvas);
+    ASSERT_EQ(canvas.count_sheet("coins_offer"), 1);
+    EXPECT_EQ(canvas.pictures[0].alpha < 1, c.missing != nullptr);
+    EXPECT_TRUE(canvas.has_text("+5 Moves"));
+    EXPECT_TRUE(canvas.has_text("50 coins"));
+    EXPECT_EQ(canvas.texts.size(), c.missing ? 3u : 2u);
+    if (c.missing) EXPECT_TRUE(canvas.has_text(c.missing));
+  }
 }
 
 TEST(EndPanel, OnAPhoneAReadyAdvertIsShownAndTheButtonWaitsForIt) {

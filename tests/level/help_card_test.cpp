@@ -1,6 +1,7 @@
 // The help card under the start panel: which levels get one, what it says, and how it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/specials_info.h"
@@ -70,21 +71,26 @@ TEST(HelpCard, ObstacleRowsStandOnceEachWithTheirCounts) {
     const char* keys;
     std::vector<std::pair<int, double>> pictures;  // match_items frame, y from the card
     std::vector<const char*> counts;
+    std::vector<double> text_dys;  // each row's count and two lines, y from the card
   };
   const Case cases[] = {
-      {8, "level_max_crates=2\n", {{3, 50}, {21, 50}}, {"X 2"}},
+      {8, "level_max_crates=2\n", {{3, 50}, {21, 50}}, {"X 2"}, {25, 15, 40}},
+      // The bomb row at the bottom, under the cherry row, has its lines 20 apart.
       {30,
        "level_max_bomb_blocks=1\nlevel_magic_blocks=3\n",
        {{23, -50}, {19, 50}},
-       {"X 3", "X 1"}},
+       {"X 3", "X 1"},
+       {-70, -80, -55, 25, 15, 35}},
       {30,
        "level_max_bomb_blocks=4\nlevel_max_crates=5\n",
        {{19, -50}, {3, 50}, {21, 50}},
-       {"X 4", "X 5"}},
+       {"X 4", "X 5"},
+       {-70, -80, -55, 25, 15, 40}},
       {40,
        "level_max_bomb_blocks=1\nlevel_max_crates=2\nlevel_magic_blocks=3\n",
        {{23, -65}, {19, 0}, {3, 65}, {21, 65}},
-       {"X 3", "X 1", "X 2"}},
+       {"X 3", "X 1", "X 2"},
+       {-85, -95, -70, -20, -30, -5, 45, 35, 60}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -99,6 +105,11 @@ TEST(HelpCard, ObstacleRowsStandOnceEachWithTheirCounts) {
     EXPECT_EQ(blocks, c.pictures);
     for (const char* count : c.counts) EXPECT_EQ(l.count_text(canvas, count), 1) << count;
     EXPECT_EQ(canvas.texts.size(), 1 + 3 * c.counts.size());  // title, then count and two lines
+    std::vector<double> text_dys;
+    for (const auto& text : canvas.texts) {
+      if (text.text != "Level Info") text_dys.push_back(text.y - l.card()->y);
+    }
+    EXPECT_EQ(text_dys, c.text_dys);
   }
 }
 
@@ -163,6 +174,30 @@ TEST(HelpCard, StartSlidesItOutAndItsGoingBringsTheBannerUnlessBothLimitsRun) {
       EXPECT_FALSE(services_of(l.t).banner_shown);
     }
   }
+}
+
+// Level 72's card lies over the bottom-left corner where the settings button waits: the card,
+// and the rows it draws, come last in the frame, over the button and its open fan.
+TEST(HelpCard, TheCardIsDrawnOverEverythingElseInTheScene) {
+  CardLevel l(72, "level_moves=38\nlevel_time=120\nlevel_max_bomb_blocks=2\nlevel_max_crates=4\n");
+  ASSERT_NE(l.card(), nullptr);
+  const Entity* gear = l.t.scene().first(kind_settings);
+  ASSERT_NE(gear, nullptr);
+  l.t.scenario().tap(gear->x, gear->y);
+  l.t.scenario().frames(25);
+  ASSERT_EQ(l.t.scene().count(kind_sound), 1);  // the fan is open
+  RecordingCanvas canvas;
+  l.t.game().draw(canvas);
+  const auto& p = canvas.pictures;
+  const auto card =
+      std::find_if(p.begin(), p.end(), [](const auto& x) { return x.sheet == "specials_info"; });
+  ASSERT_NE(card, p.end());
+  for (auto after = card + 1; after != p.end(); ++after) {
+    EXPECT_TRUE(after->sheet == "item_background" || after->sheet == "match_items")
+        << after->sheet << " drawn over the card";
+  }
+  EXPECT_NE(std::find_if(p.begin(), card, [](const auto& x) { return x.sheet == "settings"; }),
+            card);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class RecordingCanvas final : public Canvas {
     std::string sheet;
     int frame;
     double x, y;
+    double alpha;
   };
   struct Text {
     std::string text;
@@ -30,7 +31,7 @@ class RecordingCanvas final : public Canvas {
     texts.clear();
   }
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override {
-    pictures.push_back({sheet.name, frame, how.x, how.y});
+    pictures.push_back({sheet.name, frame, how.x, how.y, how.alpha});
   }
   void rect(double x1, double y1, double x2, double y2, Colour, bool) override {
     rects.push_back({x1, y1, x2, y2});

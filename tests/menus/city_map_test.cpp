@@ -179,7 +179,12 @@ TEST(CityMap, TheHeaderShowsLevel1sStarsAndTheStarCountIsReported) {
   t.scenario().tap(360, 90);
   t.scenario().tap(360, 230);
   ASSERT_EQ(t.services().message_boxes.size(), 2u);
-  EXPECT_NE(t.services().message_boxes[0].find('2'), std::string::npos);
+  EXPECT_EQ(t.services().message_boxes[0].title, "Stars");
+  EXPECT_EQ(t.services().message_boxes[0].text, "2");
+  // The dump lists them, in order.
+  const nlohmann::json boxes = t.scenario().dump_json()["services"]["message_boxes"];
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], (nlohmann::json{{"title", "Stars"}, {"text", "2"}}));
   t.scenario().tap(360, 1205);
   EXPECT_EQ(t.services().analytics.back().action, "Strange_user_clicked_stars");
 }

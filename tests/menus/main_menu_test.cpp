@@ -12,7 +12,7 @@ using testing::TempDir;
 
 constexpr double kStartX = 360, kStartY = 620;
 constexpr double kLevelsX = 360, kLevelsY = 780;
-constexpr double kCogX = 640, kCogY = 1200;
+constexpr double kCogX = 640, kCogY = 1175;
 
 TEST(MainMenu, AfterLevel1IsWonContinuePlaysTheHighestUnlockedLevel) {
   TempDir dir;

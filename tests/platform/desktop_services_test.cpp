@@ -2,18 +2,23 @@
 // when the adverts show, and how the overlay takes the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/sprites.h"
+#include "level/level_test_support.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
+#include "support/measured_layout.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
 namespace {
 
+using testing::Measured;
 using testing::TempDir;
 
 constexpr int64_t kNow = 1'800'000'000;
@@ -128,24 +133,95 @@ TEST(DesktopServices, AdvertsShowInAWindowUnlessSwitchedOffAndHeadlessOnlyOnAPho
     EXPECT_EQ(s.banner_visible(), c.visible) << c.ads << c.headless;
     s.load_interstitial();
     s.update(RecordingServices::kBannerLoadFrames + RecordingServices::kInterstitialLoadFrames);
+    EXPECT_EQ(s.interstitial_status(), c.visible ? "ready" : "none");
     s.show_interstitial();
     EXPECT_EQ(s.interstitial_up(), c.visible);
+    EXPECT_EQ(s.record().interstitials_shown, c.visible ? 1 : 0);
   }
 }
 
-TEST(DesktopOverlay, ACardTakesThePointerUntilItsCloseButtonIsReleased) {
+// The achievements and leaderboard screens close on their Close at the card's foot, a
+// message box on its OK; until then they take every press and release.
+TEST(DesktopOverlay, AScreenOrAMessageBoxTakesThePointerUntilItsButtonIsReleased) {
+  struct Case {
+    const char* what;
+    void (*open)(DesktopServices&);
+    InputEvent close;
+  };
+  const Case cases[] = {
+      {"achievements",
+       [](DesktopServices& s) { s.show_achievements_screen(); },
+       {InputEvent::Type::release, 360, 1160}},
+      {"leaderboard",
+       [](DesktopServices& s) { s.show_leaderboard_screen(); },
+       {InputEvent::Type::release, 360, 1160}},
+      {"message box",
+       [](DesktopServices& s) { s.message_box("Stars", "2"); },
+       {InputEvent::Type::release, 360, 715}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    DesktopServices s(options(dir));
+    DesktopOverlay overlay(s, OverlayFonts{});
+    EXPECT_FALSE(overlay.take(c.close));  // nothing up: the game has it
+    c.open(s);
+    EXPECT_NE(s.screen(), DesktopServices::Screen::none);
+    EXPECT_TRUE(overlay.take(InputEvent{InputEvent::Type::press, 360, 640}));
+    EXPECT_TRUE(overlay.take(InputEvent{InputEvent::Type::release, 360, 640}));
+    EXPECT_NE(s.screen(), DesktopServices::Screen::none);
+    EXPECT_FALSE(overlay.take(InputEvent{InputEvent::Type::suspend, 0, 0}));
+    EXPECT_TRUE(overlay.take(c.close));
+    EXPECT_EQ(s.screen(), DesktopServices::Screen::none);
+    EXPECT_FALSE(overlay.take(c.close));
+  }
+}
+
+// A message box is still recorded as the services' record lists them, and the box shows the
+// last one asked for.
+TEST(DesktopOverlay, AMessageBoxShowsItsTitleTextAndOk) {
   TempDir dir;
   DesktopServices s(options(dir));
+  s.message_box("Stars", "1");
+  s.message_box("Stars", "3");
+  ASSERT_EQ(s.record().message_boxes.size(), 2u);
+  EXPECT_EQ(s.message().text, "3");
   DesktopOverlay overlay(s, OverlayFonts{});
-  const InputEvent in_close{InputEvent::Type::release, 360, 1100};
-  EXPECT_FALSE(overlay.take(in_close));  // nothing up: the game has it
+  testing::RecordingCanvas canvas;
+  overlay.draw(canvas);
+  EXPECT_TRUE(canvas.has_text("Stars"));
+  EXPECT_TRUE(canvas.has_text("3"));
+  EXPECT_TRUE(canvas.has_text("OK"));
+}
+
+// Every achievement has its title, what earns it and its state, in rows that stay apart on
+// the card's face, under the title on its ribbon.
+TEST_F(Measured, TheAchievementsScreenDescribesEveryEntryInRowsOnItsCard) {
+  TempDir dir;
+  DesktopServices s(options(dir));
+  s.post_achievement(19, "first win");
   s.show_achievements_screen();
-  EXPECT_TRUE(overlay.take(InputEvent{InputEvent::Type::release, 360, 640}));
-  EXPECT_EQ(s.screen(), DesktopServices::Screen::achievements);
-  EXPECT_FALSE(overlay.take(InputEvent{InputEvent::Type::suspend, 0, 0}));
-  EXPECT_TRUE(overlay.take(in_close));
-  EXPECT_EQ(s.screen(), DesktopServices::Screen::none);
-  EXPECT_FALSE(overlay.take(in_close));
+  const DesktopOverlay overlay(s, OverlayFonts{font_small, font_medium, font_large, font_myFont},
+                               OverlayPictures{&sprites::service_panel, &sprites::message_box,
+                                               &sprites::messageendlevel_header,
+                                               &sprites::EndoflevelButton, &sprites::star_score});
+  overlay.draw(canvas());
+  const std::vector<testing::TextBox> texts = canvas().boxes;
+  ASSERT_EQ(texts.size(), 1 + 20 * 3 + 1u);  // the title, three texts a row, Close
+  for (const auto& t : texts) EXPECT_FALSE(t.text.empty());
+  testing::expect_apart(texts);
+  Box card, ribbon;
+  for (const auto& p : canvas().pictures) {
+    if (p.text == "service_panel") card = p.box;
+    if (p.text == "messageendlevel_header") ribbon = p.box;
+  }
+  EXPECT_EQ(texts.front().text, "ACHIEVEMENTS");
+  EXPECT_TRUE(testing::inside(texts.front().box, ribbon));
+  const Box face{card.left + 34, card.top + 34, card.right - 34, card.bottom - 34};
+  testing::expect_inside(std::vector(texts.begin() + 1, texts.end()), face);
+  EXPECT_EQ(
+      std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Attained"; }),
+      1);
 }
 
 }  // namespace

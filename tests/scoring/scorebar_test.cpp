@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "level/level_test_support.h"
 #include "scoring/scorebar.h"
 #include "scoring/star_score.h"
-#include "level/level_test_support.h"
 
 namespace bonbonia {
 namespace {
@@ -92,8 +92,8 @@ TEST(ScoreBar, MarkersComeTwoFramesAfterTheBarUnderItsFiftySeventyFiveAndFullMar
   t.scenario().frames(2);
   ASSERT_EQ(t.scene().count(kind_star_score), 3);
   const Entity* third = t.scene().find(bar.three_star);
-  EXPECT_EQ(third->x, bar.x + 80);
-  EXPECT_EQ(third->y, bar.y + 40);
+  EXPECT_EQ(third->x, bar.x + scorebar::marker_dx(100));
+  EXPECT_EQ(third->y, bar.y + scorebar::kMarkerDy);
 }
 
 TEST(ScoreBar, ALevelWithoutAPositiveTargetScoresButNeverMovesTheBar) {

@@ -102,7 +102,7 @@ TEST(Achievements, TheStarAndCityTablesPostWhatIsDueAndNeverTheUnusedNumbers) {
 }
 
 // The menu's buttons at their places in the bottom row.
-constexpr double kRowY = 1200, kAchievementsX = 430, kLeaderboardX = 535, kCogX = 640;
+constexpr double kRowY = 1175, kAchievementsX = 430, kLeaderboardX = 535, kCogX = 640;
 
 int events_named(MenuGame& t, std::string_view action) {
   int n = 0;

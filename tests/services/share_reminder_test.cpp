@@ -30,7 +30,7 @@ int saved_coins(Game& g) {
   return stored.empty() ? 0 : std::stoi(decrypt(stored));
 }
 
-constexpr double kTweetX = 70, kRowY = 1200;
+constexpr double kTweetX = 70, kRowY = 1175;
 constexpr int kPayAfter = 30;
 constexpr int kCountIn = 2 * 5;  // two coins, one every 5 frames
 

@@ -74,15 +74,15 @@ TROPHY = ('<path d="M-0.6,-0.85 H0.6 V-0.35 Q0.6,0.3 0,0.35 Q-0.6,0.3 -0.6,-0.35
 
 def plaques():
     # Each origin is where the game draws the plaque's number from, so the number lands in
-    # the space right of the icon.
-    sheet("TargetScore", 1, 120, 44, PLAQUE_DEFS, [plaque(120, 44, FLAG)],
-          "Target score plaque, 120x44, origin (70,7): the number goes at (+12,+15).")
+    # the space right of the icon. The small plaques hold five digits at 18 units tall.
+    sheet("TargetScore", 1, 150, 40, PLAQUE_DEFS, [plaque(150, 40, FLAG)],
+          "Target score plaque, 150x40, origin (81,5): the number goes at (+12,+15).")
     sheet("Moves_show", 1, 150, 70, PLAQUE_DEFS, [plaque(150, 70, FOOTSTEPS)],
           "Moves plaque, 150x70, origin (100,37).")
     sheet("timeleft", 1, 150, 70, PLAQUE_DEFS, [plaque(150, 70, CLOCK)],
           "Seconds plaque, 150x70, origin (100,35).")
-    sheet("number_stars", 1, 110, 44, PLAQUE_DEFS, [plaque(110, 44, STAR)],
-          "Total stars plaque, 110x44, origin (67,8): the number goes at (+5,+14).")
+    sheet("number_stars", 1, 120, 40, PLAQUE_DEFS, [plaque(120, 40, STAR)],
+          "Total stars plaque, 120x40, origin (73,5): the number goes at (+5,+14).")
     sheet("main_score_total", 1, 220, 50, PLAQUE_DEFS, [plaque(220, 50, TROPHY)],
           "Overall score plaque, 220x50, origin (110,20): the number goes at (+20,+5).")
 

@@ -68,16 +68,19 @@ def headers():
 
 
 def help_bubble():
-    W, H = 240, 250
+    # The body is 186 tall, room for five lines of the bubble's text; its tail reaches down 26
+    # more, to just over the counter the bubble explains.
+    W, H = 236, 222
     defs = "\n".join([lin("bub", [(0, "#ffffff"), (1, "#ffeaf5")]), blur("psh", 5, 0.2)])
-    body = ('<path d="M30,14 H210 Q230,14 230,34 V196 Q230,216 210,216 H150 L120,244 L112,216 '
-            'H30 Q10,216 10,196 V34 Q10,14 30,14 Z" fill="#4a1040" opacity="0.3" '
-            'transform="translate(3,5)" filter="url(#psh)"/>'
-            '<path d="M30,14 H210 Q230,14 230,34 V196 Q230,216 210,216 H150 L120,244 L112,216 '
-            'H30 Q10,216 10,196 V34 Q10,14 30,14 Z" fill="url(#bub)" stroke="#ff5fa2" '
-            'stroke-width="6" stroke-linejoin="round"/>')
+    shape = ('M28,6 H208 Q228,6 228,26 V172 Q228,192 208,192 H158 L134,218 L128,192 '
+             'H28 Q8,192 8,172 V26 Q8,6 28,6 Z')
+    body = (f'<path d="{shape}" fill="#4a1040" opacity="0.3" transform="translate(3,4)" '
+            'filter="url(#psh)"/>'
+            f'<path d="{shape}" fill="url(#bub)" stroke="#ff5fa2" stroke-width="6" '
+            'stroke-linejoin="round"/>')
     return sheet("MainHelp", 1, W, H, defs, [body],
-                 f"Help bubble, {W}x{H}, origin at the centre (the game writes the text).")
+                 f"Help bubble, {W}x{H}, origin (118,99) at the middle of its body (the game "
+                 "writes the text).")
 
 
 def cog_path(cx, cy, r_out, r_in, teeth, rot):
@@ -106,19 +109,22 @@ def show_settings_cog():
 
 
 def settings_panel():
-    W, H = 660, 560
+    # Nearly the canvas's width: the switch's label, in the medium font, runs from 44 to 456
+    # and the switch itself to 680, both inside the face (24 to 696 on the canvas).
+    W, H = 712, 560
     defs = "\n".join([
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#fffaf2"), (1, "#ffeef6")]),
         blur("psh", 8, 0.1),
     ])
-    body = (f'<rect x="14" y="22" width="{W - 28}" height="{H - 30}" rx="50" fill="#5a1a46" '
+    body = (f'<rect x="10" y="22" width="{W - 20}" height="{H - 30}" rx="46" fill="#5a1a46" '
             'opacity="0.35" filter="url(#psh)"/>'
-            f'<rect x="8" y="8" width="{W - 16}" height="{H - 20}" rx="50" fill="url(#rim)"/>'
-            f'<rect x="26" y="26" width="{W - 52}" height="{H - 56}" rx="36" fill="url(#face)"/>'
+            f'<rect x="4" y="8" width="{W - 8}" height="{H - 20}" rx="46" fill="url(#rim)"/>'
+            f'<rect x="20" y="24" width="{W - 40}" height="{H - 52}" rx="32" fill="url(#face)"/>'
             f'<rect x="60" y="96" width="{W - 120}" height="4" rx="2" fill="#ffc2de"/>')
     return sheet("showsettings_select", 1, W, H, defs, [body],
-                 f"Settings panel, {W}x{H}, origin at the centre (the game writes the title).")
+                 f"Settings panel, {W}x{H}, origin at the centre (the game writes the title); its "
+                 "face lies 20 in from the sides.")
 
 
 def close_button():
@@ -270,10 +276,18 @@ def trails():
                      'stroke-width="3"/>' for x in range(38, 130, 22))
     dots_v = "".join(f'<circle cx="20" cy="{y}" r="7" fill="#ffffff" stroke="#ff5fa2" '
                      'stroke-width="3"/>' for y in range(40, 136, 22))
+    # The city's last trail, drawn 1.3 times as tall from its button's centre: dots squashed so
+    # that they show round, 22 apart on screen as on every trail, from the button's rim down to
+    # the unlock text's box 155 lower.
+    s = 1 / 1.3
+    dots_last = "".join(f'<ellipse cx="20" cy="{y * s:.2f}" rx="7" ry="{7 * s:.2f}" '
+                        'fill="#ffffff" stroke="#ff5fa2" stroke-width="3"/>'
+                        for y in range(40, 160, 22))
     a = sheet("lineleftright", 1, 152, 40, "", [dots_h],
               "Path trail to the right, 152x40, origin at its left end (0,20).")
-    b = sheet("lineupdown", 1, 40, 160, "", [dots_v],
-              "Path trail downward, 40x160, origin at its top end (20,0).")
+    b = sheet("lineupdown", 2, 40, 160, "", [dots_v, dots_last],
+              "Path trail downward, 2 frames of 40x160, origin at its top end (20,0): 0 between "
+              "two buttons, 1 from the city's last button toward the unlock text.")
     return a, b
 
 
@@ -321,6 +335,54 @@ def home_button():
                  "Back to the main menu, 100x100, origin at the centre.")
 
 
+def splash_logo():
+    """The maker's badge on the splash: a wrapped candy whose round face holds the logo text,
+    which the game writes in two pieces over it as the badge drops and bounces."""
+    W, H = 600, 380
+    cx, cy, R, r = 300, 188, 150, 126
+    defs = "\n".join([
+        rad("lgFace", [(0, "#ffffff"), (0.75, "#fff4fa"), (1, "#ffd6ea")], cx=0.42, cy=0.36,
+            r=0.7),
+        lin("lgWrap", [(0, "#ffb0d4"), (0.5, "#ff6fae"), (1, "#d63c82")]),
+        lin("lgGloss", [(0, "#ffffff", 0.9), (1, "#ffffff", 0)]),
+        blur("lgsh", 8, 0.2),
+    ])
+    p = [f'<ellipse cx="{cx}" cy="{cy + R + 14}" rx="{R * 1.5}" ry="18" fill="#7a1a56" '
+         'opacity="0.25" filter="url(#lgsh)"/>']
+    # The wrapper's twisted ends, ruffled at their tips.
+    for side in (-1, 1):
+        base = cx + side * (R - 16)
+        tip = cx + side * (R + 128)
+        ruffle = " ".join(f"L{tip - side * (14 if k % 2 else 0)},{cy - 96 + k * 24}"
+                          for k in range(9))
+        d = f"M{base},{cy - 30} {ruffle} L{base},{cy + 30} Z"
+        p.append(f'<path d="{d}" fill="url(#lgWrap)" stroke="#a8205e" stroke-width="4" '
+                 'stroke-linejoin="round"/>')
+        for k in (-1, 0, 1):
+            p.append(f'<path d="M{base + side * 14},{cy + k * 10} L{tip - side * 22},'
+                     f'{cy + k * 62}" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
+                     'opacity="0.55"/>')
+    # A rim of candy stripes round a light face.
+    p.append(f'<circle cx="{cx}" cy="{cy}" r="{R}" fill="#ff5fa2" stroke="#a8205e" '
+             'stroke-width="4"/>')
+    for k in range(16):
+        a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 11.25)
+        pts = [(cx + R * math.cos(a0), cy + R * math.sin(a0)),
+               (cx + R * math.cos(a1), cy + R * math.sin(a1)),
+               (cx + r * math.cos(a1 + 0.12), cy + r * math.sin(a1 + 0.12)),
+               (cx + r * math.cos(a0 + 0.12), cy + r * math.sin(a0 + 0.12))]
+        p.append(f'<path d="{poly(pts)}" fill="#ffffff" opacity="0.9"/>')
+    p.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#lgFace)" stroke="#c7387a" '
+             'stroke-width="4"/>')
+    p.append(f'<path d="M{cx - 96},{cy - 52} A{r - 18},{r - 18} 0 0 1 {cx + 20},{cy - r + 20}" '
+             'fill="none" stroke="url(#lgGloss)" stroke-width="12" stroke-linecap="round"/>')
+    p.append(sparkle(cx + R - 10, cy - R + 22, 16) + sparkle(cx - R - 40, cy - 110, 11)
+             + sparkle(cx + R + 70, cy + 120, 9) + sparkle(cx - R + 24, cy + R - 10, 8))
+    return sheet("loader", 1, W, H, defs, ["".join(p)],
+                 f"Splash badge, {W}x{H}, origin ({cx},{cy}) at the middle of its face (the game "
+                 "writes the logo text there).")
+
+
 if __name__ == "__main__":
     headers()
     help_bubble()
@@ -335,3 +397,4 @@ if __name__ == "__main__":
     arrows()
     star_plaque()
     home_button()
+    splash_logo()

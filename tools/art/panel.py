@@ -175,10 +175,10 @@ COIN = ('<circle r="0.98" fill="#b06a00"/><circle r="0.82" fill="url(#gold)" str
 
 
 def display_coins():
-    W, H = 110, 44
+    W, H = 150, 40
     body = plaque(W, H, COIN)
     return sheet("display_coins", 2, W, H, PLAQUE_DEFS, [body, body],
-                 f"Coin counter plaque, {W}x{H}, origin (67,8): the number goes at (+5,+14); the "
+                 f"Coin counter plaque, {W}x{H}, origin (88,5): the number goes at (+5,+14); the "
                  "HUD's plaque style, frame 1 in play.")
 
 

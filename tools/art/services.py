@@ -1,5 +1,7 @@
-"""The main menu's game-service buttons: a trophy and a podium on round candy buttons."""
+"""The main menu's game-service buttons, a trophy and a podium on round candy buttons, and the
+cards of the game's own service screens and message boxes, in the level panels' style."""
 from common import sheet, rad, blur, FONT
+from ui import panel_card
 
 
 def round_button(name, colour, rim, glyph, comment):
@@ -41,6 +43,19 @@ def podium():
                  "Leaderboard button (podium), 96x96, origin at the centre.")
 
 
+def service_cards():
+    W, H = 680, 1180
+    defs, p = panel_card(W, H)
+    sheet("service_panel", 1, W, H, defs, ["".join(p)],
+          f"Achievements and leaderboard card, {W}x{H}, origin at the centre; its face lies "
+          "34 in from its sides.")
+    W, H = 560, 330
+    defs, p = panel_card(W, H)
+    sheet("message_box", 1, W, H, defs, ["".join(p)],
+          f"Message box card, {W}x{H}, origin at the centre.")
+
+
 if __name__ == "__main__":
     trophy()
     podium()
+    service_cards()

@@ -24,8 +24,9 @@ def sparkle(x, y, r, fill="#ffffff", rot=0, op=1):
 PANEL_W, PANEL_H = 680, 660
 
 
-def start_level():
-    W, H = PANEL_W, PANEL_H
+def panel_card(W, H):
+    """The level panels' card: a thick candy-pink rim with candy-cane dashes round a light,
+    dotted face. Returns its defs and its body."""
     defs = "\n".join([
         lin("rim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#d63c82")]),
         lin("face", [(0, "#fffaf2"), (1, "#ffeef6")]),
@@ -56,6 +57,12 @@ def start_level():
     # inner shadow under the top edge of the face
     p.append(f'<rect x="37" y="37" width="{W - 74}" height="{H - 78}" rx="30" fill="none" '
              'stroke="#e9a8c8" stroke-width="3" opacity="0.6"/>')
+    return defs, p
+
+
+def start_level():
+    W, H = PANEL_W, PANEL_H
+    defs, p = panel_card(W, H)
     return sheet("StartLevel", 1, W, H, defs, ["".join(p)],
                  f"Level start panel, {W}x{H}, origin at the centre.")
 
@@ -163,22 +170,22 @@ def three_stars():
 
 
 def star_score():
-    W = 48
+    W = 44
     bodies = []
     for f in range(12):
         t = f / 11
         if f == 0:
-            bodies.append(star(24, 25, 19, False))
+            bodies.append(star(22, 23, 17.5, False))
         elif f == 11:
-            bodies.append(star(24, 25, 19, True, 0.7))
+            bodies.append(star(22, 23, 17.5, True, 0.7))
         else:
             # lighting up: gold fades in over the unlit star with a swelling glow
             sc = 0.25 + 0.75 * t
-            bodies.append(star(24, 25, 19, False) +
-                          f'<g transform="translate(24,25) scale({sc:.3f}) translate(-24,-25)">'
-                          f'{star(24, 25, 19, True, t)}</g>')
+            bodies.append(star(22, 23, 17.5, False) +
+                          f'<g transform="translate(22,23) scale({sc:.3f}) translate(-22,-23)">'
+                          f'{star(22, 23, 17.5, True, t)}</g>')
     return sheet("star_score", 12, W, W, STAR_DEFS, bodies,
-                 "Score bar star marker: 0 unlit, 11 lit (1 to 10 lighting up); 48x48, origin at "
+                 "Score bar star marker: 0 unlit, 11 lit (1 to 10 lighting up); 44x44, origin at "
                  "the centre.")
 
 
@@ -207,39 +214,51 @@ def start_button():
 
 
 def scorebar():
-    W, H = 240, 112
-    ox, oy = 120, 60
-    x0, y0, x1, y1 = ox - 88, oy - 6, ox + 90, oy + 30  # the part the game blacks out
+    """The level's own score plaque: its number over a track that fills from the left. The game
+    draws frame 0, paints the empty part of the track in the groove colours, then frame 1 (the
+    track's rounded corners and its gloss) over both parts."""
+    W, H = 236, 96
+    ox, oy = 118, 60
+    x0, y0, x1, y1 = ox - 96, oy - 2, ox + 96, oy + 24  # the track
+    tw, th, tr = x1 - x0, y1 - y0, 11
     defs = "\n".join([
-        lin("sbBack", [(0, "#ff9ccb"), (1, "#d63c82")]),
+        lin("sbRim", [(0, "#ff9ccb"), (0.5, "#ff5fa2"), (1, "#c2306f")]),
+        lin("sbFace", [(0, "#a8306e"), (1, "#6a1446")]),
         lin("sbFill", [(0, "#ff5fa2"), (0.35, "#ff9a3a"), (0.7, "#ffe14a"), (1, "#8ff06a")],
             x2=1, y2=0),
-        lin("sbGloss", [(0, "#ffffff", 0.75), (1, "#ffffff", 0)]),
+        lin("sbGloss", [(0, "#ffffff", 0.6), (1, "#ffffff", 0)]),
         blur("sbsh", 3, 0.2),
         f'<pattern id="sbStripe" width="18" height="36" patternUnits="userSpaceOnUse" '
         f'patternTransform="skewX(-30)"><rect width="9" height="36" fill="#ffffff" '
         f'opacity="0.22"/></pattern>',
     ])
-    p = [
-        f'<rect x="6" y="{y0 - 44}" width="{W - 12}" height="{y1 - y0 + 62}" rx="26" '
-        'fill="#5a1a46" opacity="0.35" filter="url(#sbsh)" transform="translate(0,4)"/>',
-        f'<rect x="6" y="{y0 - 44}" width="{W - 12}" height="{y1 - y0 + 62}" rx="26" '
-        'fill="url(#sbBack)" stroke="#a8205e" stroke-width="3"/>',
-        f'<rect x="14" y="{y0 - 38}" width="{W - 28}" height="30" rx="15" fill="#ffffff" '
-        'opacity="0.25"/>',
-        # the slot: rim outside the blacked-out rectangle, fill inside it
-        f'<rect x="{x0 - 5}" y="{y0 - 5}" width="{x1 - x0 + 10}" height="{y1 - y0 + 10}" rx="13" '
-        'fill="#3a0a2e" stroke="#ffffff" stroke-width="2.5"/>',
-        f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="8" '
-        'fill="url(#sbFill)"/>',
-        f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="8" '
-        'fill="url(#sbStripe)"/>',
-        f'<rect x="{x0 + 4}" y="{y0 + 3}" width="{x1 - x0 - 8}" height="11" rx="5.5" '
-        'fill="url(#sbGloss)"/>',
+    slot = "#2a0620"
+    body = [
+        f'<rect x="4" y="6" width="{W - 8}" height="{H - 12}" rx="26" fill="#3a0a30" '
+        'opacity="0.35" filter="url(#sbsh)"/>',
+        f'<rect x="3" y="3" width="{W - 6}" height="{H - 10}" rx="26" fill="url(#sbRim)" '
+        'stroke="#8e1a52" stroke-width="2"/>',
+        f'<rect x="9" y="9" width="{W - 18}" height="{H - 22}" rx="21" fill="url(#sbFace)"/>',
+        f'<rect x="26" y="9" width="{W - 52}" height="13" rx="6.5" fill="url(#sbGloss)"/>',
+        f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{tw + 8}" height="{th + 8}" rx="{tr + 4}" '
+        f'fill="{slot}" stroke="#ffb0d4" stroke-width="1.5"/>',
+        f'<rect x="{x0}" y="{y0}" width="{tw}" height="{th}" rx="{tr}" fill="url(#sbFill)"/>',
+        f'<rect x="{x0}" y="{y0}" width="{tw}" height="{th}" rx="{tr}" fill="url(#sbStripe)"/>',
     ]
-    return sheet("scorebar", 1, W, H, defs, ["".join(p)],
-                 f"Score bar, {W}x{H}, origin ({ox},{oy}); the game blacks out the unfilled part "
-                 f"of the fill ({x0},{y0})-({x1},{y1}) from the right.")
+    # The corners outside the rounded track, in the slot's colour, hide the square ends of the
+    # empty part; the gloss runs over the filled and the empty part alike.
+    rounded = (f"M{x0 + tr},{y0} H{x1 - tr} A{tr},{tr} 0 0 1 {x1},{y0 + tr} V{y1 - tr} "
+               f"A{tr},{tr} 0 0 1 {x1 - tr},{y1} H{x0 + tr} A{tr},{tr} 0 0 1 {x0},{y1 - tr} "
+               f"V{y0 + tr} A{tr},{tr} 0 0 1 {x0 + tr},{y0} Z")
+    cover = [
+        f'<path d="M{x0},{y0} H{x1} V{y1} H{x0} Z {rounded}" fill="{slot}" '
+        'fill-rule="evenodd"/>',
+        f'<rect x="{x0 + 6}" y="{y0 + 3}" width="{tw - 12}" height="7" rx="3.5" fill="#ffffff" '
+        'opacity="0.35"/>',
+    ]
+    return sheet("scorebar", 2, W, H, defs, ["".join(body), "".join(cover)],
+                 f"Score bar, 2 frames of {W}x{H}, origin ({ox},{oy}): 0 the plaque with its track "
+                 f"full, 1 the track's corners and gloss; the track lies at ({x0},{y0})-({x1},{y1}).")
 
 
 def coin_scored():
