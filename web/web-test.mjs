@@ -461,7 +461,8 @@ async function offline(browser, page, cdp, state, url) {
 // A new player on a slow network taps Start before the level's pictures and the tunes are in:
 // the level waits for its pictures with the loading bar up, then plays, and the tune chosen
 // meanwhile starts when it arrives.
-async function slowNetwork(browser, url, state, watch) {
+async function slowNetwork(browser, url, state, watch, consoleErrors) {
+  const complaints = consoleErrors.length;
   const context = await browser.createBrowserContext();  // a browser that never saw the game
   const page = await context.newPage();
   await page.emulate({ viewport: kPhone, userAgent: await browser.userAgent() });
@@ -493,9 +494,10 @@ async function slowNetwork(browser, url, state, watch) {
   }, 10_000);
   check("a level entered before its pictures arrive waits for them, and its tune starts when it arrives",
     atLevel !== null && barUp && waited.frame === frameFrom && arrivedBefore === 0 && tuneWanted.playing &&
-    ready !== null && music !== null,
+    ready !== null && music !== null && consoleErrors.length === complaints,
     `scenes ${scenes.join(" -> ")}; loading bar ${barUp ? "up" : "down"}, frames ${frameFrom} -> ${waited?.frame} ` +
-    `in 1 s with ${arrivedBefore} files in; then ${ready ? "play" : "no play"}, tune ${music ? "heard" : "not heard"}`);
+    `in 1 s with ${arrivedBefore} files in; then ${ready ? "play" : "no play"}, tune ${music ? "heard" : "not heard"}; ` +
+    `${consoleErrors.length - complaints} complaints (a picture drawn before it arrived is one)`);
   await context.close();
 }
 
@@ -512,7 +514,8 @@ async function run(browser, url, state) {
   await page.emulate({ viewport: kPhone, userAgent: await browser.userAgent() });
   const consoleErrors = [];
   const watch = (page) => {
-    page.on("console", (m) => m.type() === "error" && consoleErrors.push(m.text()));
+    // The game's own complaints (its standard error) come as warnings.
+    page.on("console", (m) => (m.type() === "error" || m.text().startsWith("bonbonia:")) && consoleErrors.push(m.text()));
     page.on("pageerror", (e) => consoleErrors.push(String(e)));
     page.on("requestfailed", (r) => !state.cut && consoleErrors.push(`failed to load ${r.url()}`));
   };
@@ -524,9 +527,9 @@ async function run(browser, url, state) {
   await hideAndSave(page);
   await installable(page, cdp);
   await offline(browser, page, cdp, state, url);
-  await slowNetwork(browser, url, state, watch);
+  await slowNetwork(browser, url, state, watch, consoleErrors);
   await fontsCoverDrawnText();
-  check("no console error", consoleErrors.length === 0, consoleErrors.join(" | "));
+  check("no console error, and no complaint from the game", consoleErrors.length === 0, consoleErrors.join(" | "));
 }
 
 async function main() {

@@ -159,9 +159,10 @@ void run_one_pass() {
   }
   for (const InputEvent& e : r.events) r.game.push_input(e);
   r.events.clear();
-  for (int steps = r.clock.steps_due(); steps > 0 && !waiting_for_pictures(r); --steps) {
+  for (int steps = r.clock.steps_due(); steps > 0; --steps) {
     r.game.run_frame(nullptr);
     r.audio.update();
+    if (waiting_for_pictures(r)) break;  // a new scene, not all here
   }
   if (!r.waiting) present_if_changed(r);
   if (r.game.storage.writes() != r.writes_flushed) {
