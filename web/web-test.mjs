@@ -236,6 +236,14 @@ async function playAMove(page, cdp, ready) {
   return { swap, after };
 }
 
+// The current tune as the mixer's output has it, once it is playing and heard (a sample above
+// -30 dBFS) within 10 s; null otherwise.
+const tuneHeard = (page) => waitInPage(page, () => {
+  const m = JSON.parse(Module.ccall("bonbonia_debug_music", "string"));
+  Module.bonboniaLoudest = Math.max(Module.bonboniaLoudest ?? 0, m.loudest);
+  return m.playing && Module.bonboniaLoudest > 1000 && { ...m, loudest: Module.bonboniaLoudest };
+}, 10_000);
+
 const presented = (page) => page.evaluate(() => Module.ccall("bonbonia_debug_frames_presented", "number"));
 
 // The page's own network log: every request with its start, end and bytes on the wire.
@@ -298,12 +306,8 @@ async function firstGame(page, cdp, scenes) {
   check("the scenes come in launch order (splash, menu, play)",
     order.every((n, i) => n >= 0 && (i === 0 || n > order[i - 1])), scenes.join(" -> "));
 
-  // The menu's Start chose a tune; the mixer's output says whether it is heard.
-  const music = await waitInPage(page, () => {
-    const m = JSON.parse(Module.ccall("bonbonia_debug_music", "string"));
-    Module.bonboniaLoudest = Math.max(Module.bonboniaLoudest ?? 0, m.loudest);
-    return m.playing && Module.bonboniaLoudest > 1000 && { ...m, loudest: Module.bonboniaLoudest };
-  }, 10_000);
+  // The menu's Start chose a tune.
+  const music = await tuneHeard(page);
   check("the music plays once it has arrived", music !== null,
     music ? `tune ${music.tune}, loudest sample ${music.loudest} of 32767` : "no tune heard");
 
@@ -487,11 +491,7 @@ async function slowNetwork(browser, url, state, watch, consoleErrors) {
   const arrivedBefore = await page.evaluate(() => Module.bonboniaLaterArrived.length);
   state.releaseLater();
   const ready = await startPlaying(page, cdp, scenes);
-  const music = await waitInPage(page, () => {
-    const m = JSON.parse(Module.ccall("bonbonia_debug_music", "string"));
-    Module.bonboniaLoudest = Math.max(Module.bonboniaLoudest ?? 0, m.loudest);
-    return m.playing && Module.bonboniaLoudest > 1000 && m;
-  }, 10_000);
+  const music = await tuneHeard(page);
   check("a level entered before its pictures arrive waits for them, and its tune starts when it arrives",
     atLevel !== null && barUp && waited.frame === frameFrom && arrivedBefore === 0 && tuneWanted.playing &&
     ready !== null && music !== null && consoleErrors.length === complaints,
