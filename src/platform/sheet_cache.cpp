@@ -16,23 +16,14 @@ constexpr unsigned kDecoders = 4;
 // the small pictures that grow, shrink and pulse in play.
 constexpr int kKeptFrame = 128;
 
-// Decodes the sheets' PNGs on the calling thread and a few more into `out` (null where one
-// cannot be read).
-void decode(std::span<const SpriteSheet* const> sheets, const std::string& art_dir,
-            std::vector<SurfacePtr>& out) {
-  out.clear();
-  out.resize(sheets.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < sheets.size(); i = next++) {
-      out[i].reset(IMG_Load((art_dir + "/" + sheets[i]->file).c_str()));
-    }
+// Runs `work` on a thread that SDL did not start, then frees what SDL kept for the thread (its
+// error message): SDL frees that only for threads of its own.
+template <typename Work>
+auto on_own_thread(Work work) {
+  return [work] {
+    work();
+    SDL_TLSCleanup();
   };
-  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
-  std::vector<std::thread> threads;
-  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace
@@ -46,6 +37,27 @@ SheetCache::~SheetCache() {
 
 std::string SheetCache::path(const SpriteSheet& sheet) const {
   return art_dir_ + "/" + sheet.file;
+}
+
+SheetCache::Decoded SheetCache::decode_file(const std::string& path) {
+  Decoded decoded{SurfacePtr(IMG_Load(path.c_str())), {}};
+  if (!decoded.pixels) decoded.error = IMG_GetError();
+  return decoded;
+}
+
+void SheetCache::decode(std::span<const SpriteSheet* const> sheets,
+                        std::vector<Decoded>& out) const {
+  out.clear();
+  out.resize(sheets.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < sheets.size(); i = next++) out[i] = decode_file(path(*sheets[i]));
+  };
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kDecoders) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(on_own_thread(work));
+  work();
+  for (std::thread& thread : threads) thread.join();
 }
 
 bool SheetCache::is_reading(const SpriteSheet* sheet) const {
@@ -64,7 +76,7 @@ void SheetCache::read_ahead(std::span<const SpriteSheet* const> sheets) {
     }
   }
   if (!reading_.empty()) {
-    reader_ = std::thread([this] { decode(reading_, art_dir_, reading_pixels_); });
+    reader_ = std::thread(on_own_thread([this] { decode(reading_, reading_decoded_); }));
   }
 }
 
@@ -72,10 +84,10 @@ void SheetCache::finish_reading() {
   if (!reader_.joinable()) return;
   reader_.join();
   for (size_t i = 0; i < reading_.size(); ++i) {
-    read_.emplace(reading_[i], std::move(reading_pixels_[i]));
+    read_.emplace(reading_[i], std::move(reading_decoded_[i]));
   }
   reading_.clear();
-  reading_pixels_.clear();
+  reading_decoded_.clear();
 }
 
 void SheetCache::keep_only(
@@ -102,36 +114,37 @@ void SheetCache::preload(std::span<const SpriteSheet* const> sheets) {
       unread.push_back(sheet);
     }
   }
-  std::vector<SurfacePtr> pixels;
-  decode(unread, art_dir_, pixels);
-  for (size_t i = 0; i < unread.size(); ++i) read_.emplace(unread[i], std::move(pixels[i]));
+  std::vector<Decoded> decoded;
+  decode(unread, decoded);
+  for (size_t i = 0; i < unread.size(); ++i) read_.emplace(unread[i], std::move(decoded[i]));
   for (const SpriteSheet* sheet : sheets) {
-    if (!sheets_.contains(sheet)) add(*sheet, take_pixels(*sheet));
+    if (!sheets_.contains(sheet)) add(*sheet, take_decoded(*sheet));
   }
 }
 
 const SheetPicture& SheetCache::picture(const SpriteSheet& sheet) {
   const auto it = sheets_.find(&sheet);
   if (it != sheets_.end()) return it->second;
-  return add(sheet, take_pixels(sheet));
+  return add(sheet, take_decoded(sheet));
 }
 
-SurfacePtr SheetCache::take_pixels(const SpriteSheet& sheet) {
+SheetCache::Decoded SheetCache::take_decoded(const SpriteSheet& sheet) {
   if (is_reading(&sheet)) finish_reading();
   const auto it = read_.find(&sheet);
-  if (it == read_.end()) return SurfacePtr(IMG_Load(path(sheet).c_str()));
-  SurfacePtr pixels = std::move(it->second);
+  if (it == read_.end()) return decode_file(path(sheet));
+  Decoded decoded = std::move(it->second);
   read_.erase(it);
-  return pixels;
+  return decoded;
 }
 
-const SheetPicture& SheetCache::add(const SpriteSheet& sheet, SurfacePtr pixels) {
+const SheetPicture& SheetCache::add(const SpriteSheet& sheet, Decoded decoded) {
+  SDL_Surface* const pixels = decoded.pixels.get();
   SheetPicture p;
   if (pixels) {
-    p.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    p.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
     if (p.texture && pixels->w / std::max(1, sheet.frames) <= kKeptFrame &&
         pixels->h <= kKeptFrame) {
-      p.pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+      p.pixels.reset(SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0));
     }
   }
   if (p.texture) {
@@ -142,7 +155,8 @@ const SheetPicture& SheetCache::add(const SpriteSheet& sheet, SurfacePtr pixels)
     p.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
   } else {
     // Logged once: the sheet stays in the cache as "nothing to draw".
-    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path(sheet).c_str(), IMG_GetError());
+    std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path(sheet).c_str(),
+                 pixels ? SDL_GetError() : decoded.error.c_str());
   }
   return sheets_.emplace(&sheet, std::move(p)).first->second;
 }

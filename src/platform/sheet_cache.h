@@ -48,22 +48,31 @@ class SheetCache {
   bool holds(const SpriteSheet& sheet) const;
 
  private:
-  // Waits for the sheets being read ahead and keeps their pixels in read_.
+  // A sheet's PNG decoded, or why it could not be: SDL keeps the reason on the thread that
+  // decoded it.
+  struct Decoded {
+    SurfacePtr pixels;
+    std::string error;  // empty when decoded
+  };
+  static Decoded decode_file(const std::string& path);
+  // Decodes the sheets' PNGs on the calling thread and a few more into `out`.
+  void decode(std::span<const SpriteSheet* const> sheets, std::vector<Decoded>& out) const;
+  // Waits for the sheets being read ahead and keeps them in read_.
   void finish_reading();
-  // The sheet's pixels, read ahead or read now.
-  SurfacePtr take_pixels(const SpriteSheet& sheet);
-  // Files the decoded sheet (null: it could not be read).
-  const SheetPicture& add(const SpriteSheet& sheet, SurfacePtr pixels);
+  // The sheet decoded ahead, or decoded now.
+  Decoded take_decoded(const SpriteSheet& sheet);
+  // Files the decoded sheet, made a texture.
+  const SheetPicture& add(const SpriteSheet& sheet, Decoded decoded);
   bool is_reading(const SpriteSheet* sheet) const;
   std::string path(const SpriteSheet& sheet) const;
 
   SDL_Renderer* renderer_;
   std::string art_dir_;
   std::unordered_map<const SpriteSheet*, SheetPicture> sheets_;
-  std::unordered_map<const SpriteSheet*, SurfacePtr> read_;  // read ahead, not yet textures
+  std::unordered_map<const SpriteSheet*, Decoded> read_;  // read ahead, not yet textures
   // Shared with reader_ until it is joined: it reads the first and fills the second.
   std::vector<const SpriteSheet*> reading_;
-  std::vector<SurfacePtr> reading_pixels_;
+  std::vector<Decoded> reading_decoded_;
   std::thread reader_;
 };
 
