@@ -17,6 +17,12 @@ target_compile_definitions(bonbonia PRIVATE BONBONIA_DATA_FROM_BIN="${data_from_
 install(TARGETS bonbonia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ASSET_OUT}/ DESTINATION ${DATA_SUBDIR})
 install(FILES assets/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The software centre's links, settings of the build like the store link: the game's web page and
+# where its screenshot (docs/screenshot.png, 720 x 1280) is published. The defaults are
+# placeholders.
+set(BONBONIA_HOMEPAGE "https://bonbonia.example/" CACHE STRING "The game's web page")
+set(BONBONIA_SCREENSHOT_URL "https://bonbonia.example/screenshot.png" CACHE STRING
+  "Where the software centre finds docs/screenshot.png")
 configure_file(assets/${APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

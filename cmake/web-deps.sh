@@ -7,7 +7,7 @@ set -euo pipefail
 
 deps=$(realpath -m "$1")
 prefix=$deps/prefix
-jobs=$(($(nproc) < 8 ? $(nproc) : 8))
+jobs=${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}  # JOBS=N: as tools/web
 mkdir -p "$deps/src" "$deps/build" "$prefix"
 
 packages=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)

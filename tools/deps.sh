@@ -1,5 +1,5 @@
-# Installs the Debian packages the build needs, if any is missing. Sourced by tools/play and
-# tools/test.
+# Installs the Debian packages the build needs, if any is missing, and tells how many jobs a build
+# runs. Sourced by tools/play, tools/test and tools/web.
 BONBONIA_PACKAGES=(
   cmake g++ make pkg-config       # the build
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev  # window, pictures, text, sound
@@ -22,4 +22,21 @@ install_missing_packages() {
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
+
+# JOBS=N in the environment, else every core (at most `$1` when given). A JOBS that is no whole
+# number above 0 stops the script.
+build_jobs() {
+  if [ -n "${JOBS:-}" ]; then
+    if ! [[ "$JOBS" =~ ^[1-9][0-9]*$ ]]; then
+      echo "JOBS must be a whole number above 0, not '$JOBS'" >&2
+      return 1
+    fi
+    echo "$JOBS"
+    return 0
+  fi
+  local cores
+  cores=$(nproc)
+  if [ -n "${1:-}" ] && [ "$cores" -gt "$1" ]; then cores=$1; fi
+  echo "$cores"
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The per-level table of docs/levels.md from a greedy and a lookahead level-bot CSV.
 
-    build/bonbonia bot --levels 1-75 --runs 64 --jobs 7 --seed 1 --csv greedy.csv
-    build/bonbonia bot --levels 1-75 --runs 40 --jobs 7 --seed 1 --policy lookahead --csv lookahead.csv
+    build-play/bonbonia bot --levels 1-75 --runs 64 --jobs 7 --seed 1 --csv greedy.csv
+    build-play/bonbonia bot --levels 1-75 --runs 40 --jobs 7 --seed 1 --policy lookahead --csv lookahead.csv
     tools/levels_table.py greedy.csv lookahead.csv assets/levels.ini
 
 Prints the Markdown table, then the figures the text around it quotes: the lowest pass rates,

@@ -76,11 +76,37 @@ void items::fall_and_land() {
     move_to(snap_to_cell(x), support && support->path().active
                                  ? std::floor(rest_y / kCellSize) * kCellSize
                                  : snap_to_cell(rest_y));
+    wait_again_if_off_the_board();
     collect_cherry_if_resting_on_floor();
     return;
   }
   gravity = 1;
   if (vspeed > kMaxFallSpeed) vspeed = kMaxFallSpeed;
+}
+
+// A waiting block is shown once it falls fast, and may still come to rest where it waited: a
+// swap's markers cleared by a special let it fall into the cell a swapped block was gliding
+// through, and the block glided back under it. Once its column is full and still, it waits
+// again, unseen, instead of standing over the HUD or in a cut corner until the column clears.
+// (Over a column still falling it only rests on a falling block for a frame.)
+void items::wait_again_if_off_the_board() {
+  if (hidden == 1) return;
+  const level_control* board = board_controller(game());
+  if (!board) return;
+  const int c = static_cast<int>(std::lround((x - board->x) / kCellSize));
+  const int r = static_cast<int>(std::lround((y - board->y) / kCellSize));
+  if (!board->has_cell(c, r) && column_full_and_still(*board, c)) hidden = 1;
+}
+
+bool items::column_full_and_still(const level_control& board, int c) const {
+  for (int r = 0; r < board.down; ++r) {
+    if (!board.has_cell(c, r)) continue;
+    const Entity* b = scene().at_point(kind_items, board.cell_x(c), board.cell_y(r));
+    if (!b || b->y != board.cell_y(r) || b->vspeed != 0 || b->gravity != 0 || b->path().active) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void items::collect_cherry_if_resting_on_floor() {
@@ -205,7 +231,7 @@ struct LineRule {
   int dx, dy;          // step to the next cell along the line
   int picture_offset;  // a line special's picture is the colour's plus this
   int special;         // its block_special
-  bool shows_score;    // whether a line of four shows its 900 / 901 pop-up
+  bool shows_badge;    // whether a line of four shows its pop-up
 };
 
 constexpr LineRule kAcross{1, 0, 6, 1, true};
@@ -218,14 +244,14 @@ items::Shape items::apply_line_rules(const LineRule& rule, int b, double here, d
   const bool before1 = same(-1), before2 = same(-2), after1 = same(1), after2 = same(2);
   if (before1 && before2 && after1 && after2) {
     become(24, 24, 3);
-    spawn<item_scoreup>(game(), x, y, 250);
+    spawn<item_scoreup>(game(), x, y, picture());
     return Shape::made;
   }
   if ((before1 && before2 && after1) || (before1 && after1 && after2)) {
     // A line of four leaves its special only in the pressed column (across) or row (down).
     if (here != pressed) return Shape::decided;
     become(picture() + rule.picture_offset, block_image, rule.special);
-    if (rule.shows_score) spawn<item_scoreup>(game(), x, y, before2 ? 901 : 900);
+    if (rule.shows_badge) spawn<item_scoreup>(game(), x, y, picture());
     return Shape::made;
   }
   return before1 && after1 ? Shape::decided : Shape::none;
@@ -291,7 +317,7 @@ void items::on_draw(Canvas& canvas) {
   if (gs().debugmode == 1) {
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kWhite, false);
     canvas.rect(x - 42, y + 20, x + 42, y + 42, kBlack, true);
-    canvas.text(Label().add(id()).view(), x - 1, y + 32,
+    canvas.text(Label().add(id()).view(), x, y + 32,
                 TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
   }
 }

@@ -100,6 +100,7 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "debug_skip_level",
     "select_fx",
     "tweentest",
+    "screenshot_toast",
 };
 
 }  // namespace

@@ -102,6 +102,7 @@ enum Kind : KindId {
   kind_debug_skip_level,
   kind_select_fx,
   kind_tweentest,
+  kind_screenshot_toast,
   kind_count
 };
 

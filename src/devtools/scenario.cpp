@@ -56,6 +56,15 @@ const level_control* board_owner(const Game& game) {
   return board_controller(game);
 }
 
+// The block at the spawner over the column at x: above the top row, or in a cut corner.
+const Entity* waiting_block(const Scene& scene, double x) {
+  const Entity* found = nullptr;
+  scene.each(kind_block_top, [&](const Entity& spawner) {
+    if (!found && spawner.x == x) found = scene.at_point(kind_items, spawner.x, spawner.y);
+  });
+  return found;
+}
+
 json timers_json(const Entity& e) {
   json timers = json::array();
   for (int n = 0; n < kTimerCount; ++n) timers.push_back(e.timer_left(n));
@@ -490,9 +499,9 @@ Outcome Scenario::set(std::string_view field, double value) {
   return Outcome::ok();
 }
 
-Outcome Scenario::on_board(int c, int r) const {
+Outcome Scenario::on_board(int c, int r, bool waiting_row) const {
   const GameState& s = game_.state;
-  if (c >= 0 && c < s.across && r >= 0 && r < s.down) return Outcome::ok();
+  if (c >= 0 && c < s.across && r >= (waiting_row ? -1 : 0) && r < s.down) return Outcome::ok();
   return Outcome::error("cell " + std::to_string(c) + " " + std::to_string(r) +
                         " is off the board (" + std::to_string(s.across) + " x " +
                         std::to_string(s.down) + ")");
@@ -598,9 +607,11 @@ Outcome Scenario::expect(std::string_view field, std::string_view value) const {
 Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_view value) const {
   const level_control* owner = board_owner(game_);
   if (!owner) return Outcome::error("expect cell needs the level scene");
-  if (Outcome o = on_board(c, r); !o) return o;
+  if (Outcome o = on_board(c, r, /*waiting_row=*/true); !o) return o;
   const std::string where = "cell " + std::to_string(c) + " " + std::to_string(r);
-  const Entity* e = game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
+  const Entity* e = r == -1
+                        ? waiting_block(game_.scene(), owner->cell_x(c))
+                        : game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
   if (!e) return Outcome::failed("no block in " + where);
   const json block = block_json(static_cast<const items&>(*e), owner);
   const std::string name(field);
@@ -667,6 +678,7 @@ Outcome Scenario::run_line(const std::vector<std::string>& w, std::vector<std::s
     }
     if (w.size() == first_optional + 1) {
       if (Outcome o = number_arg(w[first_optional], max); !o) return o;
+      if (max < 0) return Outcome::error("until takes a MAX of 0 or more frames");
     }
     return named ? until_entities(w[1], w[2], max) : until(w[1], max);
   }

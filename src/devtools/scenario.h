@@ -91,8 +91,9 @@ class Scenario {
   Outcome run_line(const std::vector<std::string>& words, std::vector<std::string>& board_rows);
   Outcome pointer(int type, double x, double y);
   bool holds(std::string_view condition) const;
-  // An error unless (c, r) is a cell of the board.
-  Outcome on_board(int c, int r) const;
+  // An error unless (c, r) is a cell of the board, or of the waiting row above it (r -1) when
+  // `waiting_row` allows it.
+  Outcome on_board(int c, int r, bool waiting_row = false) const;
   // Runs one frame; false, running none, once told to stop.
   bool step();
   static Outcome stopped();

@@ -23,14 +23,15 @@ void EndoflevelButton::on_step() {
   visible = gs().setup == 1;
 }
 
-bool EndoflevelButton::panel_has_saved() const {
+// Until the panel has compared and saved a won attempt, leaving would lose it; a lost one saves
+// nothing, so its Retry needs no wait.
+bool EndoflevelButton::may_leave() const {
   const auto* p = scene().find_as<lvl_over>(panel);
-  return p && p->results_in == 1;
+  return p && (p->failed == 1 || p->results_in == 1);
 }
 
 void EndoflevelButton::on_release() {
-  // Until the panel has compared and saved the attempt, leaving would lose a won level.
-  if (!visible || !panel_has_saved()) return;
+  if (!visible || !may_leave()) return;
   const int okay = okay_to_show_advert_in_level(game());
   // The coins for new stars must land (and be saved) first.
   if (scene().count(kind_coin_scored) > 0) return;

@@ -25,7 +25,7 @@ class EndoflevelButton : public GameEntity {
 
  private:
   bool continues() const { return msg_txt == "Continue"; }
-  bool panel_has_saved() const;
+  bool may_leave() const;
   void act();
 };
 

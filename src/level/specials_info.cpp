@@ -35,7 +35,8 @@ struct ObstacleRow {
 struct RowSlot {
   double picture_dy;
   double count_dy;
-  double line_dy;  // the first line; the second follows 25 lower
+  double line_dy;  // the first line
+  double second_line_dy;
   double scale;
 };
 
@@ -159,13 +160,18 @@ constexpr ObstacleRow kCherryRow{
     .count = &GameState::level_magic_blocks,
     .lines = {"Destroy the magic cherry or bring", "it down to the bottom row."}};
 
-constexpr RowSlot kTopRow{.picture_dy = -50, .count_dy = -70, .line_dy = -80, .scale = 1};
-constexpr RowSlot kBottomRow{.picture_dy = 50, .count_dy = 25, .line_dy = 15, .scale = 1};
+constexpr RowSlot kTopRow{
+    .picture_dy = -50, .count_dy = -70, .line_dy = -80, .second_line_dy = -55, .scale = 1};
+constexpr RowSlot kBottomRow{
+    .picture_dy = 50, .count_dy = 25, .line_dy = 15, .second_line_dy = 40, .scale = 1};
+// The bomb row under the cherry row keeps its two lines closer.
+constexpr RowSlot kBottomBombRow{
+    .picture_dy = 50, .count_dy = 25, .line_dy = 15, .second_line_dy = 35, .scale = 1};
 // A level with all three obstacles has three rows, closer together.
 constexpr std::array<RowSlot, 3> kThreeRows{{
-    {.picture_dy = -65, .count_dy = -85, .line_dy = -95, .scale = 0.75},
-    {.picture_dy = 0, .count_dy = -20, .line_dy = -30, .scale = 0.75},
-    {.picture_dy = 65, .count_dy = 45, .line_dy = 35, .scale = 0.75},
+    {.picture_dy = -65, .count_dy = -85, .line_dy = -95, .second_line_dy = -70, .scale = 0.75},
+    {.picture_dy = 0, .count_dy = -20, .line_dy = -30, .second_line_dy = -5, .scale = 0.75},
+    {.picture_dy = 65, .count_dy = 45, .line_dy = 35, .second_line_dy = 60, .scale = 0.75},
 }};
 
 const TutorialCard* tutorial_card(int level) {
@@ -235,7 +241,11 @@ void specials_info::draw_obstacle_rows(Canvas& canvas, bool tutorial) const {
       return;
     }
     draw_row(canvas, kCherryRow, kTopRow);
-    draw_row(canvas, bombs ? kBombRow : kCrateRow, kBottomRow);
+    if (bombs) {
+      draw_row(canvas, kBombRow, kBottomBombRow);
+    } else {
+      draw_row(canvas, kCrateRow, kBottomRow);
+    }
   } else if (!tutorial) {
     if (bombs) draw_row(canvas, kBombRow, kTopRow);
     if (crates) draw_row(canvas, kCrateRow, kBottomRow);
@@ -252,7 +262,7 @@ void specials_info::draw_row(Canvas& canvas, const ObstacleRow& row, const RowSl
   }
   draw_count(canvas, gs().*row.count, kCountX, y + slot.count_dy);
   write(canvas, row.lines[0], kRowLinesX, y + slot.line_dy, HAlign::left);
-  write(canvas, row.lines[1], kRowLinesX, y + slot.line_dy + 25, HAlign::left);
+  write(canvas, row.lines[1], kRowLinesX, y + slot.second_line_dy, HAlign::left);
 }
 
 void specials_info::draw_card(Canvas& canvas, const TutorialCard& card) const {

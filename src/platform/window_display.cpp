@@ -28,6 +28,37 @@ SDL_Point initial_size() {
   return {w, h};
 }
 
+// The usable part of the display a point is on, if it is on one.
+std::optional<SDL_Rect> display_holding(int x, int y) {
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(d, &usable) != 0) continue;
+    const SDL_Point p{x, y};
+    if (SDL_PointInRect(&p, &usable)) return usable;
+  }
+  return std::nullopt;
+}
+
+// A kept place whose middle is still on a display, no larger than that display's usable part;
+// nullopt when it is on none.
+std::optional<WindowPlace> still_on_a_display(const WindowPlace& kept) {
+  const auto usable = display_holding(kept.x + kept.width / 2, kept.y + kept.height / 2);
+  if (!usable) return std::nullopt;
+  WindowPlace place = kept;
+  place.width = std::min(place.width, usable->w);
+  place.height = std::min(place.height, usable->h);
+  return place;
+}
+
+SDL_Point minimum_size() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return {WindowDisplay::kMinimumWidth, WindowDisplay::kMinimumHeight};
+  }
+  return {std::min(WindowDisplay::kMinimumWidth, usable.w),
+          std::min(WindowDisplay::kMinimumHeight, usable.h)};
+}
+
 void set_icon(SDL_Window* window, const std::string& asset_dir) {
   if (SDL_Surface* icon = IMG_Load((asset_dir + "/icons/128.png").c_str())) {
     SDL_SetWindowIcon(window, icon);
@@ -54,14 +85,37 @@ std::optional<bool> sends_away(Uint8 event) {
   }
 }
 
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
 }  // namespace
 
-WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts) {
-  const SDL_Point size = initial_size();
-  window_ = SDL_CreateWindow("Bonbonia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, SDL_WINDOW_RESIZABLE);
+bool display_reachable() {
+  const std::string_view system = SDL_GetPlatform();
+  if (system == "Windows" || system == "Mac OS X") return true;  // a window layer is always there
+  return named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER");
+}
+
+WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts,
+                             std::optional<WindowPlace> kept) {
+  const std::optional<WindowPlace> back = kept ? still_on_a_display(*kept) : std::nullopt;
+  const SDL_Point least = minimum_size();
+  SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+  if (back) {
+    at = {back->x, back->y, std::max(back->width, least.x), std::max(back->height, least.y)};
+  } else {
+    const SDL_Point size = initial_size();
+    at.w = size.x;
+    at.h = size.y;
+  }
+  window_ = SDL_CreateWindow("Bonbonia", at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE);
   if (window_) {
+    SDL_SetWindowMinimumSize(window_, least.x, least.y);
     set_icon(window_, asset_dir);
+    normal_ = place();
+    if (back && back->maximised) SDL_MaximizeWindow(window_);
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -103,6 +157,31 @@ WindowDisplay::~WindowDisplay() {
   SDL_DestroyWindow(window_);
 }
 
+bool WindowDisplay::in_a_place_of_its_own() const {
+  constexpr Uint32 kNotItsOwn = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN;
+  return (SDL_GetWindowFlags(window_) & kNotItsOwn) == 0;
+}
+
+WindowPlace WindowDisplay::place() const {
+  if (!in_a_place_of_its_own()) {
+    WindowPlace before = normal_;
+    before.maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    return before;
+  }
+  WindowPlace now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  // A new window's frame goes where the window is asked to be (the rule for window managers), so
+  // the frame's corner is what is kept: the window itself would creep down by its title bar
+  // from run to run.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    now.x -= left;
+    now.y -= top;
+  }
+  return now;
+}
+
 Canvas& WindowDisplay::canvas() {
   return *canvas_;
 }
@@ -119,6 +198,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         needs_redraw_ = true;
+        if (in_a_place_of_its_own()) normal_ = place();
         if (const auto away = sends_away(e.window.event)) {
           out.push_back({.type = *away ? Type::suspend : Type::resume});
         }

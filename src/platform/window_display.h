@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,10 +11,16 @@
 #include "engine/canvas.h"
 #include "engine/font_def.h"
 #include "engine/input_event.h"
+#include "platform/window_place.h"
 
 namespace bonbonia {
 
 class SdlCanvas;
+
+// Whether a window can be shown: a display is named (DISPLAY or WAYLAND_DISPLAY), or SDL is told
+// which video driver to use. Without either, SDL would try Wayland (with its warnings), fall back
+// to a driver that draws nowhere, and the game would run unseen.
+bool display_reachable();
 
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
 // and touch turned into pointer events in canvas units. The canvas is drawn at its own size into
@@ -21,8 +28,16 @@ class SdlCanvas;
 // (and, blending, allocate for) every picture drawn.
 class WindowDisplay {
  public:
-  // Throws std::runtime_error when no window or renderer can be made.
-  WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts);
+  // The smallest window the canvas stays readable in (at half its size); a desktop smaller than
+  // that lowers it to what fits.
+  static constexpr int kMinimumWidth = 360;
+  static constexpr int kMinimumHeight = 640;
+
+  // Opens the window at `place` when it is given and still on a display (a display unplugged
+  // since leaves it centred), else centred at 85 % of the desktop's height. Throws
+  // std::runtime_error when no window or renderer can be made.
+  WindowDisplay(const std::string& asset_dir, std::span<const FontDef> fonts,
+                std::optional<WindowPlace> place = std::nullopt);
   ~WindowDisplay();
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
@@ -42,9 +57,14 @@ class WindowDisplay {
   // The window lost or changed what it shows (shown, uncovered, resized) since the last present,
   // so the next frame must be presented even if it looks the same as the last.
   bool needs_redraw() const { return needs_redraw_; }
+  // Where the window stands now, to keep for the next run: while maximised, minimised or full
+  // screen, the place it had before.
+  WindowPlace place() const;
 
  private:
   void make_frame_picture();
+  // The window is neither maximised, minimised nor full screen: its place is its own.
+  bool in_a_place_of_its_own() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -53,6 +73,7 @@ class WindowDisplay {
   std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
   bool needs_redraw_ = true;
+  WindowPlace normal_;       // its place when last in a place of its own
   SDL_FingerID finger_ = 0;  // the finger acting as the pointer
   bool finger_down_ = false;
 };

@@ -1,8 +1,6 @@
 #include "scoring/item_scoreup.h"
 
-#include "core/fonts.h"
 #include "core/sprites.h"
-#include "engine/label.h"
 
 namespace bonbonia {
 namespace {
@@ -10,6 +8,8 @@ namespace {
 // The badge is drawn with its top left here, from the pop-up's position.
 constexpr double kBadgeDx = -130;
 constexpr double kBadgeDy = -35;
+// The special's picture fits inside the badge's pill.
+constexpr double kSpecialScale = 0.55;
 
 }  // namespace
 
@@ -31,13 +31,14 @@ void item_scoreup::on_overlap(Entity& other) {
 
 void item_scoreup::on_draw(Canvas& canvas) {
   canvas.sprite(sprites::plusplus, 0, SpriteDraw{x + kBadgeDx, y + kBadgeDy});
-  if (bonus_score == 0) return;
-  const TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
-  canvas.text(Label().add("+").add(bonus_score).view(), x, y, style);
+  if (special_picture == 0) return;
+  SpriteDraw special{x, y};
+  special.xscale = special.yscale = kSpecialScale;
+  canvas.sprite(sprites::match_items, special_picture, special);
 }
 
 void item_scoreup::report_fields(FieldReport& out) const {
-  out.field("bonus_score", bonus_score);
+  out.field("special_picture", special_picture);
 }
 
 }  // namespace bonbonia

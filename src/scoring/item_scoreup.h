@@ -4,17 +4,19 @@
 
 namespace bonbonia {
 
-// The "++" badge rising from a block that became special; each one adds to the chain bonus.
+// The "++" badge rising from a block that became special, with the special's picture in it; each
+// one adds to the chain bonus. It shows no points: it is worth none.
 class item_scoreup : public rising_popup {
  public:
-  explicit item_scoreup(int value) : rising_popup(kind_item_scoreup), bonus_score(value) {}
+  explicit item_scoreup(int special_picture)
+      : rising_popup(kind_item_scoreup), special_picture(special_picture) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
-  int bonus_score;  // number shown on the badge, 0 none; it is not added to the score
+  int special_picture;  // match_items frame of the special made, 0 for none
 };
 
 }  // namespace bonbonia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "core/game_entity.h"
@@ -21,6 +22,7 @@ class particle_burst : public GameEntity {
 
  private:
   ParticleBurst burst_;
+  int64_t emitted_in_ = -1;  // the frame it was emitted in
 };
 
 }  // namespace bonbonia

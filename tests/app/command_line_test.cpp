@@ -18,8 +18,10 @@ struct RunResult {
   std::string output;  // standard output and error together
 };
 
-RunResult run(const std::string& arguments) {
-  const std::string command = std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
+// `environment` goes before the binary: "env -u DISPLAY", say.
+RunResult run(const std::string& arguments, const std::string& environment = "") {
+  const std::string command =
+      environment + " " + std::string(BONBONIA_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 512> buffer;
@@ -45,11 +47,13 @@ std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
   return {be32(16), be32(20)};
 }
 
-TEST(CommandLine, HelpListsTheOptionsAndWhereProgressIsKept) {
+TEST(CommandLine, HelpListsTheOptionsHowToPlayAndWhereProgressIsKept) {
   const RunResult r = run("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* text : {"--headless", "--frames", "--seed", "--screenshot", "--data-dir",
-                           "--script", "--version", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
+  for (const char* text :
+       {"--headless", "--frames", "--seed", "--screenshot", "--data-dir", "--script", "--version",
+        "How to play", "Drag a sweet onto a neighbour", "Escape", "F9", "screen01.png",
+        "Progress and screenshots are kept in", "~/.local/share/bonbonia/", "XDG_DATA_HOME"}) {
     EXPECT_NE(r.output.find(text), std::string::npos) << text;
   }
   const RunResult version = run("--version");
@@ -68,6 +72,50 @@ TEST(CommandLine, ABadOptionOrValueIsOneLineAndExitTwo) {
     const RunResult r = run(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+  }
+}
+
+// Without a display a window run would go on unseen: it stops at once instead.
+TEST(CommandLine, AWindowWithoutADisplayStopsAtOnceWithOneLine) {
+  testing::TempDir dir;
+  const std::string no_display =
+      "timeout -s KILL 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  for (const std::string& args :
+       {"--data-dir " + dir.path(),
+        "--replay " + std::string(BONBONIA_SOURCE_DIR) + "/tests/devtools/replays/level1.replay"}) {
+    const RunResult r = run(args, no_display);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.output, "no display: use --headless or set DISPLAY\n") << args;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // nothing started, nothing written
+  EXPECT_EQ(run("--headless --frames 1", no_display).status, 0);
+}
+
+// Without a sound card ALSA writes eight lines of its own: only the debug log lets them through.
+TEST(CommandLine, TheSoundLibrarysComplaintsNeedTheDebugLog) {
+  testing::TempDir dir;
+  const std::string window = "timeout -s KILL 60 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa";
+  const std::string args = "--frames 30 --data-dir " + dir.path();
+  const RunResult quiet = run(args, window);
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("ALSA lib"), std::string::npos) << quiet.output;
+  if (quiet.output.find("no sound: ALSA") == std::string::npos) GTEST_SKIP() << "a sound card";
+  EXPECT_EQ(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 1) << quiet.output;
+  const RunResult told = run(args + " --debug-log", window);
+  EXPECT_NE(told.output.find("ALSA lib"), std::string::npos) << told.output;
+}
+
+// The window opens where the last run left it, and the place is kept again when it closes.
+TEST(CommandLine, AWindowRunKeepsTheWindowsPlaceInTheDataFolder) {
+  testing::TempDir dir;
+  const std::string place = dir.path() + "/window.ini";
+  const std::string window = "timeout -s KILL 60 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+  ASSERT_EQ(run("--frames 5 --data-dir " + dir.path(), window).status, 0);
+  EXPECT_NE(read_file(place).find("width=\"366\""), std::string::npos) << read_file(place);
+  dir.write("window.ini", "[window]\nx=10\ny=20\nwidth=400\nheight=700\n");
+  ASSERT_EQ(run("--frames 5 --data-dir " + dir.path(), window).status, 0);
+  for (const char* entry : {"x=\"10\"", "y=\"20\"", "width=\"400\"", "height=\"700\""}) {
+    EXPECT_NE(read_file(place).find(entry), std::string::npos) << entry << read_file(place);
   }
 }
 

@@ -48,6 +48,15 @@ TEST(Install, ThePrefixHoldsAWorkingGameAndItsDesktopEntries) {
   if (on_path("desktop-file-validate")) {
     EXPECT_EQ(shell("desktop-file-validate " + share + "applications/" + id + ".desktop"), 0);
   }
+  // What a software centre shows beside the name: a picture, the web page and the licence.
+  const std::string metainfo = testing::read_file(share + "metainfo/" + id + ".metainfo.xml");
+  for (const char* part : {"<screenshot type=\"default\">",
+                           "<image type=\"source\" width=\"720\" "
+                           "height=\"1280\">https://",
+                           "<url type=\"homepage\">https://", "<project_license>"}) {
+    EXPECT_NE(metainfo.find(part), std::string::npos) << part;
+  }
+  EXPECT_TRUE(fs::is_regular_file(BONBONIA_SOURCE_DIR "/docs/screenshot.png"));
   if (on_path("appstreamcli")) {
     EXPECT_EQ(shell("appstreamcli validate --no-net " + share + "metainfo/" + id + ".metainfo.xml"),
               0);

@@ -21,7 +21,7 @@ struct MakeCase {
   const char* dir;
   int special_c, special_r;  // the block that becomes special; -1 when none does
   int picture;
-  int popup;   // score pop-up value, 0 for none
+  int popup;   // the picture on the pop-up, 0 for no pop-up
   int queued;  // blocks queued for clearing
 };
 
@@ -43,8 +43,9 @@ TEST_P(MakingSpecials, LeavesTheRightSpecialAndQueuesTheRest) {
     EXPECT_EQ(p.find(incoming)->picture(), k.picture);
   }
   std::vector<int> popups;
-  p.t.scene().each(kind_item_scoreup,
-                   [&](Entity& e) { popups.push_back(static_cast<item_scoreup&>(e).bonus_score); });
+  p.t.scene().each(kind_item_scoreup, [&](Entity& e) {
+    popups.push_back(static_cast<item_scoreup&>(e).special_picture);
+  });
   EXPECT_EQ(popups, k.popup ? std::vector<int>{k.popup} : std::vector<int>{});
   EXPECT_EQ(static_cast<int>(p.t.state().ready_to_clear_blocks.size()), k.queued);
   ASSERT_TRUE(p.rest());
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                2,
                                1,
                                7,
-                               901,
+                               7,
                                3},
                       MakeCase{"SecondOfFour",
                                {{0, 1, "1"}, {2, 1, "1"}, {3, 1, "1"}, {1, 0, "1"}},
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                1,
                                7,
-                               900,
+                               7,
                                3},
                       MakeCase{"FourthOfFourMakesNone",
                                {{0, 1, "1"}, {1, 1, "1"}, {2, 1, "1"}, {3, 0, "1"}},
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                2,
                                1,
                                24,
-                               250,
+                               24,
                                4},
                       MakeCase{"SharedBlockOfAT",
                                {{1, 2, "1"}, {3, 2, "1"}, {2, 3, "1"}, {2, 4, "1"}, {2, 1, "1"}},

@@ -9,6 +9,7 @@
 #include "devtools/debug_mapper_1to6.h"
 #include "devtools/select_fx.h"
 #include "devtools/tester.h"
+#include "level/level_test_support.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -68,6 +69,23 @@ TEST(DeveloperTools, OutsideDeveloperModeOnlyTheTweenTestStays) {
   dev.scene().each(kind_tester, [&](const Entity& e) {
     EXPECT_GT(e.y - 30, board.cell_y(board.down - 1) + kCellSize / 2);
   });
+}
+
+// Under each block, a white box from 42 left to 42 right and 20 to 42 down, its number centred
+// in it, 32 down.
+TEST(DeveloperTools, EachBlockShowsItsNumberCentredInItsBox) {
+  TestGame t;
+  enter_as_developer(t);
+  items* b = t.block(3, 3);
+  ASSERT_NE(b, nullptr);
+  testing::RecordingCanvas canvas;
+  b->on_draw(canvas);
+  const std::vector<double> box{b->x - 42, b->y + 20, b->x + 42, b->y + 42};
+  EXPECT_EQ(std::count(canvas.rects.begin(), canvas.rects.end(), box), 2);  // filled, outlined
+  ASSERT_EQ(canvas.texts.size(), 1u);
+  EXPECT_EQ(canvas.texts[0].text, std::to_string(b->id()));
+  EXPECT_EQ(canvas.texts[0].x, b->x);
+  EXPECT_EQ(canvas.texts[0].y, b->y + 32);
 }
 
 TEST(DeveloperTools, SwitchingDeveloperModeOffKeepsTheEditorAndThePreviewWorking) {

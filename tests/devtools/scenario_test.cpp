@@ -36,6 +36,14 @@ TEST(Scenario, ExitStatusTellsHeldFailedAndBrokenScriptsApart) {
       {"level 1\nuntil moves=5 10\n", 1, "s.txt:2: moves=5 did not hold within 10 frames"},
       {"level 1\nexpect count items 9999\n", 1, "s.txt:2: count items is "},
       {"level 1\nswipe 1 1 sideways\n", 2, "s.txt:2: swipe direction must be"},
+      // A bound below zero is a mistake in the script, as for frames, not a failed wait.
+      {"level 1\nuntil settled -1\n", 2, "s.txt:2: until takes a MAX of 0 or more frames"},
+      {"level 1\nframes -5\n", 2, "s.txt:2: frames takes a count of 0 or more"},
+      // Row -1 is the waiting row above the board: it can be checked, not swiped.
+      {"level 1\nuntil setup=1\nexpect cell 3 -1 hidden 1\n", 0, ""},
+      {"level 1\nexpect cell 3 -2 hidden 1\n", 2, "s.txt:2: cell 3 -2 is off the board"},
+      {"level 1\nswipe 3 -1 down\n", 2, "s.txt:2: cell 3 -1 is off the board"},
+      {"", 0, ""},
   };
   for (const Case& c : cases) {
     TestGame t;

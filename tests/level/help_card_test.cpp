@@ -71,21 +71,26 @@ TEST(HelpCard, ObstacleRowsStandOnceEachWithTheirCounts) {
     const char* keys;
     std::vector<std::pair<int, double>> pictures;  // match_items frame, y from the card
     std::vector<const char*> counts;
+    std::vector<double> text_dys;  // each row's count and two lines, y from the card
   };
   const Case cases[] = {
-      {8, "level_max_crates=2\n", {{3, 50}, {21, 50}}, {"X 2"}},
+      {8, "level_max_crates=2\n", {{3, 50}, {21, 50}}, {"X 2"}, {25, 15, 40}},
+      // The bomb row at the bottom, under the cherry row, has its lines 20 apart.
       {30,
        "level_max_bomb_blocks=1\nlevel_magic_blocks=3\n",
        {{23, -50}, {19, 50}},
-       {"X 3", "X 1"}},
+       {"X 3", "X 1"},
+       {-70, -80, -55, 25, 15, 35}},
       {30,
        "level_max_bomb_blocks=4\nlevel_max_crates=5\n",
        {{19, -50}, {3, 50}, {21, 50}},
-       {"X 4", "X 5"}},
+       {"X 4", "X 5"},
+       {-70, -80, -55, 25, 15, 40}},
       {40,
        "level_max_bomb_blocks=1\nlevel_max_crates=2\nlevel_magic_blocks=3\n",
        {{23, -65}, {19, 0}, {3, 65}, {21, 65}},
-       {"X 3", "X 1", "X 2"}},
+       {"X 3", "X 1", "X 2"},
+       {-85, -95, -70, -20, -30, -5, 45, 35, 60}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -100,6 +105,11 @@ TEST(HelpCard, ObstacleRowsStandOnceEachWithTheirCounts) {
     EXPECT_EQ(blocks, c.pictures);
     for (const char* count : c.counts) EXPECT_EQ(l.count_text(canvas, count), 1) << count;
     EXPECT_EQ(canvas.texts.size(), 1 + 3 * c.counts.size());  // title, then count and two lines
+    std::vector<double> text_dys;
+    for (const auto& text : canvas.texts) {
+      if (text.text != "Level Info") text_dys.push_back(text.y - l.card()->y);
+    }
+    EXPECT_EQ(text_dys, c.text_dys);
   }
 }
 

@@ -282,7 +282,9 @@ TEST_F(Measured, EveryHelpCardsTextsStayOnTheCardAndApart) {
     EXPECT_GE(texts.size(), 4u);
     // The card's face, inside its rim.
     expect_inside(texts, Box{card->x - 330, card->y - 133, card->x + 330, card->y + 120});
-    expect_apart(texts);
+    // The bomb row under the cherry row sets its lines 20 apart, closer than the small font's
+    // line box.
+    expect_letters_apart(texts);
   }
 }
 

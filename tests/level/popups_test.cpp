@@ -20,7 +20,7 @@ TEST(Popups, ScoreupsCountTheChainRiseUnseenFor25FramesAndGoAt80) {
   t.enter_level(1);
   t.state().i_just_scored_some_points = 0;
   auto& first = spawn<item_scoreup>(t.game(), 100, 600, 0);
-  spawn<item_scoreup>(t.game(), 600, 600, 350);
+  spawn<item_scoreup>(t.game(), 600, 600, 7);
   EXPECT_EQ(t.state().i_just_scored_some_points, 2);
   const EntityId id = first.id();
 
@@ -89,6 +89,27 @@ TEST(Popups, TheBonusCodeChoosesTheBannerAndThePointsShown) {
       EXPECT_EQ(canvas.texts[0].y, 640 + c.banner_dy + 120) << c.soup;
     }
     t.scene().remove(bonus);
+  }
+}
+
+// A badge is worth no points, so it shows none: the special's picture sits in its pill.
+TEST(Popups, ABadgeShowsTheSpecialsPictureAndNoPoints) {
+  TestGame t(7);
+  t.enter_level(1);
+  for (int picture : {7, 24, 0}) {
+    auto& badge = spawn<item_scoreup>(t.game(), 300, 600, picture);
+    RecordingCanvas canvas;
+    badge.on_draw(canvas);
+    EXPECT_TRUE(canvas.texts.empty()) << picture;
+    ASSERT_EQ(canvas.pictures.size(), picture ? 2u : 1u) << picture;
+    EXPECT_EQ(canvas.pictures[0].sheet, "plusplus");
+    if (picture) {
+      EXPECT_EQ(canvas.pictures[1].sheet, "match_items");
+      EXPECT_EQ(canvas.pictures[1].frame, picture);
+      EXPECT_EQ(canvas.pictures[1].x, 300);
+      EXPECT_EQ(canvas.pictures[1].y, 600);
+    }
+    t.scene().remove(badge);
   }
 }
 

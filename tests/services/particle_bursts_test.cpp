@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "devtools/select_fx.h"
 #include "engine/runtime_test_world.h"
 #include "services/particle_burst.h"
 #include "support/test_game.h"
@@ -128,6 +129,40 @@ TEST(GameBursts, DrawOverTheBlocks) {
   EXPECT_EQ(std::count_if(canvas.sprites.begin(), canvas.sprites.end(),
                           [](const auto& s) { return s.how.blend == Blend::additive; }),
             5);
+}
+
+// The developer's preview emits during the frame's input, before the per-frame handlers: the burst
+// is drawn from that frame on, each frame of its particles' life.
+TEST(GameBursts, AreOnScreenForTheirParticlesWholeLife) {
+  for (int effect : {4, 7}) {
+    SCOPED_TRACE(effect);
+    TestGame t;
+    t.state().debugmode = 1;
+    t.play_level(1);
+    static_cast<select_fx*>(t.scene().first(kind_select_fx))->current_fx = effect;
+    const items* block = t.block(3, 3);
+    ASSERT_NE(block, nullptr);
+    t.game().push_input({.type = InputEvent::Type::right_release, .x = block->x, .y = block->y});
+    int life = 0;
+    const SpriteSheet* picture = nullptr;
+    int first_shown = -1, last_shown = -1;
+    for (int frame = 0; frame < 100; ++frame) {
+      RecordingCanvas canvas;
+      t.game().run_frame(&canvas);
+      if (frame == 0) {
+        const particle_burst& burst = only_burst(t);
+        picture = burst.burst().kind().picture;
+        for (const Particle& p : burst.burst().particles()) life = std::max(life, p.life);
+      }
+      const bool shown = std::any_of(canvas.sprites.begin(), canvas.sprites.end(),
+                                     [&](const auto& s) { return s.sheet == picture; });
+      if (shown && first_shown < 0) first_shown = frame;
+      if (shown) last_shown = frame;
+    }
+    EXPECT_EQ(life, effect == 4 ? 37 : 20);
+    EXPECT_EQ(first_shown, 0);
+    EXPECT_EQ(last_shown, life - 1);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct TextBox {
   Box box;
   int font = -1;     // a text's font, -1 for a picture
   double scale = 1;  // a text's size factor
+  double x = 0;      // where a text was drawn, and how, to draw it again
+  double y = 0;
+  TextStyle style{};
 };
 
 // Draws nothing; keeps the area each text and picture covers, measured by a real canvas.
@@ -61,7 +64,8 @@ class MeasuringCanvas final : public Canvas {
     const double top = style.valign == VAlign::top      ? y
                        : style.valign == VAlign::middle ? y - h / 2
                                                         : y - h;
-    boxes.push_back({std::string(t), Box{left, top, left + w, top + h}, style.font, style.scale});
+    boxes.push_back(
+        {std::string(t), Box{left, top, left + w, top + h}, style.font, style.scale, x, y, style});
   }
   double text_width(int font, std::string_view t) override { return fonts_.text_width(font, t); }
   double text_height(int font, std::string_view t) override { return fonts_.text_height(font, t); }
@@ -181,7 +185,59 @@ class Measured : public ::testing::Test {
 
   MeasuringCanvas& canvas() { return canvas_; }
 
+  // As expect_apart, but two texts whose line boxes overlap (a line box holds the font's
+  // tallest accents and deepest descenders) are apart as long as their letters keep a pixel
+  // between them.
+  void expect_letters_apart(const std::vector<TextBox>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(texts[i].box.overlaps(texts[j].box) && letters_touch(texts[i], texts[j]))
+            << where(texts[i]) << " and " << where(texts[j]);
+      }
+    }
+  }
+
+  // Draws each text alone and looks for a letter's pixel of one on or beside one of the other.
+  bool letters_touch(const TextBox& a, const TextBox& b) {
+    const int left = static_cast<int>(std::min(a.box.left, b.box.left)) - 1;
+    const int top = static_cast<int>(std::min(a.box.top, b.box.top)) - 1;
+    const SDL_Rect area{left, top, static_cast<int>(std::max(a.box.right, b.box.right)) + 2 - left,
+                        static_cast<int>(std::max(a.box.bottom, b.box.bottom)) + 2 - top};
+    const std::vector<bool> first = ink(a, area), second = ink(b, area);
+    for (int y = 1; y + 1 < area.h; ++y) {
+      for (int x = 1; x + 1 < area.w; ++x) {
+        if (!second[y * area.w + x]) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (first[(y + dy) * area.w + x + dx]) return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+
  private:
+  // The pixels of `area` a text alone lights, drawn white on black.
+  std::vector<bool> ink(const TextBox& t, const SDL_Rect& area) {
+    Canvas& screen = display_.canvas();
+    screen.clear(kBlack);
+    TextStyle white = t.style;
+    white.colour = kWhite;
+    screen.text(t.text, t.x, t.y, white);
+    SDL_Surface* picture = display_.surface();
+    std::vector<bool> lit(static_cast<size_t>(area.w * area.h));
+    for (int y = 0; y < area.h; ++y) {
+      for (int x = 0; x < area.w; ++x) {
+        const int px = area.x + x, py = area.y + y;
+        if (px < 0 || py < 0 || px >= picture->w || py >= picture->h) continue;
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch;
+        lit[y * area.w + x] = (reinterpret_cast<const Uint32*>(row)[px] & 0xFFFFFF) != 0;
+      }
+    }
+    return lit;
+  }
+
   SdlSystem sdl_{true};
   HeadlessDisplay display_;
   MeasuringCanvas canvas_;

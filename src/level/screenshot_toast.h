@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/game_entity.h"
+
+namespace bonbonia {
+
+// A moment's word over everything in the level on what the developer's F9 did: "Screenshot
+// saved" with the file's name, or "Screenshot not saved" (the debug log says why).
+class screenshot_toast : public GameEntity {
+ public:
+  static constexpr int kShownFrames = 120;
+
+  explicit screenshot_toast(std::string text)
+      : GameEntity(kind_screenshot_toast), text(std::move(text)) {}
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_draw(Canvas& canvas) override;
+  void report_fields(FieldReport& out) const override;
+
+  std::string text;  // what it says
+};
+
+}  // namespace bonbonia
