@@ -28,7 +28,8 @@ namespace bonbonia {
 // The canvas places sprites and readies a scene's drawing; each kind of picture it keeps has an
 // owner of its own: the sheets (sheet_cache), their turned strips (turned_strips), their scaled
 // copies (picture_copier), texts and fonts (sdl_text, sdl_fonts), rectangles' corners
-// (rectangles), the layer picture (layer_picture) and the twins (texture_twins).
+// (rectangles), the layer picture (layer_picture) and the twins (texture_twins); canvas_png saves
+// what was drawn.
 class SdlCanvas final : public Canvas {
  public:
   // Art is read from <asset_dir>/art, fonts from <asset_dir>/fonts. Fonts and the glyph strips
