@@ -185,7 +185,8 @@ Outcome run_form(Scenario& s, const Form& form, std::span<const std::string> wor
 
 Outcome run_command(Scenario& scenario, const std::vector<std::string>& words,
                     const std::vector<std::string>& rows) {
-  const std::span<const std::string> after_name(words.begin() + 1, words.end());
+  // Pointer and count: the browser build's C++ library has no span from two iterators.
+  const std::span<const std::string> after_name(words.data() + 1, words.size() - 1);
   const Form* named = nullptr;
   for (const Form& form : kForms) {
     if (form.name != words[0]) continue;
