@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -17,12 +16,14 @@
 #include "core/game.h"
 #include "core/scene_pictures.h"
 #include "core/sprites.h"
+#include "data/saved_progress.h"
 #include "data/settings_tool.h"
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
 #include "engine/drawn_frame.h"
 #include "platform/alsa_messages.h"
+#include "platform/data_folder_lock.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
 #include "platform/frame_clock.h"
@@ -129,6 +130,34 @@ std::string writable_folder(const Options& o, std::optional<ScratchFolder>& scra
   return scratch.emplace().path();
 }
 
+// The folder a run keeps progress in, when it is one another game could use too: --data-dir's,
+// or the player's own for a game in the window. "" for a scratch folder, or none.
+std::string shared_folder(const Options& o, bool windowed) {
+  if (!o.replay.empty()) return {};  // a replay plays in a scratch folder of its own
+  return windowed ? given_or_player_folder(o) : o.data_dir;
+}
+
+// Takes the folder for this run; null, said in one line, when another game has it.
+std::unique_ptr<DataFolderLock> take_folder(const std::string& folder) {
+  auto lock = std::make_unique<DataFolderLock>(folder);
+  if (lock->held()) return lock;
+  std::cerr << "bonbonia: another game is using " << folder << "; close it first\n";
+  return nullptr;
+}
+
+// A file the command line names, read whole; nullopt, said in one line, when it cannot be.
+std::optional<std::string> read_named_file(const std::string& path, size_t most_bytes,
+                                           const char* what) {
+  FileRead file = read_regular_file(path, most_bytes);
+  if (file) return std::move(file.bytes);
+  std::fprintf(stderr, "%s:0: cannot read the %s (%s)\n", path.c_str(), what,
+               file.failure(most_bytes).c_str());
+  return std::nullopt;
+}
+
+constexpr size_t kMostScriptBytes = 16 << 20;
+constexpr size_t kMostReplayBytes = 64 << 20;
+
 // Without --seed a player's run seeds from the clock at launch; a script's from 1.
 GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
                       const std::string& data_dir) {
@@ -143,14 +172,8 @@ GameConfig config_for(const Options& o, std::optional<uint32_t> default_seed,
 }
 
 int run_script(const Options& o) {
-  std::error_code ec;
-  std::ifstream in(o.script);
-  std::stringstream text;
-  // A folder opens as a stream too, and reads as nothing.
-  if (!std::filesystem::is_regular_file(o.script, ec) || !in || !(text << in.rdbuf())) {
-    std::fprintf(stderr, "%s:0: cannot read the script (not a readable file)\n", o.script.c_str());
-    return 2;
-  }
+  const std::optional<std::string> text = read_named_file(o.script, kMostScriptBytes, "script");
+  if (!text) return 2;
   SilentAudio audio;
   std::optional<ScratchFolder> scratch;
   const std::string folder = writable_folder(o, scratch);
@@ -163,9 +186,10 @@ int run_script(const Options& o) {
   Scenario scenario(game, &display.canvas());
   scenario.set_overlay([&overlay](Canvas& canvas) { overlay.draw(canvas); });
   scenario.stop_when([] { return stop_signal() != 0; });
-  const int status = scenario.run_script(text.str(), o.script, std::cerr);
-  // A script that ran, its expects held or not, says how much it did.
-  if (status != 2) std::cerr << scenario.summary().line() << '\n';
+  const int status = scenario.run_script(*text, o.script, std::cerr);
+  game.end_run();
+  // A script that ran, its expects held or not or stopped by a signal, says how much it did.
+  if (status != 2 || stop_signal()) std::cerr << scenario.summary().line() << '\n';
   return status;
 }
 
@@ -178,10 +202,13 @@ int run_headless(const Options& o) {
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames && !stop_signal(); ++i) game.run_frame(nullptr);
+  int ran = 0;
+  for (; ran < frames && !stop_signal(); ++ran) game.run_frame(nullptr);
+  game.end_run();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::fprintf(stderr, "%d frames in %.3f s (%.0f frames per second)\n", frames, took.count(),
-               took.count() > 0 ? frames / took.count() : 0.0);
+  std::fprintf(stderr, "%d frames in %.3f s (%.0f frames per second)%s\n", ran, took.count(),
+               took.count() > 0 ? ran / took.count() : 0.0,
+               ran < frames ? ", stopped by a signal" : "");
   if (o.screenshot.empty() || stop_signal()) return 0;
   game.draw(display.canvas());
   if (!display.canvas().save_png(o.screenshot)) {
@@ -224,10 +251,9 @@ uint32_t seed_to_record(const Options& o) {
 }
 
 bool save_recording(const Recording& r, const std::string& path) {
-  std::ofstream out(path);
+  std::ostringstream out;
   write_recording(r, out);
-  out.close();
-  if (out) return true;
+  if (write_file_atomically(path, out.str())) return true;
   std::cerr << "bonbonia: cannot write the recording " << path << '\n';
   return false;
 }
@@ -246,7 +272,9 @@ int run_window(Options o) {
     folder = scratch.emplace().path();
   }
   if (!o.record.empty()) {
-    record_files(recording, folder);
+    record_files(
+        recording, folder,
+        {kSettingsFile, DesktopServices::kGameServiceFile, DesktopServices::kRemindersFile});
     recording.developer = o.developer;
     recording.desktop_services = true;
     recording.platform = o.platform;
@@ -258,8 +286,7 @@ int run_window(Options o) {
   DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
-    audio.add_sound_file(
-        tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
+    audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
   WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
@@ -277,9 +304,10 @@ int run_window(Options o) {
   ScenePictures pictures(&still);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
+    if (recording_on) recorder.finish();
+    game.end_run();
     keep_window_place(game.storage, display.place());
     if (!recording_on) return 0;
-    recorder.finish();
     return save_recording(recording, o.record) ? 0 : 1;
   };
   while (!game.quit_requested && display.poll(events) && !stop_signal()) {
@@ -328,13 +356,12 @@ int run_window(Options o) {
 // Plays a recording back, headless as fast as it goes or in a window at the recorded speed, and
 // says whether it arrived where it did when it was recorded.
 int run_replay(const Options& o) {
-  std::ifstream in(o.replay);
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = read_named_file(o.replay, kMostReplayBytes, "replay");
+  if (!text) return 2;
   std::string error;
-  const std::optional<Recording> recording = in ? read_recording(text.str(), error) : std::nullopt;
+  const std::optional<Recording> recording = read_recording(*text, error);
   if (!recording) {
-    std::cerr << "bonbonia: " << o.replay << ": " << (in ? error : "cannot be read") << '\n';
+    std::cerr << "bonbonia: " << o.replay << ": " << error << '\n';
     return 2;
   }
   std::optional<ScratchFolder> scratch;
@@ -361,7 +388,7 @@ int run_replay(const Options& o) {
   Game game(config, audio, recording->desktop_services ? &desktop : nullptr);
   Replayer replayer(game, *recording);
   if (o.headless) {
-    while (replayer.step()) {
+    while (!stop_signal() && replayer.step()) {
     }
   } else {
     WindowDisplay display(game.config().asset_dir, font_table());
@@ -532,6 +559,14 @@ int main(int argc, char** argv) {
   if (windowed && !display_reachable()) {
     std::cerr << "no display: use --headless or set DISPLAY\n";
     return 2;
+  }
+  // One game at a time per data folder, refused before anything starts; a read-only tool reads
+  // beside a game.
+  std::unique_ptr<DataFolderLock> lock;
+  if (const std::string folder = o.show_settings ? "" : shared_folder(o, windowed);
+      !folder.empty()) {
+    lock = take_folder(folder);
+    if (!lock) return 2;
   }
   if (windowed) choose_window_renderer();
   SdlSystem sdl(!windowed);

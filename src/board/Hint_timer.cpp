@@ -10,6 +10,14 @@ constexpr int kFirstTick = 240;
 constexpr int kTick = 30;
 constexpr int kArmed = 4;
 
+// Blocks falling, or a clearing still to come: a special's sweep holds the queue while it runs,
+// with nothing moving. A reshuffle dealt then would empty that queue, and the blocks in it would
+// never be removed, leaving the swap that made them open for good.
+bool board_busy(const GameState& s) {
+  return s.moving != 0 || !s.ready_to_clear_blocks.empty() || s.block_item_destruction == 1 ||
+         s.special_block_in_process_of_triggering == 1;
+}
+
 }  // namespace
 
 void Hint_timer::on_create() {
@@ -27,7 +35,7 @@ void Hint_timer::on_timer(int timer) {
     return;
   }
   // Armed: the check runs on the first tick that finds the board at rest.
-  if (s.moving != 0) return;
+  if (board_busy(s)) return;
   track_time = 0;
   // One reshuffle at a time: a second banner would deal over the first one's test.
   if (s.at_end_of_level != 1 && scene().count(kind_nomatches) == 0) look_for_a_move();

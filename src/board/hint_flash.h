@@ -9,8 +9,8 @@ class items;
 // The hint over a block: a glowing copy of it that swells and settles once, then goes.
 class hint_flash : public GameEntity {
  public:
-  hint_flash(int block_image, int picture)
-      : GameEntity(kind_hint_flash), block_image(block_image), picture_(picture) {}
+  hint_flash(int image, int picture)
+      : GameEntity(kind_hint_flash), block_image(image), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -76,11 +76,37 @@ void items::fall_and_land() {
     move_to(snap_to_cell(x), support && support->path().active
                                  ? std::floor(rest_y / kCellSize) * kCellSize
                                  : snap_to_cell(rest_y));
+    wait_again_if_off_the_board();
     collect_cherry_if_resting_on_floor();
     return;
   }
   gravity = 1;
   if (vspeed > kMaxFallSpeed) vspeed = kMaxFallSpeed;
+}
+
+// A waiting block is shown once it falls fast, and may still come to rest where it waited: a
+// swap's markers cleared by a special let it fall into the cell a swapped block was gliding
+// through, and the block glided back under it. Once its column is full and still, it waits
+// again, unseen, instead of standing over the HUD or in a cut corner until the column clears.
+// (Over a column still falling it only rests on a falling block for a frame.)
+void items::wait_again_if_off_the_board() {
+  if (hidden == 1) return;
+  const level_control* board = board_controller(game());
+  if (!board) return;
+  const int c = static_cast<int>(std::lround((x - board->x) / kCellSize));
+  const int r = static_cast<int>(std::lround((y - board->y) / kCellSize));
+  if (!board->has_cell(c, r) && column_full_and_still(*board, c)) hidden = 1;
+}
+
+bool items::column_full_and_still(const level_control& board, int c) const {
+  for (int r = 0; r < board.down; ++r) {
+    if (!board.has_cell(c, r)) continue;
+    const Entity* b = scene().at_point(kind_items, board.cell_x(c), board.cell_y(r));
+    if (!b || b->y != board.cell_y(r) || b->vspeed != 0 || b->gravity != 0 || b->path().active) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void items::collect_cherry_if_resting_on_floor() {

@@ -7,6 +7,7 @@
 namespace bonbonia {
 
 struct LineRule;
+class level_control;
 
 // The block: the one playing piece of the board. The same type serves the start blocks of the
 // initial fill (kind block_gamestart_empty), which turn in place into blocks (kind items).
@@ -49,6 +50,8 @@ class items : public GameEntity {
  private:
   void fall_and_land();
   void land();
+  void wait_again_if_off_the_board();
+  bool column_full_and_still(const level_control& board, int c) const;
   void collect_cherry_if_resting_on_floor();
   void fade_step();
   void pulse_if_about_to_explode();

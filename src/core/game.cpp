@@ -33,6 +33,14 @@ void Game::build_scene(const std::string& name) {
   build_named_scene(*this, name);
 }
 
+void Game::end_run() {
+  leave_scene(*this);
+}
+
+void Game::on_scene_leaving() {
+  leave_scene(*this);
+}
+
 void Game::on_key(InputEvent::Key key) {
   // The developer's screenshot key works in the level scene only.
   if (key == InputEvent::Key::f9 && scene_name() == "level1_room") save_developer_screenshot(*this);

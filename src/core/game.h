@@ -46,8 +46,13 @@ class Game : public World {
 
   const GameConfig& config() const { return config_; }
 
+  // The run ends here, between two frames (the window closed, a stop signal, the last frame of a
+  // headless run): what the scene has won is saved as if the player had left it.
+  void end_run();
+
  protected:
   void build_scene(const std::string& name) override;
+  void on_scene_leaving() override;
   void on_key(InputEvent::Key key) override;
   void on_frame_start() override;
   void on_suspend(bool suspended) override;

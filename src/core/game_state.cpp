@@ -1,6 +1,12 @@
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace bonbonia {
+
+int add_amount(int amount, int more) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{amount} + more, 0, kMostAmount));
+}
 
 void GameState::set_launch_values() {
   level_magic_blocks = -1;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,13 @@ namespace bonbonia {
 
 // Highest level number a level-indexed array holds (the city map reads up to level 156).
 inline constexpr int kLevelSlots = 157;
+
+// The most coins or points kept. A sum stops here instead of running over, and the saved
+// progress reads back any amount up to it, so what is saved is always read as saved.
+inline constexpr int kMostAmount = std::numeric_limits<int>::max();
+
+// amount + more, kept within 0..kMostAmount.
+int add_amount(int amount, int more);
 
 // Every value that more than one entity or scene uses. Owned by the Game; survives scene
 // changes. Flags hold 0 or 1; entity references hold ids (-4, and for `clicked` also 0, = none).

@@ -22,6 +22,7 @@
 #include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/level_rules.h"
+#include "level/lvl_over.h"
 #include "level/main_score_total.h"
 #include "level/number_stars.h"
 #include "menus/MainHelp.h"
@@ -140,6 +141,10 @@ void build_named_scene(Game& game, const std::string& name) {
   for (const SceneDef& scene : kScenes) {
     if (scene.name == name) scene.build(game);
   }
+}
+
+void leave_scene(Game& game) {
+  if (game.scene_name() == "level1_room") keep_what_the_level_won(game);
 }
 
 // The advert controller and the reminder live for the whole run, from before the first start

@@ -9,6 +9,10 @@ class Game;
 // Creates the entities a scene starts with.
 void build_named_scene(Game& game, const std::string& name);
 
+// The current scene is left, whichever way (a button, the settings fan, the end of the run): what
+// the player won in it is kept.
+void leave_scene(Game& game);
+
 // Runs once per launch, after the first scene's entities were created: later level reads use
 // the shipped level file, and analytics starts.
 void game_start(Game& game);

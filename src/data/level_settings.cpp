@@ -24,25 +24,35 @@ bool is_plain(const IniText& text) {
   return text.value(kMarkerSection, kMarkerKey).value_or("invalid") == kPlainMarker;
 }
 
-// The level file as the reader finds it after decoding it in place when it was encoded.
+// The level file as the reader finds it after decoding it in place when it was encoded. It is
+// read once, and decoded and encoded again from what that read gave: another game writing the
+// file meanwhile can neither give this one a mix of two versions nor have it encode twice.
 struct LevelFile {
+  std::optional<std::string> contents;  // its plain text, or what decoding left
   std::optional<IniText> plain;  // nullopt when missing or damaged: every key takes its default
   bool encode_after = true;      // false when it could not be decoded: it stays as it was
 };
 
 LevelFile open_level_file(Game& game) {
-  IniText text(game.storage.read(kLevelFile).value_or(""));
+  LevelFile file;
+  file.contents = game.storage.read(kLevelFile);
+  IniText text(file.contents.value_or(""));
   if (is_plain(text)) {
     game.log.line("already decrypted");
-    return {std::move(text)};
+    file.plain = std::move(text);
+    return file;
   }
-  if (!decrypt_ini(game.storage, game.log, kLevelFile)) {
-    return {std::nullopt, !game.storage.exists(kLevelFile)};
+  const std::string* read = file.contents ? &*file.contents : nullptr;
+  std::optional<std::string> decoded = decrypt_ini(game.storage, game.log, kLevelFile, read);
+  if (!decoded) {
+    file.encode_after = !game.storage.exists(kLevelFile);
+    return file;
   }
   game.log.line("decrypted");
-  text = IniText(game.storage.read(kLevelFile).value_or(""));
-  if (!is_plain(text)) return {};
-  return {std::move(text)};
+  file.contents = std::move(decoded);
+  text = IniText(*file.contents);
+  if (is_plain(text)) file.plain = std::move(text);
+  return file;
 }
 
 int read_int(const IniText& text, const std::string& section, std::string_view key, int fallback) {
@@ -124,7 +134,9 @@ void load_level_settings(Game& game) {
   const LevelFile file = open_level_file(game);
   read_level(game, file.plain.value_or(IniText()));
   game.state.level_score = 0;
-  if (file.encode_after) crypt_ini(game.storage, game.log, kLevelFile);
+  if (file.encode_after) {
+    crypt_ini(game.storage, game.log, kLevelFile, file.contents ? &*file.contents : nullptr);
+  }
 }
 
 BoardOffset select_level_setup(Game& game) {

@@ -26,19 +26,24 @@ struct Range {
 constexpr Range kFlag{0, 1};
 constexpr Range kStars{0, 3};
 constexpr Range kLevel{1, kLevelSlots - 1};
-constexpr Range kAmount{};
+constexpr Range kAmount{0, kMostAmount};
 
 std::string level_key(int n) {
   return "level" + std::to_string(n);
 }
 
 // The file, with a log line when it is there but cannot be read: its entries read as defaults
-// and nothing is written to it (see IniFile).
+// and nothing is written to it (see IniFile). One the game wrote always holds entries, so one
+// without any is damaged (cut short, binary, another program's): it reads as new progress too.
 IniFile open_settings(Game& game) {
   IniFile file(game.storage, kSettingsFile);
   if (file.unreadable()) {
     game.log.line("Cannot read " + game.storage.writable_path(kSettingsFile) +
                   "; progress reads as new and is not saved.");
+  } else if (game.storage.has_writable_copy(kSettingsFile) &&
+             file.contents().entries(kSettingsSection).empty()) {
+    game.log.line(game.storage.writable_path(kSettingsFile) + " holds no [" +
+                  std::string(kSettingsSection) + "] entry; progress reads as new.");
   }
   return file;
 }
@@ -152,7 +157,7 @@ void save_gamelevel_info(Game& game, int next_level, int stars) {
 
 void save_coins(Game& game, int extra) {
   IniFile file = open_settings(game);
-  write_number(file, "coins", static_cast<double>(game.state.coins) + extra);
+  write_number(file, "coins", add_amount(game.state.coins, extra));
   store(game, file);
 }
 

@@ -13,7 +13,9 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "devtools/scenario.h"
+#include "devtools/scenario_dump.h"
 #include "engine/base64.h"
+#include "engine/storage.h"
 
 namespace bonbonia {
 namespace {
@@ -184,16 +186,12 @@ uint64_t state_hash(const Game& game) {
   return h.value();
 }
 
-void record_files(Recording& r, const std::string& folder) {
+void record_files(Recording& r, const std::string& folder, const std::vector<std::string>& names) {
   r.writable = !folder.empty();
   if (folder.empty()) return;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    r.files.emplace_back(entry.path().filename().string(), bytes.str());
+  const Storage files("", folder);
+  for (const std::string& name : names) {
+    if (std::optional<std::string> bytes = files.read(name)) r.files.emplace_back(name, *bytes);
   }
 }
 
@@ -239,13 +237,18 @@ void write_recording(const Recording& r, std::ostream& out) {
 std::optional<Recording> read_recording(const std::string& text, std::string& error) {
   std::istringstream in(text);
   std::string line;
-  if (!std::getline(in, line) || line != kReplayFormat) {
+  auto next_line = [&] {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on another system
+    return true;
+  };
+  if (!next_line() || line != kReplayFormat) {
     error = "not a replay (its first line is not \"" + std::string(kReplayFormat) + "\")";
     return std::nullopt;
   }
   Recording r;
   bool ended = false;
-  for (int number = 2; std::getline(in, line); ++number) {
+  for (int number = 2; next_line(); ++number) {
     std::istringstream words(line);
     std::string head;
     if (!(words >> head)) continue;

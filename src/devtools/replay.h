@@ -58,8 +58,9 @@ std::optional<InputEvent::Key> key_by_name(std::string_view name);
 // by where the entity stands) and every block. Pictures and texts around the board stay out.
 uint64_t state_hash(const Game& game);
 
-// Reads the writable folder's files into `r.files` (none when `folder` is "").
-void record_files(Recording& r, const std::string& folder);
+// Reads the named files of the writable folder, those the game reads back, into `r.files` (none
+// when `folder` is ""). Anything else there (screenshots, the analytics log) stays out.
+void record_files(Recording& r, const std::string& folder, const std::vector<std::string>& names);
 // Writes the recorded files into `folder`; false when one cannot be written.
 bool restore_files(const Recording& r, const std::string& folder);
 

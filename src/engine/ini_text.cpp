@@ -28,10 +28,13 @@ std::string on_one_line(std::string_view text) {
 IniText::IniText(std::string_view text) {
   byte_order_mark_ = text.starts_with(kByteOrderMark);
   if (byte_order_mark_) text.remove_prefix(kByteOrderMark.size());
+  if (text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos) {
+    line_break_ = '\r';
+  }
   std::string section;
   size_t start = 0;
   while (true) {
-    const size_t end = text.find('\n', start);
+    const size_t end = text.find(line_break_, start);
     Line line = parse_line(std::string(text.substr(start, end - start)), section);
     if (line.header) section = line.section;
     lines_.push_back(std::move(line));
@@ -121,7 +124,7 @@ std::vector<std::pair<std::string, std::string>> IniText::entries(std::string_vi
 std::string IniText::text() const {
   std::string out(byte_order_mark_ ? kByteOrderMark : std::string_view{});
   for (size_t i = 0; i < lines_.size(); ++i) {
-    if (i > 0) out += '\n';
+    if (i > 0) out += line_break_;
     out += lines_[i].raw;
   }
   return out;

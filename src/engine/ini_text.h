@@ -14,7 +14,8 @@ namespace bonbonia {
 // header belong to the section "". Of two entries with the same key in a section the later one
 // counts. Writing changes only the line of that entry, so the rest of the text stays byte for
 // byte as it was. Section names and keys written are the game's own: no "]" or "=" in them.
-// A leading UTF-8 byte-order mark, as some editors write, is kept but read past.
+// A leading UTF-8 byte-order mark, as some editors write, is kept but read past. A text whose
+// lines end in a lone "\r" (old Mac editors) is read, and written back, with those line ends.
 class IniText {
  public:
   explicit IniText(std::string_view text = {});
@@ -45,6 +46,7 @@ class IniText {
 
   std::vector<Line> lines_;
   bool byte_order_mark_ = false;
+  char line_break_ = '\n';
 };
 
 }  // namespace bonbonia

@@ -12,7 +12,9 @@
 #include <io.h>
 #include <process.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,16 +40,6 @@ bool sync_to_disk(std::FILE* file) {
 #else
   return fsync(fileno(file)) == 0;
 #endif
-}
-
-// Each process writes its own temporary file, so two games saving at once never mix their bytes.
-std::string temporary_path(const std::string& target) {
-#ifdef _WIN32
-  const int process = _getpid();
-#else
-  const int process = static_cast<int>(getpid());
-#endif
-  return target + "." + std::to_string(process) + ".tmp";
 }
 
 // The process id in a temporary file's name "<name>.<process id>.tmp"; 0 when it is not one.
@@ -77,7 +69,113 @@ bool write_whole_file(const std::string& path, std::string_view bytes) {
   return std::fclose(file) == 0 && ok;
 }
 
+// Closes the descriptor when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opening a FIFO waits for its other end, so a file is opened without waiting and then looked at.
+constexpr int kNoWaiting = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+bool is_regular(int fd, struct stat& info) {
+  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
+
+// Each process writes its own temporary file, so two processes writing at once never mix bytes.
+std::string temporary_path(const std::string& target) {
+#ifdef _WIN32
+  const int process = _getpid();
+#else
+  const int process = static_cast<int>(getpid());
+#endif
+  return target + "." + std::to_string(process) + ".tmp";
+}
+
+std::string FileRead::failure(size_t most_bytes) const {
+  switch (status) {
+    case Status::ok:
+      return {};
+    case Status::missing:
+      return "no such file";
+    case Status::not_a_file:
+      return "not a regular file";
+    case Status::too_large:
+      return "larger than " + std::to_string(most_bytes >> 20) + " MiB";
+    case Status::unreadable:
+      break;
+  }
+  return "cannot be read";
+}
+
+FileRead read_regular_file(const std::string& path, size_t most_bytes) {
+  FileRead result;
+  if (path.empty()) return result;
+  const OpenFile file(open(path.c_str(), O_RDONLY | kNoWaiting));
+  if (file.fd() < 0) {
+    result.status = errno == ENOENT ? FileRead::Status::missing : FileRead::Status::unreadable;
+    return result;
+  }
+  struct stat info {};
+  if (!is_regular(file.fd(), info)) {
+    result.status = FileRead::Status::not_a_file;
+    return result;
+  }
+  // The size may change while it is read: the cap holds whatever it becomes.
+  std::string bytes;
+  char chunk[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(file.fd(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = FileRead::Status::unreadable;
+      return result;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > most_bytes) {
+      result.status = FileRead::Status::too_large;
+      return result;
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  result.status = FileRead::Status::ok;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+bool write_file_atomically(const std::string& path, std::string_view bytes) {
+  std::error_code ec;
+  const std::string temp = temporary_path(path);
+  if (!write_whole_file(temp, bytes)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  fs::rename(temp, path, ec);
+  if (!ec) return true;
+  fs::remove(temp, ec);
+  return false;
+}
 
 Storage::Storage(std::string shipped_folder, std::string writable_folder)
     : shipped_(std::move(shipped_folder)), writable_(std::move(writable_folder)) {}
@@ -112,13 +210,9 @@ void Storage::remove_writable_copy(const std::string& name) const {
 
 std::optional<std::string> Storage::read(const std::string& name) const {
   const std::string path = has_writable_copy(name) ? writable_path(name) : path_in(shipped_, name);
-  if (!is_file(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  FileRead file = read_regular_file(path, kMostBytes);
+  if (!file) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::vector<std::string> Storage::read_lines(const std::string& name) const {
@@ -135,19 +229,36 @@ bool Storage::write(const std::string& name, std::string_view bytes) const {
   if (writable_.empty()) return false;
   std::error_code ec;
   fs::create_directories(writable_, ec);
-  const std::string target = writable_path(name);
-  const std::string temp = temporary_path(target);
-  if (!write_whole_file(temp, bytes)) {
-    fs::remove(temp, ec);
+  if (!write_file_atomically(writable_path(name), bytes)) return false;
+  ++writes_;
+  return true;
+}
+
+bool Storage::append_line(const std::string& name, std::string_view line) const {
+  if (writable_.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(writable_, ec);
+  const std::string path = writable_path(name);
+  constexpr int kAppending = O_APPEND | O_CREAT | kNoWaiting;
+  // Read as well, to see how the last line ends; a file that may only be written is added to.
+  int fd = open(path.c_str(), O_RDWR | kAppending, 0644);
+  if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_WRONLY | kAppending, 0644);
+  const OpenFile file(fd);
+  struct stat info {};
+  if (file.fd() < 0 || !is_regular(file.fd(), info)) return false;
+  std::string whole;
+  char last = '\n';
+  if (info.st_size > 0 && pread(file.fd(), &last, 1, info.st_size - 1) != 1) last = '\n';
+  if (last != '\n') whole += '\n';
+  whole.append(line);
+  whole += '\n';
+  if (!write_all(file.fd(), whole)) {
+    // A full disk takes part of a line: the file goes back to where it ended.
+    (void)!ftruncate(file.fd(), info.st_size);
     return false;
   }
-  fs::rename(temp, target, ec);
-  if (!ec) {
-    ++writes_;
-    return true;
-  }
-  fs::remove(temp, ec);
-  return false;
+  ++writes_;
+  return true;
 }
 
 void Storage::remove_stale_temporaries() const {

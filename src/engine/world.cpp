@@ -217,6 +217,7 @@ void World::draw(Canvas& canvas) {
 
 void World::change_scene_if_asked() {
   if (pending_scene_.empty()) return;
+  if (!scene_name_.empty()) on_scene_leaving();
   scene_name_ = std::move(pending_scene_);
   pending_scene_.clear();
   scene_.clear(/*keep_persistent=*/true);  // and the tweens of the entities it frees

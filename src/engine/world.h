@@ -21,7 +21,8 @@ inline constexpr double kCanvasHeight = 1280;
 //   timers (entities in creation order, timers 0..11) -> pointer events -> per-frame handlers ->
 //   tweens -> motion and paths (end-of-path handlers) -> overlaps -> end-of-frame handlers ->
 //   animation (end-of-animation handlers) -> leaving-the-scene check -> draw (higher depth
-//   first, ties in creation order) -> removed entities freed -> a requested scene change.
+//   first, ties in creation order) -> removed entities freed -> a requested scene change (the
+//   game's last word on the old scene, then the new one built).
 // Entities created during a phase get that phase's handler from the next frame on.
 //
 // Timers are not polled: setting one files the entity under the frame it falls due on, in a
@@ -76,6 +77,8 @@ class World {
  protected:
   // Creates the entities of a newly entered scene.
   virtual void build_scene(const std::string& name) = 0;
+  // The current scene is about to go, its entities still all there.
+  virtual void on_scene_leaving() {}
   // At the start of every frame, before the timers: outside answers come in here.
   virtual void on_frame_start() {}
   // The platform sent the game away (true) or brought it back (false).

@@ -10,7 +10,7 @@ namespace bonbonia {
 // unlock), "Retry" to the same level. It acts a frame after its release, or after an advert.
 class EndoflevelButton : public GameEntity {
  public:
-  explicit EndoflevelButton(EntityId panel) : GameEntity(kind_EndoflevelButton), panel(panel) {}
+  explicit EndoflevelButton(EntityId owner) : GameEntity(kind_EndoflevelButton), panel(owner) {}
 
   void on_create() override;
   void on_step() override;

@@ -32,7 +32,7 @@ void display_coins::on_timer(int timer) {
   switch (timer) {
     case 0:  // count-in
       if (tmp_add < 1) break;
-      ++gs().coins;
+      gs().coins = add_amount(gs().coins, 1);
       --tmp_add;
       set_timer(0, kCountEvery);
       break;
@@ -60,8 +60,9 @@ void display_coins::pulse() {
 }
 
 void display_coins::on_overlap(Entity& coin) {
-  gs().coins += kCoinValue;
-  save_coins(game(), 0);
+  gs().coins = add_amount(gs().coins, kCoinValue);
+  // What still counts in is in the saved balance already.
+  save_coins(game(), tmp_add);
   scene().remove(coin);
   show_some_star_sprinkles(game(), x, y);
 }
@@ -73,11 +74,21 @@ void display_coins::on_release() {
 // The saved balance also holds what is still counting in, so a second bonus during the count
 // does not lose the rest of the first.
 void display_coins::count_in_bonus(int coins) {
-  save_coins(game(), tmp_add + coins);
-  tmp_add += coins;
+  tmp_add = add_amount(tmp_add, coins);
+  save_coins(game(), tmp_add);
   if (timer_left(0) < 0) set_timer(0, kCountEvery);
   pulse();
   show_some_star_sprinkles(game(), x, y);
+}
+
+void display_coins::pay_what_is_owed() {
+  int owed = tmp_add;
+  scene().each(kind_coin_scored, [&owed](Entity&) { owed = add_amount(owed, kCoinValue); });
+  if (owed == 0) return;
+  scene().remove_all(kind_coin_scored);
+  tmp_add = 0;
+  gs().coins = add_amount(gs().coins, owed);
+  save_coins(game(), 0);
 }
 
 void display_coins::on_draw(Canvas& canvas) {

@@ -19,6 +19,10 @@ class display_coins : public GameEntity, public CoinCounter {
   void count_in_bonus(int coins) override;
   void report_fields(FieldReport& out) const override;
 
+  // The level is left: the coins still flying here and those still counting in are paid at
+  // once, and saved.
+  void pay_what_is_owed();
+
   Colour mycolour = kWhite;  // colour of the number: white, or red while warning
   int tmp_add = 0;           // coins still to count in, one at a time
 

@@ -13,6 +13,7 @@
 #include "level/cityunlock.h"
 #include "level/coin_scored.h"
 #include "level/colour_goal_rows.h"
+#include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/medal_score.h"
 #include "level/medal_stars.h"
@@ -130,6 +131,15 @@ void create_end_panel(Game& game, int failed) {
   spawn<lvl_over>(game, kCentreX, kStartY, failed);
 }
 
+void keep_what_the_level_won(Game& game) {
+  if (auto* panel = static_cast<lvl_over*>(game.scene().first(kind_lvl_over))) {
+    panel->save_before_leaving();
+  }
+  if (auto* counter = static_cast<display_coins*>(game.scene().first(kind_display_coins))) {
+    counter->pay_what_is_owed();
+  }
+}
+
 void lvl_over::on_create() {
   set_sprite(&sprites::lvl_over);
   depth = -100;
@@ -184,9 +194,7 @@ void lvl_over::on_timer(int timer) {
 }
 
 void lvl_over::land() {
-  GameState& s = gs();
-  previous_score = get_level_previous_score(game(), s.current_level);
-  previous_medals = get_level_previous_medals(game(), s.current_level);
+  read_saved_best();
   if (failed == 1) set_timer(10, 1);
   star_tm = 0;
   light_earlier_stars();
@@ -195,6 +203,11 @@ void lvl_over::land() {
   create_buttons();
   scene().remove_all(kind_item_scoreup);
   set_timer(4, kResultsAfter);
+}
+
+void lvl_over::read_saved_best() {
+  previous_score = get_level_previous_score(game(), gs().current_level);
+  previous_medals = get_level_previous_medals(game(), gs().current_level);
 }
 
 // The stars the level already had, or this attempt's when it has fewer; a won attempt's new
@@ -241,10 +254,17 @@ void lvl_over::results() {
   results_in = 1;
 }
 
+void lvl_over::save_before_leaving() {
+  if (failed == 1 || results_in == 1) return;
+  // Read again when it landed already: nothing was saved since.
+  read_saved_best();
+  results();
+}
+
 void lvl_over::reward_a_win() {
   GameState& s = gs();
   if (s.level_score > previous_score) {
-    s.game_score += s.level_score - previous_score;
+    s.game_score = add_amount(s.game_score, s.level_score - previous_score);
     spawn<medal_score>(game(), kMedalScoreX, kMedalScoreY);
   } else {
     s.level_score = previous_score;  // the best score is what gets saved

@@ -10,12 +10,16 @@ namespace bonbonia {
 // paid continue on the same board).
 class lvl_over : public GameEntity {
  public:
-  explicit lvl_over(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+  explicit lvl_over(int lost) : GameEntity(kind_lvl_over), failed(lost) {}
 
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
+
+  // The level is left before this panel compared and saved a won attempt: that is done now, as
+  // its timer 4 would have done it.
+  void save_before_leaving();
 
   int failed;               // 0 complete, 1 failed
   int tm_level_score = 0;   // the score when judged: the one shown
@@ -29,6 +33,7 @@ class lvl_over : public GameEntity {
  private:
   void stop_the_clock();
   void land();
+  void read_saved_best();
   void light_earlier_stars();
   void create_buttons();
   void results();
@@ -49,5 +54,10 @@ int city_unlocked_by(int level);
 
 // The completion poll's verdict, shown: the end panel of a complete (failed 0) or failed attempt.
 void create_end_panel(Game& game, int failed);
+
+// The level is left, whichever way and at whatever moment: a judged win is saved with its unlock,
+// and the coins on their way to the counter are paid. The panel's own frames, for a player who
+// waits, stay as they are.
+void keep_what_the_level_won(Game& game);
 
 }  // namespace bonbonia

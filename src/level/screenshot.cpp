@@ -1,5 +1,7 @@
 #include "level/screenshot.h"
 
+#include <filesystem>
+
 #include "core/game.h"
 #include "level/screenshot_toast.h"
 
@@ -37,7 +39,13 @@ void save_developer_screenshot(Game& game) {
     return;
   }
   game.draw(*game.screen);
-  if (!game.screen->save_png(path)) {
+  // Like every file the game writes, it takes its name only once it is whole.
+  const std::string temp = temporary_path(path);
+  std::error_code ec;
+  const bool drawn = game.screen->save_png(temp);
+  if (drawn) std::filesystem::rename(temp, path, ec);
+  if (!drawn || ec) {
+    std::filesystem::remove(temp, ec);
     game.log.line("screenshot failed: cannot write " + path);
     tell(game, "Screenshot not saved");
     return;

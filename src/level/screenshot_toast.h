@@ -13,8 +13,8 @@ class screenshot_toast : public GameEntity {
  public:
   static constexpr int kShownFrames = 120;
 
-  explicit screenshot_toast(std::string text)
-      : GameEntity(kind_screenshot_toast), text(std::move(text)) {}
+  explicit screenshot_toast(std::string message)
+      : GameEntity(kind_screenshot_toast), text(std::move(message)) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -9,7 +9,7 @@ namespace bonbonia {
 // the level's clock.
 class start_button : public GameEntity {
  public:
-  explicit start_button(EntityId panel) : GameEntity(kind_start_button), panel(panel) {}
+  explicit start_button(EntityId owner) : GameEntity(kind_start_button), panel(owner) {}
 
   void on_create() override;
   void on_step() override;

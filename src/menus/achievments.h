@@ -9,7 +9,7 @@ inline constexpr double kAchievmentsAbove = 40;  // above the panel's position
 // The settings panel's on/off switch for the online game service; it rides with the panel.
 class achievments : public GameEntity {
  public:
-  explicit achievments(EntityId panel) : GameEntity(kind_achievments), panel(panel) {}
+  explicit achievments(EntityId owner) : GameEntity(kind_achievments), panel(owner) {}
 
   void on_create() override;
   void on_release() override;

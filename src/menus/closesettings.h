@@ -7,7 +7,7 @@ namespace bonbonia {
 // The settings panel's close button.
 class closesettings : public GameEntity {
  public:
-  explicit closesettings(EntityId panel) : GameEntity(kind_closesettings), panel(panel) {}
+  explicit closesettings(EntityId owner) : GameEntity(kind_closesettings), panel(owner) {}
 
   void on_create() override;
   void on_release() override;

@@ -8,7 +8,7 @@ namespace bonbonia {
 // pulses. A release on an open one plays it.
 class level_button : public GameEntity {
  public:
-  explicit level_button(int objindex) : GameEntity(kind_level_button), objindex(objindex) {}
+  explicit level_button(int index) : GameEntity(kind_level_button), objindex(index) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -10,7 +10,7 @@ class lineupdown : public GameEntity {
   // A stretchy trail stands this far under the button it leads on from.
   static constexpr double kStretchyBelowItsButton = 50;
 
-  explicit lineupdown(int stretchy) : GameEntity(kind_lineupdown), stretchy(stretchy) {}
+  explicit lineupdown(int stretch) : GameEntity(kind_lineupdown), stretchy(stretch) {}
   void on_create() override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;

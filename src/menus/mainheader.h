@@ -8,7 +8,7 @@ namespace bonbonia {
 // and then.
 class mainheader : public GameEntity {
  public:
-  explicit mainheader(int picture = 0) : GameEntity(kind_mainheader), picture(picture) {}
+  explicit mainheader(int image = 0) : GameEntity(kind_mainheader), picture(image) {}
 
   void on_create() override;
   void on_timer(int timer) override;

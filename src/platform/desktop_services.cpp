@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <sstream>
 
 namespace bonbonia {
 namespace {
 
-constexpr const char* kGameServiceFile = "game_service.txt";
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
-constexpr const char* kRemindersFile = "reminders.txt";
 constexpr const char* kOpenedData = "imback";
 
 int64_t wall_clock() {
@@ -30,15 +27,21 @@ std::string field(std::string_view text) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
+DesktopServices::DesktopServices(Options options)
+    : options_(std::move(options)), files_("", options_.data_dir) {
   if (!options_.now) options_.now = wall_clock;
   load_game_service();
   load_reminders();
 }
 
-// Without a data folder nothing is kept (an empty path opens nothing).
-std::string DesktopServices::path(const char* name) const {
-  return options_.data_dir.empty() ? std::string() : options_.data_dir + "/" + name;
+std::string DesktopServices::read_kept(const char* name, bool& keep_out) const {
+  std::optional<std::string> bytes = files_.read(name);
+  keep_out = !bytes && files_.occupied(name);
+  return std::move(bytes).value_or("");
+}
+
+void DesktopServices::store_kept(const char* name, bool kept_out, const std::string& text) const {
+  if (!kept_out) files_.write(name, text);
 }
 
 bool DesktopServices::adverts_visible() const {
@@ -131,7 +134,7 @@ void DesktopServices::cancel_notification(int id) {
 }
 
 void DesktopServices::load_game_service() {
-  std::ifstream in(path(kGameServiceFile));
+  std::istringstream in(read_kept(kGameServiceFile, game_service_kept_out_));
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::string key;
@@ -147,16 +150,17 @@ void DesktopServices::load_game_service() {
 }
 
 void DesktopServices::save_game_service() const {
-  std::ofstream out(path(kGameServiceFile), std::ios::trunc);
+  std::ostringstream out;
   for (int n = 1; n <= 20; ++n) {
     if (attained_[n]) out << "achievement " << n << '\n';
   }
   out << "best " << best_score_ << '\n';
+  store_kept(kGameServiceFile, game_service_kept_out_, out.str());
 }
 
 // A due reminder of the game's own was the player's way back in; the others stay scheduled.
 void DesktopServices::load_reminders() {
-  std::ifstream in(path(kRemindersFile));
+  std::istringstream in(read_kept(kRemindersFile, reminders_kept_out_));
   const int64_t now = options_.now();
   bool opened = false;
   for (std::string line; std::getline(in, line);) {
@@ -189,16 +193,16 @@ void DesktopServices::load_reminders() {
 }
 
 void DesktopServices::save_reminders() const {
-  std::ofstream out(path(kRemindersFile), std::ios::trunc);
+  std::ostringstream out;
   for (const Reminder& r : reminders_) {
     out << r.fire_at << '\t' << field(r.n.data) << '\t' << field(r.n.title) << '\t'
         << field(r.n.message) << '\n';
   }
+  store_kept(kRemindersFile, reminders_kept_out_, out.str());
 }
 
 void DesktopServices::log_analytics(const std::string& line) const {
-  std::ofstream out(path(kAnalyticsFile), std::ios::app);
-  out << line << '\n';
+  files_.append_line(kAnalyticsFile, line);
 }
 
 }  // namespace bonbonia

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "engine/storage.h"
 
 namespace bonbonia {
 
@@ -19,6 +20,9 @@ namespace bonbonia {
 class DesktopServices : public RecordingServices {
  public:
   static constexpr int kToastFrames = 90;
+  // What it keeps in the data folder and reads back at the next start.
+  static constexpr const char* kGameServiceFile = "game_service.txt";
+  static constexpr const char* kRemindersFile = "reminders.txt";
 
   struct Options {
     std::string data_dir;
@@ -68,7 +72,10 @@ class DesktopServices : public RecordingServices {
     NotificationRecord n;
   };
 
-  std::string path(const char* name) const;
+  // The kept file's text, "" when there is none. One that is there but cannot be read may hold
+  // what this run never saw: `keep_out` is set, and it is never written over.
+  std::string read_kept(const char* name, bool& keep_out) const;
+  void store_kept(const char* name, bool kept_out, const std::string& text) const;
   void load_game_service();
   void save_game_service() const;
   void load_reminders();
@@ -76,6 +83,9 @@ class DesktopServices : public RecordingServices {
   void log_analytics(const std::string& line) const;
 
   Options options_;
+  Storage files_;  // the data folder: atomic writes, bounded reads
+  bool game_service_kept_out_ = false;
+  bool reminders_kept_out_ = false;
   std::array<bool, 21> attained_{};  // by achievement number, 1..20
   int64_t best_score_ = 0;
   std::vector<Reminder> reminders_;

@@ -8,8 +8,7 @@ namespace bonbonia {
 // one adds to the chain bonus. It shows no points: it is worth none.
 class item_scoreup : public rising_popup {
  public:
-  explicit item_scoreup(int special_picture)
-      : rising_popup(kind_item_scoreup), special_picture(special_picture) {}
+  explicit item_scoreup(int special) : rising_popup(kind_item_scoreup), special_picture(special) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

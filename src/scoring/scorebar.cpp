@@ -34,7 +34,7 @@ double fill_units(int points, int target) {
 }
 
 void increment_score_bar(Game& game, int points) {
-  game.state.level_score += points;
+  game.state.level_score = add_amount(game.state.level_score, points);
   if (auto* bar = static_cast<scorebar*>(game.scene().first(kind_scorebar))) {
     bar->receive(points);
   }

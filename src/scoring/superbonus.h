@@ -8,7 +8,7 @@ namespace bonbonia {
 // special block's bonus (codes 90 and above). Its going ends the chain count.
 class superbonus : public rising_popup {
  public:
-  explicit superbonus(int soup) : rising_popup(kind_superbonus), soup(soup) {}
+  explicit superbonus(int code) : rising_popup(kind_superbonus), soup(code) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

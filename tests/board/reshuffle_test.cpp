@@ -194,5 +194,25 @@ TEST(Reshuffle, ABoardOfCratesHasMarksLiftedUntilAMoveExists) {
   EXPECT_LT(crates, 56);
 }
 
+// A chain of line specials can hold the clearing queue longer than the idle check waits, with
+// nothing moving. A reshuffle dealt then emptied the queue: its blocks were never removed, so the
+// swap that started the chain stayed under way with input open, its move uncounted and the level
+// unjudged until the next swipe.
+TEST(Reshuffle, WaitsForTheClearingThatASpecialsChainHolds) {
+  const std::vector<std::string> chain = {
+      "c v3 5 x6 h6 2 h2", "v3 b2 3 x3 v1 b1 x1", "4 3 3 1 4 v1 2", "v5 2 m m b1 h2 4",
+      "1 2 m 4 4 x1 v6",   "n h3 v5 x1 v6 v3 5",  "m 6 6 4 4 v1 6", "h5 3 m m 2 v4 1",
+  };
+  for (uint32_t seed : {1u, 5u}) {
+    SCOPED_TRACE(seed);
+    TestGame t(seed);
+    t.play_level(1);
+    ASSERT_TRUE(t.scenario().board(chain));
+    ASSERT_TRUE(t.scenario().swipe(4, 2, "right"));  // v1 v1 b1 down column 4
+    EXPECT_TRUE(t.scenario().until("in_processes_of_tiles_moving_or_swapping=0", 1200));
+    EXPECT_EQ(t.state().moves, 1);
+  }
+}
+
 }  // namespace
 }  // namespace bonbonia

@@ -34,6 +34,22 @@ TEST(Rest, SettledHoldsWithHolesRestOnlyOnceEveryCellHoldsOneStillBlock) {
   });
 }
 
+// A swipe made just before a board check finds a line that landing blocks made: the special
+// decided there clears the swap's markers mid-glide, the block waiting above the swapped column
+// falls into the cell a swapped block glides out of and is shown, and lands back above the board
+// on the block gliding in. It waits there again unseen instead of standing over the HUD.
+TEST(Rest, ABlockThatLandsBackAboveTheBoardWaitsUnseen) {
+  SpecialPlay p({{3, 0, "1"}, {3, 1, "1"}, {3, 2, "1"}});
+  p.t.board().set_timer(0, 1);  // the check that blocks coming to rest arm
+  p.swipe(6, 1, "up");
+  ASSERT_TRUE(p.rest());
+  EXPECT_EQ(p.shown_off_the_board(), "");
+  const level_control& board = p.t.board();
+  const Entity* waiting = p.t.scene().at_point(kind_items, board.cell_x(6), board.cell_y(-1));
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(static_cast<const items*>(waiting)->hidden, 1);
+}
+
 // Each way the board can fall short of rest, one at a time on a board at rest.
 TEST(Rest, AnyMovingBlockHoleOrSecondBlockInACellIsNoRest) {
   struct Case {

@@ -1,9 +1,11 @@
 // Random play as a player would: bursts of swipes made at any moment, 0 to 60 frames apart, also
 // while blocks still fall or clear, over the shipped levels, with and without specials painted
-// in (alone, or a pair that the swipe then swaps). After every burst the board must come to rest
-// within a bound, with every cell holding exactly one visible block on the grid and input back,
-// unless the level was judged meanwhile. BONBONIA_SOAK=1 plays every level on many seeds, on
-// every core.
+// in (alone, or a pair that the swipe then swaps), with taps on the HUD, the settings fan and
+// the panels (and Escape, F9) mixed in at random moments. After every burst the board must come
+// to rest within a bound, with every cell holding exactly one visible block on the grid, no
+// block shown anywhere outside the grid's cells and input back, unless the level was judged
+// meanwhile or a tap left it. BONBONIA_SOAK=1 plays every level on many seeds
+// (BONBONIA_SOAK_SEEDS, default 40) on every core (BONBONIA_SOAK_THREADS).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -30,16 +32,37 @@ constexpr int kMostSwipesInABurst = 4;
 constexpr int kMostFramesBetween = 60;
 constexpr int kRestBound = 3000;
 constexpr int kLevels = 75;
+// What a tap may land on between swipes: the HUD, the fan's buttons, the panels' buttons and
+// offers, the share buttons. The fan's quit and restart leave the attempt.
+constexpr KindId kTapped[] = {kind_display_coins,
+                              kind_settings,
+                              kind_music,
+                              kind_sound,
+                              kind_restart,
+                              kind_quit,
+                              kind_EndoflevelButton,
+                              kind_Coins_for_moves,
+                              kind_Coins_for_time,
+                              kind_scorebar,
+                              kind_Moves_show,
+                              kind_TargetScore,
+                              kind_timeleft,
+                              kind_tweet,
+                              kind_facebook,
+                              kind_start_button};
+constexpr int kTapOneIn = 5;  // chances of a tap before each swipe
 
 struct Totals {
   long swipes = 0;
   long refused = 0;  // no swap started
   long turns = 0;
   long frames = 0;
-  long restarts = 0;  // attempts judged (or blown up) and started again
+  long restarts = 0;  // attempts judged (or blown up, or left by a tap) and started again
+  long taps = 0;      // taps and keys between the swipes
   std::vector<std::string> faults;
 
   void add(const Totals& o) {
+    taps += o.taps;
     swipes += o.swipes;
     refused += o.refused;
     turns += o.turns;
@@ -56,28 +79,30 @@ class SoakPlayer {
   // One turn: maybe paint, a burst of swipes at random moments, then the wait for rest. Returns
   // what went wrong, or "".
   std::string turn(Totals& totals) {
-    if (p_.t.state().level_complete == 1 || p_.t.state().game_started == 0) {
+    if (!in_play()) {
       p_.begin(level_);
       ++totals.restarts;
     }
     ++totals.turns;
     const int64_t start = p_.t.game().frame();
     const int swipes = rng_.range(1, kMostSwipesInABurst);
-    for (int k = 0; k < swipes; ++k) {
+    for (int k = 0; k < swipes && in_play(); ++k) {
       if (k > 0) p_.frames(rng_.range(0, kMostFramesBetween));
-      if (p_.t.state().level_complete == 1) break;
-      swipe_somewhere(totals, k == 0);
+      if (rng_.range(1, kTapOneIn) == 1) tap_something(totals);
+      if (!in_play()) break;
+      swipe_somewhere(totals, k == 0 && rest());
     }
-    const bool rested = come_to_rest();
+    const bool rested = !in_play() || come_to_rest();
     totals.frames += p_.t.game().frame() - start;
-    if (p_.t.state().level_complete == 1) return "";
+    if (!in_play()) return "";
     if (!rested) return "no rest within " + std::to_string(kRestBound) + " frames: " + report();
-    const std::string cells = wrong_cells();
+    const std::string cells = wrong_cells() + p_.shown_off_the_board();
     return cells.empty() ? "" : "at rest with " + cells + report();
   }
 
  private:
-  // The first swipe of a burst starts from rest, so a special may be painted in first.
+  // A swipe from rest (the first of a burst, unless a start or a tap left the board settled
+  // with cells still to fill) may have a special painted in first.
   void swipe_somewhere(Totals& totals, bool at_rest) {
     int c = 0, r = 0;
     pick_cell(c, r);
@@ -88,6 +113,34 @@ class SoakPlayer {
     p_.swipe(c, r, dir);
     ++totals.swipes;
     totals.refused += p_.count(kind_marker) > 0 ? 0 : 1;
+  }
+
+  // The level is under way: not judged, not left for the menu, not started again by a tap.
+  bool in_play() {
+    const GameState& s = p_.t.state();
+    return p_.t.game().scene_name() == "level1_room" && s.level_complete == 0 &&
+           s.game_started == 1 && p_.t.scene().count(kind_StartLevel) == 0;
+  }
+
+  // A tap on something of the HUD, the fan or a panel that is there, or a key.
+  void tap_something(Totals& totals) {
+    ++totals.taps;
+    const int roll = rng_.range(0, 19);
+    if (roll == 0) {
+      p_.t.scenario().key("Escape");
+      return;
+    }
+    if (roll == 1) {
+      p_.t.scenario().key("F9");
+      return;
+    }
+    std::vector<const Entity*> there;
+    for (KindId kind : kTapped) {
+      p_.t.scene().each(kind, [&](const Entity& e) { there.push_back(&e); });
+    }
+    if (there.empty()) return;
+    const Entity& target = *there[rng_.range(0, static_cast<int>(there.size()) - 1)];
+    p_.t.scenario().tap(target.x, target.y);
   }
 
   // At rest, or the level was judged (its limit ran out, or a bomb went off).
@@ -184,12 +237,19 @@ void play(int level, uint32_t seed, int turns, Totals& totals) {
 
 TEST(Soak, SwipesAtAnyMomentAlwaysComeBackToAWholeBoardAtRest) {
   const bool long_run = std::getenv("BONBONIA_SOAK") != nullptr;
+  auto setting = [](const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::max(1, std::atoi(value)) : fallback;
+  };
   // The short run takes every fifth level on two seeds, on two threads; the long one every level
   // on many seeds, on every core.
-  const int seeds = long_run ? 40 : 2;
+  const int seeds = long_run ? setting("BONBONIA_SOAK_SEEDS", 40) : 2;
   const int level_step = long_run ? 1 : 5;
   const int turns = long_run ? 32 : 10;
-  const unsigned threads = long_run ? std::max(1u, std::thread::hardware_concurrency()) : 2;
+  const unsigned threads =
+      long_run ? setting("BONBONIA_SOAK_THREADS",
+                         static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+               : 2;
   struct Job {
     int level;
     uint32_t seed;
@@ -215,8 +275,8 @@ TEST(Soak, SwipesAtAnyMomentAlwaysComeBackToAWholeBoardAtRest) {
   for (std::thread& t : pool) t.join();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::cout << "soak: " << totals.swipes << " swipes (" << totals.refused << " refused) in "
-            << totals.turns << " turns, " << seeds << " seeds x "
+  std::cout << "soak: " << totals.swipes << " swipes (" << totals.refused << " refused) and "
+            << totals.taps << " taps in " << totals.turns << " turns, " << seeds << " seeds x "
             << (kLevels + level_step - 1) / level_step << " levels, " << totals.frames
             << " frames, " << totals.restarts << " attempts started again, " << threads
             << " threads, " << seconds << " s, " << totals.faults.size() << " faults\n";

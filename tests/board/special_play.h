@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,21 @@ class SpecialPlay {
     t.scene().each(kind_items,
                    [&](Entity& e) { still = still && e.vspeed == 0 && !e.path().active; });
     return still && board_full();
+  }
+  // Blocks shown where the board has no cell (above it, in a cut corner, beside it), as
+  // "(c,r) " each; "" when there are none.
+  std::string shown_off_the_board() {
+    const level_control& board = t.board();
+    std::string off;
+    t.scene().each(kind_items, [&](Entity& e) {
+      const auto& b = static_cast<items&>(e);
+      const int c = static_cast<int>(std::lround((b.x - board.x) / kCellSize));
+      const int r = static_cast<int>(std::lround((b.y - board.y) / kCellSize));
+      if (b.hidden == 0 && b.visible && !board.has_cell(c, r)) {
+        off += "(" + std::to_string(c) + "," + std::to_string(r) + ") ";
+      }
+    });
+    return off;
   }
   // Runs until at_rest; false when it has not come within `max` frames.
   bool rest(int max = 3000) {

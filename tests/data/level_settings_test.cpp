@@ -3,6 +3,9 @@
 #include "data/level_settings.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -254,6 +257,40 @@ TEST_F(LevelTest, LaunchReadsTheCurrentLevelThenDropsTheWritableCopy) {
   EXPECT_FALSE(game.storage.has_writable_copy("levels.ini"));
   select_level_setup(game);
   EXPECT_EQ(game.state.level_moves, 7);
+}
+
+// Two games on one folder read the reader's defaults for a share of their loads (a target of
+// 999 and no limit: a level that is never judged): one read the copy between the other's
+// decode and its re-encode, and re-encoding an encoded copy spoiled it for every later load.
+// Each load now works from one read of the file.
+TEST_F(LevelTest, AnotherProcessRewritingTheCopyMeanwhileNeverGivesTheDefaults) {
+  const std::string plain = level_file("level_moves=\"25\"\nlevel_target_score=\"4321\"\n");
+  Game& game = launch(base64_encode(plain));
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    GameConfig config;  // its own game over the same folders
+    config.asset_dir = data.shipped.path();
+    config.data_dir = data.writable.path();
+    SilentAudio audio;
+    Game rival(config, audio);
+    rival.state.current_level = 1;
+    for (;;) load_level_settings(rival);
+  }
+  int defaults = 0;
+  for (int read = 0; read < 400; ++read) {
+    game.state.level_target_score = 0;
+    load_level_settings(game);
+    defaults += game.state.level_target_score != 4321;
+  }
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_EQ(defaults, 0);
+  // The rival may die between storing the decoded copy and encoding it again; the next load
+  // still finds a file it reads whole and stores it encoded.
+  load_level_settings(game);
+  EXPECT_EQ(game.state.level_target_score, 4321);
+  EXPECT_EQ(data.written("levels.ini"), base64_encode(plain));
 }
 
 }  // namespace

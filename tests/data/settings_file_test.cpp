@@ -87,6 +87,50 @@ TEST(SettingsFile, AFileThatCannotBeReadIsLoggedAndNeverWrittenOver) {
   }
 }
 
+// A file the game saved always holds entries: one in which none can be found is damaged, and
+// reads as new progress. It did so without a word in the debug log.
+TEST(SettingsFile, AFileWithoutASingleEntryIsLoggedAsDamaged) {
+  const std::string cut = "[settings]\n" + entry("level", "5");
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"only the header", "[settings]\n"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"no header", entry("level", "5") + entry("coins", "30")},
+      {"NUL bytes", std::string(64, '\0')},
+      {"a cut key", cut.substr(0, cut.find('='))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataGame data;
+    data.writable.write("settings.ini", c.text);
+    Game& game = data.launch();
+    game.log.clear();
+    load_gamelevel_info(game);
+    EXPECT_EQ(game.state.level, 1);
+    EXPECT_EQ(lines_naming(game, "holds no [settings] entry; progress reads as new"), 1);
+  }
+}
+
+// Lines that end in a lone CR, as old Mac editors write them, are lines: the progress is read,
+// and a save keeps those line ends.
+TEST(SettingsFile, LinesEndingInACarriageReturnAloneAreRead) {
+  DataGame data;
+  std::string progress = "[settings]\n" + entry("level", "5") + entry("coins", "30");
+  std::replace(progress.begin(), progress.end(), '\n', '\r');
+  data.writable.write("settings.ini", progress);
+  Game& game = data.launch();
+  load_gamelevel_info(game);
+  EXPECT_EQ(game.state.level, 5);
+  EXPECT_EQ(game.state.coins, 30);
+  save_coins(game, 10);
+  const std::string saved = data.written("settings.ini");
+  EXPECT_EQ(saved.find('\n'), std::string::npos) << saved;
+  EXPECT_NE(saved.find("coins=\"" + encrypt("40") + "\"\r"), std::string::npos) << saved;
+}
+
 TEST(SettingsFile, DamagedValuesReadAsDefaultsWithOneLogLineEachAndShowAsInvalid) {
   DataGame data;
   data.writable.write("settings.ini", "[settings]\n" + entry("level", "999") + entry("music", "7") +

@@ -182,6 +182,9 @@ TEST(Replay, TheCommandLineSaysMatchedDivergedOrUnreadable) {
   dir.write("broken.replay", "hello\n");
   const std::string kept =
       std::string(BONBONIA_SOURCE_DIR) + "/tests/devtools/replays/level5.replay";
+  std::string windows_lines;  // the same replay as another system's editor saves it
+  for (char c : read_file(kept)) windows_lines += c == '\n' ? "\r\n" : std::string(1, c);
+  dir.write("crlf.replay", windows_lines);
   const struct {
     std::string arguments;
     int status;
@@ -190,7 +193,11 @@ TEST(Replay, TheCommandLineSaysMatchedDivergedOrUnreadable) {
       {"--headless --replay " + kept, 0, "replay matched at frame "},
       {"--headless --replay " + dir.path() + "/changed.replay", 1, "replay diverged at frame 10"},
       {"--headless --replay " + dir.path() + "/broken.replay", 2, "not a replay"},
-      {"--headless --replay " + dir.path() + "/missing.replay", 2, "cannot be read"},
+      {"--headless --replay " + dir.path() + "/crlf.replay", 0, "replay matched at frame "},
+      {"--headless --replay " + dir.path() + "/missing.replay", 2,
+       "cannot read the replay (no such file)"},
+      // Read whole, it would fill the memory.
+      {"--headless --replay /dev/zero", 2, "cannot read the replay (not a regular file)"},
       {"--headless --record " + dir.path() + "/x.replay", 2, "--record records a game played"},
   };
   for (const auto& c : cases) {
@@ -198,6 +205,26 @@ TEST(Replay, TheCommandLineSaysMatchedDivergedOrUnreadable) {
     EXPECT_EQ(r.status, c.status) << c.arguments << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << ": " << r.output;
   }
+}
+
+// After F9 every later recording carried the screenshot (a 1 MB replay, nearly all of it the
+// PNG), and the analytics log and the lock file besides: a replay keeps only what the game reads.
+TEST(Replay, ARecordingCarriesOnlyTheFilesTheGameReads) {
+  testing::TempDir dir, out;
+  for (const char* name : {"settings.ini", "game_service.txt", "reminders.txt", "screen01.png",
+                           "analytics.jsonl", "levels.ini"}) {
+    dir.write(name, std::string("[settings]\n"));
+  }
+  const GameRun r =
+      run_game("--record " + out.path() + "/r.replay --frames 5 --data-dir " + dir.path());
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::string error;
+  const std::optional<Recording> kept = read_recording(read_file(out.path() + "/r.replay"), error);
+  ASSERT_TRUE(kept) << error;
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : kept->files) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"game_service.txt", "reminders.txt", "settings.ini"}));
 }
 
 }  // namespace

@@ -36,12 +36,57 @@ TEST(Scenario, ExitStatusTellsHeldFailedAndBrokenScriptsApart) {
       {"level 1\nuntil moves=5 10\n", 1, "s.txt:2: moves=5 did not hold within 10 frames"},
       {"level 1\nexpect count items 9999\n", 1, "s.txt:2: count items is "},
       {"level 1\nswipe 1 1 sideways\n", 2, "s.txt:2: swipe direction must be"},
+      // A bound below zero is a mistake in the script, as for frames, not a failed wait.
+      {"level 1\nuntil settled -1\n", 2, "s.txt:2: until takes a MAX of 0 or more frames"},
+      {"level 1\nframes -5\n", 2, "s.txt:2: frames takes a count of 0 or more"},
+      // Row -1 is the waiting row above the board: it can be checked, not swiped.
+      {"level 1\nuntil setup=1\nexpect cell 3 -1 hidden 1\n", 0, ""},
+      {"level 1\nexpect cell 3 -2 hidden 1\n", 2, "s.txt:2: cell 3 -2 is off the board"},
+      {"level 1\nswipe 3 -1 down\n", 2, "s.txt:2: cell 3 -1 is off the board"},
+      {"", 0, ""},
   };
   for (const Case& c : cases) {
     TestGame t;
     std::string errors;
     EXPECT_EQ(run(t, c.script, &errors), c.status) << c.script;
     EXPECT_EQ(errors.rfind(c.message, 0), 0u) << c.script << " said: " << errors;
+  }
+}
+
+TEST(Scenario, ALineMustFitOneSpellingOfItsCommand) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"start now", "start takes 0 arguments"},
+      {"level", "level takes 1 argument"},
+      {"tap 1", "tap takes 2 arguments"},
+      {"swipe 1 1", "swipe takes 3 arguments"},
+      {"tap 1 y", "not a number: y"},
+      {"level 2.5", "not a number: 2.5"},  // a whole number
+      {"until", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until scene", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until settled 5 6", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until gone items x", "not a number: x"},
+      {"service", "service takes WHAT [ARG]"},
+      {"service banner ok now", "service takes WHAT [ARG]"},
+      {"service banner maybe", "service banner takes ok or fail"},
+      {"service interstitial", "service interstitial takes ready, notready or fail"},
+      {"service background now", "service background takes no argument"},
+      {"service open-notification", "service open-notification takes DATA"},
+      {"service teleport", "unknown service command teleport"},
+      {"expect moves", "expect takes FIELD VALUE, cell C R FIELD VALUE or count KIND VALUE"},
+      {"expect cell 1 2 picture",
+       "expect takes FIELD VALUE, cell C R FIELD VALUE or count KIND VALUE"},
+      {"expect cell 1 x picture 1", "not a number: x"},
+      // Two words after expect are always FIELD VALUE.
+      {"expect count items", "no game-state field count"},
+  };
+  TestGame t;
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_EQ(run(t, c.line, &errors), 2) << c.line;
+    EXPECT_EQ(errors, "s.txt:1: " + std::string(c.message) + "\n") << c.line;
   }
 }
 

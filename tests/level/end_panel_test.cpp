@@ -171,6 +171,102 @@ TEST(EndPanel, ARewardedCoinStillFlyingHoldsTheContinue) {
   EXPECT_EQ(t.game().scene_name(), "level1_room");
 }
 
+// Opens the settings fan by its gear, or with Escape.
+void open_fan(TestGame& t) {
+  const Entity* gear = t.scene().first(kind_settings);
+  t.scenario().tap(gear->x, gear->y);
+}
+
+// Once the fan has popped out, taps one of its buttons.
+void tap_fan_button(TestGame& t, KindId button) {
+  t.scenario().frames(30);
+  const Entity* b = t.scene().first(button);
+  ASSERT_NE(b, nullptr);
+  t.scenario().tap(b->x, b->y);
+  t.scenario().frames(2);
+  EXPECT_LE(t.game().scene_frame(), 2);  // the level was left, or started again
+}
+
+// Leaving a won level at any moment between its judgement and the panel's save, by any way out,
+// saves what the panel would have saved: the win, the unlock and the coins of its new stars, paid
+// at once. Quitting from the fan used to lose the win before the save and the coins after it.
+TEST(EndPanel, EveryWayOutOfAJudgedWinKeepsTheWinAndItsCoins) {
+  struct Way {
+    const char* name;
+    void (*leave)(TestGame&);
+  };
+  const Way ways[] = {
+      {"the fan's quit",
+       [](TestGame& t) {
+         open_fan(t);
+         tap_fan_button(t, kind_quit);
+       }},
+      {"the fan's restart",
+       [](TestGame& t) {
+         open_fan(t);
+         tap_fan_button(t, kind_restart);
+       }},
+      {"Escape, then quit",
+       [](TestGame& t) {
+         t.scenario().key("Escape");
+         tap_fan_button(t, kind_quit);
+       }},
+      // The window closed or a stop signal: the run ends between two frames.
+      {"the end of the run", [](TestGame& t) { t.game().end_run(); }},
+  };
+  for (const Way& way : ways) {
+    for (int after : {0, 60, 120, 160, 200, 280}) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(after) + " frames after");
+      TestGame t(11, testing::level_file(kLevels));
+      t.play_level(1);
+      end_on_last_move(t, 2100);  // three stars, three coins of 5
+      ASSERT_TRUE(t.scenario().until_entities("exists", "lvl_over", 200));
+      t.scenario().frames(after);
+      way.leave(t);
+      EXPECT_EQ(saved(t, "level"), "2");
+      EXPECT_EQ(saved(t, "level1"), "3/2100");
+      EXPECT_EQ(saved(t, "score"), "2100");
+      EXPECT_EQ(saved(t, "coins"), "15");
+    }
+  }
+}
+
+// A lost attempt saves nothing, whichever way it is left.
+TEST(EndPanel, LeavingALostAttemptSavesNothing) {
+  TestGame t(11, testing::level_file(kLevels));
+  t.play_level(1);
+  end_on_last_move(t, 500);
+  ASSERT_TRUE(t.scenario().until_entities("exists", "lvl_over", 200));
+  t.game().end_run();
+  EXPECT_EQ(saved(t, "level"), "");
+  EXPECT_EQ(saved(t, "level1"), "");
+}
+
+// Coins or a score at the limit, as a repaired file may hold them, ran over on a win: the
+// sanitizer build stopped before saving, and a release build saved a negative number that the
+// next start read as damaged, giving 0 coins. Every sum stops at the limit, which the reader
+// takes back as saved.
+TEST(EndPanel, AmountsAtTheLimitStopThereAndAreReadBackAsSaved) {
+  TestGame t(11, testing::level_file(kLevels));
+  t.state().coins = kMostAmount;
+  save_coins(t.game(), 0);
+  t.state().game_score = kMostAmount - 10;
+  save_game_settings(t.game());
+  t.play_level(1);
+  t.state().level_score = kMostAmount - 2000;
+  end_on_last_move(t, 2100);
+  EXPECT_EQ(t.state().level_score, kMostAmount);
+  until_results(t);
+  ASSERT_TRUE(t.scenario().until_entities("gone", "coin_scored", 400));
+  EXPECT_EQ(saved(t, "coins"), std::to_string(kMostAmount));
+  EXPECT_EQ(saved(t, "score"), std::to_string(kMostAmount));
+  EXPECT_EQ(saved(t, "level1"), "3/" + std::to_string(kMostAmount));
+  t.state().coins = 0;
+  load_gamelevel_info(t.game());
+  EXPECT_EQ(t.state().coins, kMostAmount);
+  EXPECT_EQ(get_level_previous_score(t.game(), 1), kMostAmount);
+}
+
 TEST(EndPanel, AReplayBelowTheRecordKeepsTheRecordAndPaysNothing) {
   TestGame t(13, testing::level_file(kLevels));
   // Level 3 was won with 2 stars and 1900 points; level 6 is the highest unlocked.
@@ -383,7 +479,9 @@ TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
     EXPECT_TRUE(canvas.has_text("+5 Moves"));
     EXPECT_TRUE(canvas.has_text("50 coins"));
     EXPECT_EQ(canvas.texts.size(), c.missing ? 3u : 2u);
-    if (c.missing) EXPECT_TRUE(canvas.has_text(c.missing));
+    if (c.missing) {
+      EXPECT_TRUE(canvas.has_text(c.missing));
+    }
   }
 }
 

@@ -1,14 +1,22 @@
 // The desktop's local services: what they keep in the data folder, what reaches the clipboard,
 // when the adverts show, and how the overlay takes the pointer.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/sprites.h"
+#include "engine/random.h"
 #include "level/level_test_support.h"
 #include "platform/desktop_overlay.h"
 #include "platform/desktop_services.h"
@@ -23,13 +31,19 @@ using testing::TempDir;
 
 constexpr int64_t kNow = 1'800'000'000;
 
-DesktopServices::Options options(const TempDir& dir, std::vector<std::string>* copied = nullptr,
-                                 int64_t now = kNow) {
+DesktopServices::Options options_for(const std::string& folder,
+                                     std::vector<std::string>* copied = nullptr,
+                                     int64_t now = kNow) {
   DesktopServices::Options o;
-  o.data_dir = dir.path();
+  o.data_dir = folder;
   if (copied) o.copy = [copied](const std::string& text) { copied->push_back(text); };
   o.now = [now] { return now; };
   return o;
+}
+
+DesktopServices::Options options(const TempDir& dir, std::vector<std::string>* copied = nullptr,
+                                 int64_t now = kNow) {
+  return options_for(dir.path(), copied, now);
 }
 
 std::vector<std::string> lines_of(const std::string& path) {
@@ -66,6 +80,106 @@ TEST(DesktopServices, AnalyticsAreAppendedAsJsonLines) {
   EXPECT_EQ(nlohmann::json::parse(lines[0]),
             (nlohmann::json{{"kind", "screen"}, {"name", "GameStart"}}));
   EXPECT_EQ(nlohmann::json::parse(lines[3])["action"], "Quit \"level\"");
+}
+
+// A line cut short by an earlier build's kill stays a line of its own: the next one starts anew.
+TEST(DesktopServices, AnAnalyticsLineCutShortIsNotJoinedToTheNext) {
+  TempDir dir;
+  dir.write("analytics.jsonl", "{\"kind\":\"scr");
+  DesktopServices(options(dir)).analytics_screen("GameStart");
+  const auto lines = lines_of(dir.path() + "/analytics.jsonl");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "GameStart");
+}
+
+// Saves whatever it can for ever: a new best score, a reminder scheduled and cancelled, an
+// analytics event. Says on `ready` when the first of each is whole.
+[[noreturn]] void keep_services_busy(const std::string& folder, int ready) {
+  DesktopServices s(options_for(folder));
+  for (int64_t i = 1;; ++i) {
+    s.post_score("board", i);
+    NotificationRecord n;
+    n.fire_in_minutes = 1440;
+    n.title = "Bonbonia";
+    n.message = "reminder " + std::to_string(i);
+    n.data = "imback";
+    s.schedule_notification(n);
+    if (i % 2 == 0) s.cancel_notification(s.scheduled_notifications().front().id);
+    s.analytics_event("GameEvent", "Event " + std::to_string(i));
+    if (i == 1) {
+      const char byte = 1;
+      (void)!write(ready, &byte, 1);
+    }
+  }
+}
+
+// The service files were written in place: a kill in the middle left game_service.txt empty
+// (its achievements and best score lost for good) and reminders.txt empty.
+TEST(DesktopServices, AKillAtAnyMomentLeavesEveryServiceFileWhole) {
+  TempDir dir;
+  Random random(5);
+  for (int run = 0; run < 100; ++run) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) keep_services_busy(dir.path(), ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 5000)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    SCOPED_TRACE(run);
+    const auto best = lines_of(dir.path() + "/game_service.txt");
+    ASSERT_FALSE(best.empty());
+    EXPECT_TRUE(best.back().starts_with("best ")) << best.back();
+    const auto reminders = lines_of(dir.path() + "/reminders.txt");
+    ASSERT_FALSE(reminders.empty());
+    for (const std::string& r : reminders) {
+      EXPECT_EQ(std::count(r.begin(), r.end(), '\t'), 3) << r;
+    }
+    for (const std::string& line : lines_of(dir.path() + "/analytics.jsonl")) {
+      EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A service file that is there but cannot be read (no regular file, or far larger than any the
+// game writes) may hold what this run never saw: it is left as it is, and a FIFO is never
+// waited on.
+TEST(DesktopServices, AServiceFileThatCannotBeReadIsNeverWrittenOver) {
+  for (const char* name : {"game_service.txt", "reminders.txt"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::string path = dir.path() + "/" + name;
+    const std::string large(Storage::kMostBytes + 1, '#');
+    dir.write(name, large);
+    {
+      DesktopServices s(options(dir));
+      s.post_achievement(5, "id");
+      s.post_score("board", 7654321);
+      NotificationRecord n;
+      n.fire_in_minutes = 60;
+      s.schedule_notification(n);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), large.size());
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+      DesktopServices s(options(dir));
+      s.post_score("board", 7654321);
+      NotificationRecord n;
+      s.schedule_notification(n);
+      s.analytics_event("GameEvent", "Quit_level");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+  }
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir.path() + "/analytics.jsonl").c_str(), 0600), 0);
+  DesktopServices(options(dir)).analytics_event("GameEvent", "Quit_level");  // returns at once
 }
 
 TEST(DesktopServices, AShareCopiesTextAndLinkAndShowsTheToastForAWhile) {
