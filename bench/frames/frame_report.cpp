@@ -15,11 +15,11 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
-#include "core/scene_pictures.h"
 #include "counting_alloc.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 
 namespace bonbonia::bench {
 namespace {

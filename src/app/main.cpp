@@ -14,7 +14,6 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
-#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "data/settings_tool.h"
@@ -35,6 +34,7 @@
 #include "platform/stop_signals.h"
 #include "platform/window_display.h"
 #include "platform/window_place.h"
+#include "scenes/scene_pictures.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
 

@@ -1,8 +1,8 @@
 #include "core/game.h"
 
 #include "core/kinds.h"
-#include "core/scenes.h"
 #include "level/screenshot.h"
+#include "scenes/scene_table.h"
 
 namespace bonbonia {
 

@@ -1,10 +1,10 @@
 #include "menus/level_button.h"
 
 #include "core/fonts.h"
-#include "core/scenes.h"
 #include "core/sprites.h"
 #include "engine/label.h"
 #include "menus/menu_motion.h"
+#include "scenes/scene_table.h"
 
 namespace bonbonia {
 namespace {

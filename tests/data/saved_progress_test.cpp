@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "core/scenes.h"
 #include "data/data_fixture.h"
 #include "data/scrambler.h"
 #include "engine/ini_text.h"
+#include "scenes/scene_table.h"
 
 namespace bonbonia {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/fonts.h"
-#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 #include "support/same_pixels.h"
 #include "support/test_game.h"
 

@@ -1,6 +1,6 @@
 // Every picture a scene draws was readied before the scene's first frame: the splash, the menu,
 // the city map and the level with its start panel, play and a swipe's bursts.
-#include "core/scene_pictures.h"
+#include "scenes/scene_pictures.h"
 
 #include <gtest/gtest.h>
 

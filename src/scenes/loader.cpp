@@ -1,4 +1,4 @@
-#include "core/loader.h"
+#include "scenes/loader.h"
 
 #include <chrono>
 

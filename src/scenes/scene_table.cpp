@@ -1,4 +1,4 @@
-#include "core/scenes.h"
+#include "scenes/scene_table.h"
 
 #include <array>
 #include <string_view>
@@ -11,9 +11,6 @@
 #include "core/game.h"
 #include "core/game_entity.h"
 #include "core/kinds.h"
-#include "core/loader.h"
-#include "core/mnu_controller.h"
-#include "core/room1controller.h"
 #include "data/level_settings.h"
 #include "data/saved_progress.h"
 #include "devtools/block_editor.h"
@@ -25,6 +22,7 @@
 #include "level/lvl_over.h"
 #include "level/main_score_total.h"
 #include "level/number_stars.h"
+#include "level/room1controller.h"
 #include "menus/MainHelp.h"
 #include "menus/MainStartGame.h"
 #include "menus/backtomainmenu.h"
@@ -34,11 +32,13 @@
 #include "menus/level_stars.h"
 #include "menus/levelcontroller.h"
 #include "menus/mainheader.h"
+#include "menus/mnu_controller.h"
 #include "menus/settings.h"
 #include "menus/show_achievments.h"
 #include "menus/show_highescores.h"
 #include "menus/show_settings.h"
 #include "menus/unlockheader_text.h"
+#include "scenes/loader.h"
 #include "scoring/scorebar.h"
 #include "services/ControlAdverts.h"
 #include "services/facebook.h"

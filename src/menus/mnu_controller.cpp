@@ -1,4 +1,4 @@
-#include "core/mnu_controller.h"
+#include "menus/mnu_controller.h"
 
 namespace bonbonia {
 

@@ -1,6 +1,6 @@
-#include "core/room1controller.h"
+#include "level/room1controller.h"
 
-#include "core/scenes.h"
+#include "scenes/scene_table.h"
 
 namespace bonbonia {
 

@@ -1,4 +1,4 @@
-#include "core/scene_pictures.h"
+#include "scenes/scene_pictures.h"
 
 #include "board/items_destroyed.h"
 #include "core/game.h"

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "core/loader.h"
 #include "data/saved_progress.h"
 #include "menus/menu_game.h"
+#include "scenes/loader.h"
 #include "services/sounds.h"
 
 namespace bonbonia {
