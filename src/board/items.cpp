@@ -262,7 +262,7 @@ void items::make_special_or_queue() {
   level_control* board = board_controller(game());
   if (board) board->set_timer(7, 0);
   bool made = false;
-  if (scene().count(kind_StartLevel) == 0 && s.setup == 1) {
+  if (!start_panel_up(game()) && s.setup == 1) {
     remove_markers(game());
     if (s.game_started == 1) increment_score_bar(game(), 50);
     // A row rule that decides "plain clear" leaves the column rules untried; down the column

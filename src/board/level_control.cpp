@@ -96,6 +96,22 @@ level_control* board_controller(const Game& game) {
   return static_cast<level_control*>(game.scene().first(kind_level_control));
 }
 
+const LevelHooks& level_hooks(const Game& game) {
+  static constexpr LevelHooks kNone;
+  const level_control* board = board_controller(game);
+  return board ? board->hooks() : kNone;
+}
+
+bool start_panel_up(const Game& game) {
+  const LevelHooks& hooks = level_hooks(game);
+  return hooks.start_panel_up && hooks.start_panel_up(game);
+}
+
+bool panel_up(const Game& game) {
+  const LevelHooks& hooks = level_hooks(game);
+  return start_panel_up(game) || (hooks.end_panel_up && hooks.end_panel_up(game));
+}
+
 void level_control::on_create() {
   set_sprite(&sprites::match_items);
   anim_speed = 0;
@@ -222,7 +238,7 @@ void level_control::board_check() {
   GameState& s = gs();
   if (s.moving > 0 || s.level_complete == 1) return;
   matches = check_playfield(*this, across, down, size);
-  const bool panel = scene().count(kind_StartLevel) > 0;
+  const bool panel = start_panel_up(game());
   if (matches > 0) {
     s.turnplayed = 0;
     if (!panel) {

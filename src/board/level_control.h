@@ -65,6 +65,14 @@ class level_control : public GameEntity {
 // The level scene's board controller, or null outside the level scene.
 level_control* board_controller(const Game& game);
 
+// The hooks of the scene's board controller; empty ones outside the level scene.
+const LevelHooks& level_hooks(const Game& game);
+
+// What the level above the board answers: whether its start panel, or either of its panels, is
+// up. No, outside the level scene.
+bool start_panel_up(const Game& game);
+bool panel_up(const Game& game);
+
 // 1 when n is even, else 0.
 int is_even(int n);
 

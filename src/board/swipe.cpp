@@ -4,6 +4,7 @@
 
 #include "board/board_geometry.h"
 #include "board/items.h"
+#include "board/level_control.h"
 #include "board/marker.h"
 #include "board/selected.h"
 
@@ -80,10 +81,6 @@ void glide(Game& game, items& block, double x0, double y0, double x1, double y1)
 
 }  // namespace
 
-bool panel_up(const Game& game) {
-  return game.scene().count(kind_StartLevel) > 0 || game.scene().count(kind_lvl_over) > 0;
-}
-
 bool blocks_in_motion(const Game& game) {
   bool in_motion = false;
   game.scene().each(kind_items, [&](const Entity& e) {
@@ -108,11 +105,11 @@ void swaptiles(Game& game, items* block, const Entity& runner) {
     s.my_direction.clear();
     s.turnplayed = 0;
   }
-  if (s.moving > 0 || game.scene().count(kind_StartLevel) > 0) return;
+  if (s.moving > 0 || start_panel_up(game)) return;
   if (!game.scene().find(s.last_clicked_id) || s.last_clicked_id == runner.id()) return;
   if (!s.my_direction.empty()) {
     ++s.pre_moves;
-    if (Entity* shown = game.scene().first(kind_Moves_show)) shown->set_timer(5, 5);
+    if (const LevelHooks& hooks = level_hooks(game); hooks.move_counted) hooks.move_counted(game);
     count_down_bombs(game);
   }
   auto* to = game.scene().find_as<items>(s.to);

@@ -42,9 +42,6 @@ void show_icon_selected_special_fx(Game& game);
 // Arms the undo of the swap that has just arrived.
 void start_undo(Game& game);
 
-// True while the start or the end panel is up.
-bool panel_up(const Game& game);
-
 // True while a block falls or glides. `moving` is polled only every 5 frames, and the swap
 // flags are released by any block's removal, so neither tells whether a swap may start: one
 // started from a block still on its way would end between cells.

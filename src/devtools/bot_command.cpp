@@ -43,10 +43,10 @@ void write_city_curves(const std::vector<LevelReport>& levels, std::ostream& out
   }
 }
 
-int record_one(const BotOptions& o, const std::string& asset_dir, int level, BotPolicy policy,
-               std::ostream& err) {
+int record_one(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir, int level,
+               BotPolicy policy, std::ostream& err) {
   Recording recording;
-  const BotResult r = play_bot_job(asset_dir, BotJob{level, 0, o.seed, policy}, &recording);
+  const BotResult r = play_bot_job(hooks, asset_dir, BotJob{level, 0, o.seed, policy}, &recording);
   std::ofstream file(o.record);
   write_recording(recording, file);
   if (!file) {
@@ -86,8 +86,8 @@ std::optional<std::vector<int>> parse_level_list(std::string_view text, std::str
   return levels;
 }
 
-int run_bot(const BotOptions& o, const std::string& asset_dir, std::ostream& out, std::ostream& err,
-            const ChartWriter& chart) {
+int run_bot(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir,
+            std::ostream& out, std::ostream& err, const ChartWriter& chart) {
   std::string error;
   const std::optional<std::vector<int>> levels = parse_level_list(o.levels, error);
   if (!levels) {
@@ -104,13 +104,13 @@ int run_bot(const BotOptions& o, const std::string& asset_dir, std::ostream& out
       err << "bonbonia: --record takes one level and --runs 1\n";
       return 2;
     }
-    return record_one(o, asset_dir, levels->front(), policy, err);
+    return record_one(o, hooks, asset_dir, levels->front(), policy, err);
   }
   std::vector<BotJob> jobs;
   for (int level : *levels) {
     for (int run = 0; run < o.runs; ++run) jobs.push_back(BotJob{level, run, o.seed, policy});
   }
-  const BotRunSet set = run_bot_jobs(asset_dir, jobs, o.jobs, &err);
+  const BotRunSet set = run_bot_jobs(hooks, asset_dir, jobs, o.jobs, &err);
   const std::vector<LevelReport> reports = summarise(set.results);
   write_table(reports, out);
   write_city_curves(reports, out);

@@ -272,8 +272,9 @@ double goal_progress(const Game& game) {
 // A game driven like a player's, every input noted so that it can be played again.
 class Player {
  public:
-  Player(const std::string& asset_dir, uint32_t seed, Recording& log, bool checkpoints)
-      : game_(GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
+  Player(const GameHooks& hooks, const std::string& asset_dir, uint32_t seed, Recording& log,
+         bool checkpoints)
+      : game_(hooks, GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
         recorder_(game_, log),
         checkpoints_(checkpoints) {
     log.seed = seed;
@@ -438,10 +439,11 @@ uint32_t job_seed(const BotJob& job) {
   return static_cast<uint32_t>(z ^ (z >> 31)) | 1u;
 }
 
-BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recording* record) {
+BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
+                       Recording* record) {
   const auto began = std::chrono::steady_clock::now();
   Recording log;
-  Player player(asset_dir, job_seed(job), log, record != nullptr);
+  Player player(hooks, asset_dir, job_seed(job), log, record != nullptr);
   std::mt19937 choices(job_seed(job) ^ 0x5bd1e995u);
   BotResult result;
   result.level = job.level;

@@ -5,6 +5,7 @@
 
 namespace bonbonia {
 
+struct GameHooks;
 struct Recording;
 
 enum class BotPolicy { greedy, lookahead };
@@ -39,7 +40,7 @@ uint32_t job_seed(const BotJob& job);
 
 // Plays one attempt through the real game, headless, with no writable folder, never taking a
 // continue offer. `record`, when given, receives the attempt as a replay.
-BotResult play_bot_job(const std::string& asset_dir, const BotJob& job,
+BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
                        Recording* record = nullptr);
 
 }  // namespace bonbonia

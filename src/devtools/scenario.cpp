@@ -15,12 +15,12 @@
 #include "board/level_control.h"
 #include "core/game.h"
 #include "core/kinds.h"
+#include "data/saved_progress.h"
 #include "devtools/replay.h"
 #include "devtools/text_recorder.h"
 #include "engine/audio.h"
 #include "engine/number_text.h"
 #include "engine/services.h"
-#include "scenes/scene_table.h"
 #include "services/sounds.h"
 
 namespace bonbonia {

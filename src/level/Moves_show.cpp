@@ -55,4 +55,8 @@ void Moves_show::report_fields(FieldReport& out) const {
   out.field("text_size", text_size);
 }
 
+void pulse_moves_left(Game& game) {
+  if (Entity* shown = game.scene().first(kind_Moves_show)) shown->set_timer(5, 5);
+}
+
 }  // namespace bonbonia

@@ -24,4 +24,7 @@ class Moves_show : public GameEntity {
   int shown_ = 0;  // moves left as this frame shows them
 };
 
+// A swap has made a move: the number of moves left swells a moment later.
+void pulse_moves_left(Game& game);
+
 }  // namespace bonbonia

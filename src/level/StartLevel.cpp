@@ -180,6 +180,10 @@ void create_start_panel(Game& game) {
   spawn<StartLevel>(game, kCanvasWidth / 2, -250);
 }
 
+bool has_start_panel(const Game& game) {
+  return game.scene().count(kind_StartLevel) > 0;
+}
+
 void StartLevel::report_fields(FieldReport& out) const {
   out.field("endoftween", endoftween);
   out.field("shown_extra", shown_extra);

@@ -38,4 +38,7 @@ class StartLevel : public GameEntity {
 // Drops a new start panel in from above the canvas.
 void create_start_panel(Game& game);
 
+// The start panel is there, dropping, waiting or rising.
+bool has_start_panel(const Game& game);
+
 }  // namespace bonbonia

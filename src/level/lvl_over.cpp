@@ -131,6 +131,10 @@ void create_end_panel(Game& game, int failed) {
   spawn<lvl_over>(game, kCentreX, kStartY, failed);
 }
 
+bool has_end_panel(const Game& game) {
+  return game.scene().count(kind_lvl_over) > 0;
+}
+
 void keep_what_the_level_won(Game& game) {
   if (auto* panel = static_cast<lvl_over*>(game.scene().first(kind_lvl_over))) {
     panel->save_before_leaving();

@@ -55,6 +55,9 @@ int city_unlocked_by(int level);
 // The completion poll's verdict, shown: the end panel of a complete (failed 0) or failed attempt.
 void create_end_panel(Game& game, int failed);
 
+// The end panel is there.
+bool has_end_panel(const Game& game);
+
 // The level is left, whichever way and at whatever moment: a judged win is saved with its unlock,
 // and the coins on their way to the counter are paid. The panel's own frames, for a player who
 // waits, stay as they are.

@@ -20,4 +20,7 @@ class matchthese_icons : public goal_icon {
   int colour_;
 };
 
+// The icon of the colour goal for `colour` (1 to 6), or null when the level has none.
+const Entity* colour_goal_icon(const Game& game, int colour);
+
 }  // namespace bonbonia

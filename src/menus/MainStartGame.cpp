@@ -1,7 +1,7 @@
 #include "menus/MainStartGame.h"
 
+#include "data/saved_progress.h"
 #include "menus/menu_motion.h"
-#include "scenes/scene_table.h"
 #include "services/music.h"
 
 namespace bonbonia {

@@ -2,9 +2,9 @@
 
 #include "core/fonts.h"
 #include "core/sprites.h"
+#include "data/saved_progress.h"
 #include "engine/label.h"
 #include "menus/menu_motion.h"
-#include "scenes/scene_table.h"
 
 namespace bonbonia {
 namespace {

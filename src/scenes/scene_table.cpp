@@ -10,17 +10,16 @@
 #include "core/backdrop.h"
 #include "core/game.h"
 #include "core/game_entity.h"
-#include "core/kinds.h"
-#include "data/level_settings.h"
-#include "data/saved_progress.h"
 #include "devtools/block_editor.h"
 #include "devtools/developer_tools.h"
+#include "level/Moves_show.h"
 #include "level/StartLevel.h"
 #include "level/display_coins.h"
 #include "level/level_hud.h"
 #include "level/level_rules.h"
 #include "level/lvl_over.h"
 #include "level/main_score_total.h"
+#include "level/matchthese_icons.h"
 #include "level/number_stars.h"
 #include "level/room1controller.h"
 #include "menus/MainHelp.h"
@@ -40,11 +39,8 @@
 #include "menus/unlockheader_text.h"
 #include "scenes/loader.h"
 #include "scoring/scorebar.h"
-#include "services/ControlAdverts.h"
 #include "services/facebook.h"
 #include "services/game_service.h"
-#include "services/music.h"
-#include "services/push_notifications.h"
 #include "services/tweet.h"
 
 namespace bonbonia {
@@ -53,11 +49,6 @@ namespace {
 constexpr double kMiddle = kCanvasWidth / 2;
 constexpr double kBubbleY = 941;
 constexpr double kMenuRowY = 1175;
-
-template <typename T>
-T* the_one(Game& game, KindId kind) {
-  return dynamic_cast<T*>(game.scene().first(kind));
-}
 
 // The launch: the loader's sequence, then the sign-in that ends it. 150 frames later the
 // loader goes on to the menu.
@@ -109,9 +100,15 @@ void build_level(Game& game) {
   spawn<backdrop>(game, 0, 0);
   spawn<room1controller>(game, 0, 0);
   // The board sits in the middle band of the canvas, with room for the HUD above and below.
-  spawn<level_control>(
-      game, 90, 270,
-      LevelHooks{create_start_panel, completion_poll, seconds_countdown, preview_and_edit_block});
+  spawn<level_control>(game, 90, 270,
+                       LevelHooks{.create_start_panel = create_start_panel,
+                                  .start_panel_up = has_start_panel,
+                                  .end_panel_up = has_end_panel,
+                                  .move_counted = pulse_moves_left,
+                                  .colour_goal_icon = colour_goal_icon,
+                                  .completion_poll = completion_poll,
+                                  .seconds_countdown = seconds_countdown,
+                                  .block_right_release = preview_and_edit_block});
   // The score bar sits in the goal row under the board; the HUD places it in that row.
   spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
   spawn<swipe>(game, 0, 0);
@@ -141,52 +138,6 @@ void build_named_scene(Game& game, const std::string& name) {
   for (const SceneDef& scene : kScenes) {
     if (scene.name == name) scene.build(game);
   }
-}
-
-void leave_scene(Game& game) {
-  if (game.scene_name() == "level1_room") keep_what_the_level_won(game);
-}
-
-// The advert controller and the reminder live for the whole run, from before the first start
-// panel asks for an interstitial.
-void game_start(Game& game) {
-  remove_level_file_copy(game.storage);
-  setup_analytics(game);
-  spawn<ControlAdverts>(game, 0, 0);
-  spawn<push_notifications>(game, 0, 0);
-}
-
-void game_sent_away(Game& game, bool away) {
-  if (away) {
-    pause_music_while_away(game);
-    return;
-  }
-  resume_music_after_away(game);
-  if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
-    reminder->reschedule();
-  }
-}
-
-void take_service_answers(Game& game) {
-  while (const std::optional<ServiceEvent> answer = game.services.next_event()) {
-    if (answer->type == ServiceEvent::Type::banner_load ||
-        answer->type == ServiceEvent::Type::interstitial_load) {
-      if (auto* adverts = the_one<ControlAdverts>(game, kind_ControlAdverts)) {
-        adverts->on_answer(*answer);
-      }
-    } else if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
-      reminder->on_answer(*answer);
-    }
-  }
-}
-
-void start_new_game(Game& game) {
-  game.state.reset_for_new_game();
-  load_game_settings(game);
-}
-
-void intralevel_initialise(Game& game) {
-  game.state.reset_for_level_start();
 }
 
 }  // namespace bonbonia

@@ -8,7 +8,6 @@
 #include "data/data_fixture.h"
 #include "data/scrambler.h"
 #include "engine/ini_text.h"
-#include "scenes/scene_table.h"
 
 namespace bonbonia {
 namespace {

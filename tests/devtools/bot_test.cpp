@@ -11,6 +11,7 @@
 #include "devtools/bot_report.h"
 #include "devtools/bot_workers.h"
 #include "devtools/replay.h"
+#include "scenes/game_wiring.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -19,22 +20,23 @@ namespace {
 TEST(LevelBot, AnAttemptIsTheSameGameEveryTimeAndARecordingOfItReplays) {
   const BotJob job{.level = 1, .run = 3, .seed = 9};
   Recording recording;
-  const BotResult a = play_bot_job(BONBONIA_ASSET_DIR, job, &recording);
-  const BotResult b = play_bot_job(BONBONIA_ASSET_DIR, job);
+  const BotResult a = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job, &recording);
+  const BotResult b = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job);
   EXPECT_EQ(a.stuck, 0);
   EXPECT_EQ(a.passed, 1);  // level 1 asks for little; a decent player passes it
   EXPECT_GE(a.score, a.target);
   EXPECT_EQ(a.moves_left, 0);  // played to the limit, no continue taken
   EXPECT_EQ(result_line(a).substr(0, result_line(a).rfind(' ')),
             result_line(b).substr(0, result_line(b).rfind(' ')));  // all but the wall time
-  const BotResult other = play_bot_job(BONBONIA_ASSET_DIR, BotJob{.level = 1, .run = 4, .seed = 9});
+  const BotResult other =
+      play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, BotJob{.level = 1, .run = 4, .seed = 9});
   EXPECT_NE(other.score, a.score);
 
   SilentAudio audio;
   GameConfig config;
   config.seed = recording.seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
-  Game game(config, audio);
+  Game game(game_wiring(), config, audio);
   Replayer replayer(game, recording);
   while (replayer.step()) {
   }
@@ -46,19 +48,20 @@ TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) 
   const BotJob greedy{.level = 5, .run = 0, .seed = 2};
   BotJob lookahead = greedy;
   lookahead.policy = BotPolicy::lookahead;
-  const BotResult g = play_bot_job(BONBONIA_ASSET_DIR, greedy);
-  const BotResult l = play_bot_job(BONBONIA_ASSET_DIR, lookahead);
+  const BotResult g = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, greedy);
+  const BotResult l = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead);
   EXPECT_EQ(l.stuck, 0);
   EXPECT_EQ(l.moves_left, 0);
   EXPECT_GT(l.frames, 3 * g.frames);  // it simulated its candidates
   // The copies that played the candidates left the game as it was: the swipes it made alone
   // replay to the same state, frame for frame.
   Recording recording;
-  const BotResult again = play_bot_job(BONBONIA_ASSET_DIR, lookahead, &recording);
+  const BotResult again = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead, &recording);
   EXPECT_EQ(result_line(l).substr(0, result_line(l).rfind(' ')),
             result_line(again).substr(0, result_line(again).rfind(' ')));
   SilentAudio audio;
-  Game game(GameConfig{.seed = recording.seed, .asset_dir = BONBONIA_ASSET_DIR, .data_dir = ""},
+  Game game(game_wiring(),
+            GameConfig{.seed = recording.seed, .asset_dir = BONBONIA_ASSET_DIR, .data_dir = ""},
             audio);
   Replayer replayer(game, recording);
   while (replayer.step()) {
@@ -116,7 +119,7 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   o.jobs = 2;
   o.csv = csv;
   std::ostringstream out, err;
-  ASSERT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, nullptr), 0) << err.str();
+  ASSERT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 0) << err.str();
   EXPECT_NE(err.str().find("3/3 runs"), std::string::npos);  // the progress bar
   EXPECT_NE(out.str().find("frames per second per core"), std::string::npos);
   std::ifstream in(csv);
@@ -127,7 +130,7 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   EXPECT_EQ(line.rfind("1,moves,3,", 0), 0u) << line;
 
   o.policy = "clever";
-  EXPECT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, nullptr), 2);
+  EXPECT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 2);
 }
 
 }  // namespace

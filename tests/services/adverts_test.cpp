@@ -8,6 +8,7 @@
 #include "core/kinds.h"
 #include "level/lvl_over.h"
 #include "menus/settings.h"
+#include "scenes/game_wiring.h"
 #include "scoring/scorebar.h"
 #include "services/adverts.h"
 #include "services/build_settings.h"
@@ -228,7 +229,7 @@ TEST(ControlAdverts, StartsTheServiceWithThePlatformsUnitsAndLivesThroughTheRun)
     config.seed = 1;
     config.asset_dir = BONBONIA_ASSET_DIR;
     config.data_dir = dir.path();
-    Game game(config, audio, &services);
+    Game game(game_wiring(), config, audio, &services);
     const bool ios = platform == PlatformKind::ios;
     const std::vector<std::string> ids =
         ios ? std::vector<std::string>{std::string(build_settings::kIosInterstitial)}

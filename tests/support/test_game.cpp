@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "scenes/game_wiring.h"
+
 namespace bonbonia::testing {
 
 TempDir::TempDir() {
@@ -26,7 +28,7 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
   config.seed = seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
   config.data_dir = dir_.path();
-  game_ = std::make_unique<Game>(config, audio_);
+  game_ = std::make_unique<Game>(game_wiring(), config, audio_);
   // Any position changed behind the cell lookups' back fails the test that does it.
   game_->scene().check_cell_lookups(true);
   // Written after the launch, which deletes a writable copy of the level file.

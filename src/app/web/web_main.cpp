@@ -20,6 +20,7 @@
 #include "platform/web/page_visibility.h"
 #include "platform/web/saved_folder.h"
 #include "platform/window_display.h"
+#include "scenes/game_wiring.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ GameConfig web_config() {
 struct WebRun {
   SdlSystem sdl{false};
   SdlAudio audio;
-  Game game{web_config(), audio};
+  Game game{game_wiring(), web_config(), audio};
   WindowDisplay display{game.config().asset_dir, font_table()};
   FrameClock clock;
   Scenario scenario{game, &display.canvas()};
