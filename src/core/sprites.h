@@ -4,7 +4,6 @@
 // themselves are baked from assets/art/<name>.svg into art/<name>.png by the build.
 
 #include <span>
-#include <string_view>
 
 #include "engine/sprite_sheet.h"
 
@@ -123,15 +122,5 @@ namespace bonbonia {
 
 // All picture sets above, for loading them in one go.
 std::span<const SpriteSheet* const> all_sprite_sheets();
-
-}  // namespace bonbonia
-
-// Pictures each scene draws
-namespace bonbonia {
-
-// The picture sets a scene draws, loaded when it starts and let go when another starts: none for
-// the splash, which draws only text, so a launch is on screen soon. No set is drawn in every
-// scene, so each list holds all of its scene's.
-std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene);
 
 }  // namespace bonbonia

@@ -1,9 +1,128 @@
 #include "scenes/scene_pictures.h"
 
+#include <array>
+
 #include "board/items_destroyed.h"
 #include "core/game.h"
 #include "core/sprites.h"
 #include "services/particle_bursts.h"
+
+// Written inside the picture sets' namespace, where a name means the set and not the burst
+// function of the same name.
+namespace bonbonia::sprites {
+namespace {
+
+// The splash: the maker's badge over the menu's backdrop.
+constexpr std::array kSplashSheets{&room_background, &loader};
+
+// The menu, its settings panel and its bubbles.
+constexpr std::array kMenuSheets{
+    &room_background,
+    &mainheader,
+    &start_button,
+    &number_stars,
+    &main_score_total,
+    &display_coins,
+    &MainHelp,
+    &tweet,
+    &facebook,
+    &show_achievments,
+    &show_highescores,
+    &show_settings,
+    &showsettings_select,
+    &closesettings,
+    &achievments,
+    // The game service's screens over it.
+    &service_panel,
+    &messageendlevel_header,
+    &EndoflevelButton,
+    &star_score,
+};
+
+// The city map.
+constexpr std::array kMapSheets{
+    &levelselect_background, &mainheader,    &backtomainmenu, &last_city,   &level_next_city,
+    &level_button,           &lineleftright, &lineupdown,     &level_stars, &message_box,
+    &EndoflevelButton,
+};
+
+// A level: the board and its bursts, the HUD, the start and end panels, the settings fan and the
+// developer tools.
+constexpr std::array kLevelSheets{
+    &match_items,
+    &backg,
+    &item_border,
+    &room_background,
+    &BombExplode,
+    &selected,
+    &StartLevel,
+    &messageendlevel_header,
+    &levelinfo,
+    &score,
+    &moves,
+    &time,
+    &seconds,
+    &three_stars,
+    &start_button,
+    &scorebar,
+    &star_score,
+    &niceone,
+    &sweetscore,
+    &scrumpy,
+    &linetastic,
+    &plusplus,
+    &coin_scored,
+    &slider,
+    &multiball_shot,
+    &hint_flash,
+    &nomatches,
+    &sfx1,
+    &sfx2,
+    &sfx5,
+    &sfx7,
+    &sfx8,
+    &sfx8_blue,
+    &TargetScore,
+    &Moves_show,
+    &timeleft,
+    &number_stars,
+    &main_score_total,
+    &levelheader,
+    &matchthese,
+    &match_special,
+    &matchthese_icons,
+    &tick,
+    &specials_info,
+    &clear_block_footer,
+    &item_background,
+    &lvl_over,
+    &level_complete,
+    &level_failed,
+    &scoreit,
+    &timesup,
+    &nomovesleft,
+    &star_large,
+    &medal_score,
+    &cityunlock,
+    &EndoflevelButton,
+    &coins_offer,
+    &display_coins,
+    &tweet,
+    &facebook,
+    &settings,
+    &debug,
+    &makemap,
+    &tester,
+    &pressable,
+    &debug_h_v_n_set,
+    &debug_item_enable,
+    &debug_skip_level,
+    &select_fx,
+    &tweentest,
+};
+
+}  // namespace
+}  // namespace bonbonia::sprites
 
 namespace bonbonia {
 namespace {
@@ -19,6 +138,14 @@ constexpr std::string_view kFirst = "splash_room";
 constexpr std::string_view kAfterFirst = "menu_room";
 
 }  // namespace
+
+std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene) {
+  if (scene == "menu_room") return sprites::kMenuSheets;
+  if (scene == "levelselectroom") return sprites::kMapSheets;
+  if (scene == "level1_room") return sprites::kLevelSheets;
+  if (scene == "splash_room") return sprites::kSplashSheets;
+  return {};
+}
 
 bool ScenePictures::before_drawing(const Game& game, Canvas& canvas) {
   if (game.scene_name() == loaded_for_) return false;

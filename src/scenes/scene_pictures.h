@@ -1,13 +1,20 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/canvas.h"
 #include "engine/drawn_frame.h"
+#include "engine/sprite_sheet.h"
 
 namespace bonbonia {
 
 class Game;
+
+// The picture sets a scene draws, loaded when it starts and let go when another starts. No set
+// is drawn in every scene, so each list holds all of its scene's.
+std::span<const SpriteSheet* const> scene_sprite_sheets(std::string_view scene);
 
 // Readies the pictures of the game's scene on a canvas before the scene's first frame is drawn,
 // so that no frame of the scene stalls loading one, and lets go of the pictures the scene does
