@@ -164,7 +164,7 @@ std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed, 
     for (int i = 0; i < 300; ++i) frame();
     return costs;
   }
-  const level_control& board = *board_controller(game);
+  const LevelControl& board = *board_controller(game);
   const double x = board.cell_x(m.c), y = board.cell_y(m.r);
   game.push_input(InputEvent{InputEvent::Type::press, x, y});
   frame();

@@ -79,14 +79,14 @@ PlatformKind platform_kind(const std::string& name) {
 
 OverlayFonts overlay_fonts() {
   return OverlayFonts{
-      .small = font_small, .medium = font_medium, .large = font_large, .title = font_myFont};
+      .small = font_small, .medium = font_medium, .large = font_large, .title = font_my_font};
 }
 
 OverlayPictures overlay_pictures() {
   return OverlayPictures{.screen = &sprites::service_panel,
                          .box = &sprites::message_box,
-                         .ribbon = &sprites::messageendlevel_header,
-                         .button = &sprites::EndoflevelButton,
+                         .ribbon = &sprites::message_end_level_header,
+                         .button = &sprites::end_of_level_button,
                          .star = &sprites::star_score};
 }
 

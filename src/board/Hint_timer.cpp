@@ -20,13 +20,13 @@ bool board_busy(const GameState& s) {
 
 }  // namespace
 
-void Hint_timer::on_create() {
+void HintTimer::on_create() {
   visible = false;  // the debug overlay shows it
   track_time = 0;
   set_timer(0, kFirstTick);
 }
 
-void Hint_timer::on_timer(int timer) {
+void HintTimer::on_timer(int timer) {
   if (timer != 0) return;
   set_timer(0, kTick);
   const GameState& s = gs();
@@ -38,35 +38,35 @@ void Hint_timer::on_timer(int timer) {
   if (board_busy(s)) return;
   track_time = 0;
   // One reshuffle at a time: a second banner would deal over the first one's test.
-  if (s.at_end_of_level != 1 && scene().count(kind_nomatches) == 0) look_for_a_move();
+  if (s.at_end_of_level != 1 && scene().count(kind_no_matches) == 0) look_for_a_move();
 }
 
-void Hint_timer::look_for_a_move() {
-  level_control* board = board_controller(game());
+void HintTimer::look_for_a_move() {
+  LevelControl* board = board_controller(game());
   if (!board) return;
   get_playfield_grid(*board, gs().across, gs().down, board->size);
   hintcheck(game(), gs().across, gs().down);
 }
 
-void Hint_timer::restart() {
+void HintTimer::restart() {
   track_time = 0;
   set_timer(0, kTick);
 }
 
-Hint_timer* find_Hint_timer(Game& game) {
-  return static_cast<Hint_timer*>(game.scene().first(kind_Hint_timer));
+HintTimer* find_hint_timer(Game& game) {
+  return static_cast<HintTimer*>(game.scene().first(kind_hint_timer));
 }
 
 void restart_idle_hint(Game& game) {
-  if (Hint_timer* timer = find_Hint_timer(game)) timer->restart();
+  if (HintTimer* timer = find_hint_timer(game)) timer->restart();
 }
 
 void clear_hints(Game& game) {
   game.scene().remove_all(kind_hint_flash);
-  if (Hint_timer* timer = find_Hint_timer(game)) timer->track_time = 0;
+  if (HintTimer* timer = find_hint_timer(game)) timer->track_time = 0;
 }
 
-void Hint_timer::report_fields(FieldReport& out) const {
+void HintTimer::report_fields(FieldReport& out) const {
   out.field("track_time", track_time);
 }
 

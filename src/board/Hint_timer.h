@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// Counts idle ticks and, once the player has been idle long enough and the board is at rest,
-// looks for a move to hint at. One per level scene.
-class Hint_timer : public GameEntity {
+// `Hint_timer`: counts idle ticks and, once the player has been idle long enough and the board is
+// at rest, looks for a move to hint at. One per level scene.
+class HintTimer : public GameEntity {
  public:
-  Hint_timer() : GameEntity(kind_Hint_timer) {}
+  HintTimer() : GameEntity(kind_hint_timer) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -25,7 +25,7 @@ class Hint_timer : public GameEntity {
 };
 
 // The level scene's idle-hint timer, or null outside the level scene.
-Hint_timer* find_Hint_timer(Game& game);
+HintTimer* find_hint_timer(Game& game);
 
 // A block was removed or the no-moves banner came: the idle count restarts.
 void restart_idle_hint(Game& game);

@@ -95,7 +95,7 @@ class MoveFinder {
   }
 
   bool fixed_at(int c, int r) const {
-    const auto* block = game_.scene().find_as<items>(s_.mygrid_ids[c][r]);
+    const auto* block = game_.scene().find_as<Items>(s_.mygrid_ids[c][r]);
     return block && (block->boxtag != 0 || block->unswappable_block == 1);
   }
 
@@ -115,7 +115,7 @@ int first_hits(Game& game, int across, int down, bool flash) {
 
 }  // namespace
 
-void get_playfield_grid(level_control& controller, int across, int down, int size) {
+void get_playfield_grid(LevelControl& controller, int across, int down, int size) {
   (void)size;  // cells are always 90 wide; the grid knows it
   GameState& s = controller.gs();
   reset(s.mygrid_ids, across, down);
@@ -124,7 +124,7 @@ void get_playfield_grid(level_control& controller, int across, int down, int siz
   grid.build(controller.scene(), controller.x, controller.y, across, down);
   for (int r = 0; r < down; ++r) {
     for (int c = 0; c < across; ++c) {
-      const items* block = grid.at(c, r);
+      const Items* block = grid.at(c, r);
       if (!block || block->hidden != 0) continue;
       s.mygrid_ids[c][r] = block->id();
       s.mygrid_image_index[c][r] = block->picture() + 1;
@@ -135,10 +135,10 @@ void get_playfield_grid(level_control& controller, int across, int down, int siz
 void hintcheck(Game& game, int across, int down) {
   const int count = first_hits(game, across, down, true);
   game.state.available_matches = count;
-  if (count == 0) spawn<nomatches>(game, kBannerStartX, kCanvasHeight / 2);
+  if (count == 0) spawn<NoMatches>(game, kBannerStartX, kCanvasHeight / 2);
 }
 
-bool move_exists(level_control& controller) {
+bool move_exists(LevelControl& controller) {
   get_playfield_grid(controller, controller.across, controller.down, controller.size);
   return first_hits(controller.game(), controller.across, controller.down, false) > 0;
 }

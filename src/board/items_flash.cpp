@@ -6,7 +6,7 @@
 
 namespace bonbonia {
 
-void items_flash::on_create() {
+void ItemsFlash::on_create() {
   set_sprite(&sprites::match_items);
   frame = picture_;
   anim_speed = 0;
@@ -14,7 +14,7 @@ void items_flash::on_create() {
   set_timer(0, 2);
 }
 
-void items_flash::on_timer(int timer) {
+void ItemsFlash::on_timer(int timer) {
   if (timer != 0) return;
   // A line special's picture is not its colour's, so the icon is found by colour.
   const int colour = colour_of_picture(picture_);

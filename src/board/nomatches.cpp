@@ -18,8 +18,8 @@ constexpr double kOffRight = kCanvasWidth + 300;
 
 }  // namespace
 
-void nomatches::on_create() {
-  set_sprite(&sprites::nomatches);
+void NoMatches::on_create() {
+  set_sprite(&sprites::no_matches);
   set_box(0, 0, 0, 0);  // never in the way of a press
   depth = -90;          // over the board and the HUD
   gs().block_user_input = 1;
@@ -29,7 +29,7 @@ void nomatches::on_create() {
   set_timer(5, kShuffleAfter);
 }
 
-void nomatches::on_timer(int timer) {
+void NoMatches::on_timer(int timer) {
   switch (timer) {
     case 0:
       slide_to(kOffRight);
@@ -41,7 +41,7 @@ void nomatches::on_timer(int timer) {
     case 5:
       mix_up_the_board(*this);
       dealt = true;
-      if (level_control* board = board_controller(game())) board->set_timer(9, kTestAfter);
+      if (LevelControl* board = board_controller(game())) board->set_timer(9, kTestAfter);
       break;
     case 10:
       fade_all_blocks(game(), true);
@@ -51,20 +51,20 @@ void nomatches::on_timer(int timer) {
   }
 }
 
-void nomatches::slide_to(double to_x) {
+void NoMatches::slide_to(double to_x) {
   game().tweens().start(TweenDef{id(), TweenProperty::x, x, to_x, kSlideFrames, Easing::out_quint});
 }
 
 void fade_all_blocks(Game& game, bool out) {
   game.scene().each(kind_items, [out](Entity& e) {
-    auto& block = static_cast<items&>(e);
+    auto& block = static_cast<Items&>(e);
     block.fade_alpha = out ? 1 : 0;
     block.fade_dir = out ? "out" : "in";
     block.set_timer(9, 1);
   });
 }
 
-void nomatches::report_fields(FieldReport& out) const {
+void NoMatches::report_fields(FieldReport& out) const {
   out.field("dealt", dealt ? 1 : 0);
   out.field("deals", deals);
 }

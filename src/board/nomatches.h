@@ -8,12 +8,12 @@
 
 namespace bonbonia {
 
-// The no-moves banner: slides in, fades the board out, reshuffles it until no line stands,
-// fades it back in and slides out. Board input is refused from its creation until the board
+// `nomatches`: the no-moves banner: slides in, fades the board out, reshuffles it until no line
+// stands, fades it back in and slides out. Board input is refused from its creation until the board
 // is dealt an arrangement without a line.
-class nomatches : public GameEntity {
+class NoMatches : public GameEntity {
  public:
-  nomatches() : GameEntity(kind_nomatches) {}
+  NoMatches() : GameEntity(kind_no_matches) {}
 
   void on_create() override;
   void on_timer(int timer) override;

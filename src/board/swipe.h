@@ -6,13 +6,13 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// Turns a press on a block and the release that follows, anywhere, into a swap with the
+// `swipe`: turns a press on a block and the release that follows, anywhere, into a swap with the
 // neighbour in the drag's direction. One per level scene.
-class swipe : public GameEntity {
+class Swipe : public GameEntity {
  public:
-  swipe() : GameEntity(kind_swipe) {}
+  Swipe() : GameEntity(kind_swipe) {}
 
   void on_create() override;
   void on_release_anywhere() override;
@@ -34,7 +34,7 @@ class swipe : public GameEntity {
 
 // The swap: a forward swap from `block` toward `my_direction`, or with "back" the undo, run by
 // the `to` block. `runner` is the entity running it.
-void swaptiles(Game& game, items* block, const Entity& runner);
+void swaptiles(Game& game, Items* block, const Entity& runner);
 
 // A sparkle at both blocks of the swap.
 void show_icon_selected_special_fx(Game& game);

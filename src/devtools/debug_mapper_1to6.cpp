@@ -5,7 +5,7 @@
 
 namespace bonbonia {
 
-void debug_mapper_1to6::on_create() {
+void DebugMapper1To6::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::match_items);
   // A block's picture, at the size of the row's other tools.
@@ -14,17 +14,17 @@ void debug_mapper_1to6::on_create() {
   frame = item + 6 * gs().debug_items_set;
 }
 
-void debug_mapper_1to6::on_step() {
+void DebugMapper1To6::on_step() {
   GameState& s = gs();
   frame = item + 6 * s.debug_items_set;
   if (s.debug_items_enabled == 1) s.debug_items_next = static_cast<int>(frame);
 }
 
-void debug_mapper_1to6::on_release() {
+void DebugMapper1To6::on_release() {
   item = item % 6 + 1;
 }
 
-void debug_mapper_1to6::report_fields(FieldReport& out) const {
+void DebugMapper1To6::report_fields(FieldReport& out) const {
   out.field("item", item);
 }
 

@@ -4,10 +4,11 @@
 
 namespace bonbonia {
 
-// The colour the block editor paints in its first mode, shown as the block picture it gives.
-class debug_mapper_1to6 : public GameEntity {
+// `debug_mapper_1to6`: the colour the block editor paints in its first mode, shown as the block
+// picture it gives.
+class DebugMapper1To6 : public GameEntity {
  public:
-  debug_mapper_1to6() : GameEntity(kind_debug_mapper_1to6) {}
+  DebugMapper1To6() : GameEntity(kind_debug_mapper_1_to_6) {}
 
   void on_create() override;
   void on_step() override;

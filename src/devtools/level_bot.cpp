@@ -53,13 +53,13 @@ struct Cell {
 
 class View {
  public:
-  View(const Game& game, const level_control& board) : across_(board.across), down_(board.down) {
+  View(const Game& game, const LevelControl& board) : across_(board.across), down_(board.down) {
     BoardGrid grid;
     grid.build(game.scene(), board.x, board.y, across_, down_);
     cells_.resize(across_ * down_);
     for (int c = 0; c < across_; ++c) {
       for (int r = 0; r < down_; ++r) {
-        const items* b = grid.at(c, r);
+        const Items* b = grid.at(c, r);
         if (!b || b->hidden != 0) continue;
         Cell& cell = at(c, r);
         cell.present = true;
@@ -259,7 +259,7 @@ double goal_progress(const Game& game) {
     progress += 3000.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
   }
   game.scene().each(kind_items, [&](const Entity& e) {
-    const auto& b = static_cast<const items&>(e);
+    const auto& b = static_cast<const Items&>(e);
     if (b.hidden != 0) return;
     if (b.bomb_block >= 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
     // A cherry counts by how far it has come down.
@@ -303,7 +303,7 @@ class Player {
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x, y);
   }
-  void swipe(const level_control& board, const Move& m) {
+  void swipe(const LevelControl& board, const Move& m) {
     const double x = board.cell_x(m.c), y = board.cell_y(m.r);
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x + m.dc * kSwipeReach, y + m.dr * kSwipeReach);
@@ -349,7 +349,7 @@ struct Trial {
 // estimate sees there, so that a move which builds a combo for later is not judged by its
 // points alone.
 double promise(Game& game) {
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   if (!board) return 0;
   const View v(game, *board);
   double value = 0;
@@ -365,7 +365,7 @@ double promise(Game& game) {
 }
 
 // Makes the move in `game` and plays it to the settled board.
-Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
+Trial play_to_rest(Game& game, const LevelControl& board, const Move& m) {
   const int64_t frame0 = game.frame();
   const double score0 = game.state.level_score, goals0 = goal_progress(game);
   const double promise0 = promise(game);
@@ -386,7 +386,7 @@ Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
 
 // Plays the move in a forked copy of this process, which shares the whole game copy-on-write,
 // and reads back what it brought; the game here is left as it was.
-Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
+Trial try_in_a_copy(Game& game, const LevelControl& board, const Move& m) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe for the lookahead");
   const pid_t pid = fork();
@@ -455,7 +455,7 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
   Game& game = player.game();
   if (player.start()) {
     while (!judged(game) && player.frames() < kMaxFrames) {
-      const level_control* board = board_controller(game);
+      const LevelControl* board = board_controller(game);
       if (!board || !takes_a_swipe(game)) {
         player.step();
         continue;
@@ -497,7 +497,7 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
     }
   }
   const GameState& s = game.state;
-  const auto* panel = static_cast<const lvl_over*>(game.scene().first(kind_lvl_over));
+  const auto* panel = static_cast<const LvlOver*>(game.scene().first(kind_lvl_over));
   result.kind = level_kind(s);
   result.stuck = judged(game) ? 0 : 1;
   result.passed = panel && panel->failed == 0 ? 1 : 0;

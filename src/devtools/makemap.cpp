@@ -8,13 +8,13 @@
 
 namespace bonbonia {
 
-void makemap::on_create() {
+void MakeMap::on_create() {
   if (!stays_in_developer_mode(*this)) return;
-  set_sprite(&sprites::makemap);
+  set_sprite(&sprites::make_map);
 }
 
-void makemap::on_release() {
-  const level_control* board = board_controller(game());
+void MakeMap::on_release() {
+  const LevelControl* board = board_controller(game());
   if (!board) return;
   constexpr int kRows = 8, kColumns = 7;
   int count = 0;
@@ -22,7 +22,7 @@ void makemap::on_release() {
     for (int c = 0; c < kColumns; ++c, ++count) {
       Entity* e = scene().at_point(kind_items, board->x + kCellSize * c, board->y + kCellSize * r);
       if (!e) continue;
-      auto& block = static_cast<items&>(*e);
+      auto& block = static_cast<Items&>(*e);
       block.set_picture(count % 6 + 1);
       block.block_image = count % 6 + 1;
     }

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The board painter: gives the board's blocks the colours 1 to 6 in turn, row by row.
-class makemap : public GameEntity {
+// `makemap`: the board painter: gives the board's blocks the colours 1 to 6 in turn, row by row.
+class MakeMap : public GameEntity {
  public:
-  makemap() : GameEntity(kind_makemap) {}
+  MakeMap() : GameEntity(kind_make_map) {}
 
   void on_create() override;
   void on_release() override;

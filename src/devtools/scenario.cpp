@@ -52,7 +52,7 @@ bool parse_number(std::string_view text, double& out) {
   return value.has_value();
 }
 
-const level_control* board_owner(const Game& game) {
+const LevelControl* board_owner(const Game& game) {
   return board_controller(game);
 }
 
@@ -71,7 +71,7 @@ json timers_json(const Entity& e) {
   return timers;
 }
 
-json block_json(const items& b, const level_control* board) {
+json block_json(const Items& b, const LevelControl* board) {
   const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
   return json{
       {"id", b.id()},
@@ -264,7 +264,7 @@ bool paint_for(std::string_view token, Paint& paint) {
   }
 }
 
-void apply(items& b, const Paint& p) {
+void apply(Items& b, const Paint& p) {
   b.set_picture(p.picture);
   b.block_image = p.block_image;
   b.block_special = p.block_special;
@@ -456,7 +456,7 @@ Outcome Scenario::until(std::string_view condition, int max_frames) {
 }
 
 Outcome Scenario::board(const std::vector<std::string>& rows) {
-  const level_control* owner = board_owner(game_);
+  const LevelControl* owner = board_owner(game_);
   if (!owner) return Outcome::error("board needs the level scene");
   const GameState& s = game_.state;
   if (static_cast<int>(rows.size()) != s.down) {
@@ -475,7 +475,7 @@ Outcome Scenario::board(const std::vector<std::string>& rows) {
       Entity* e = game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
       if (!e)
         return Outcome::error("no block in cell " + std::to_string(c) + " " + std::to_string(r));
-      apply(static_cast<items&>(*e), paint);
+      apply(static_cast<Items&>(*e), paint);
     }
   }
   return Outcome::ok();
@@ -537,7 +537,7 @@ Outcome Scenario::right_release(double x, double y) {
 }
 
 Outcome Scenario::swipe(int c, int r, std::string_view direction) {
-  const level_control* owner = board_owner(game_);
+  const LevelControl* owner = board_owner(game_);
   if (!owner) return Outcome::error("swipe needs the level scene");
   double dx = 0, dy = 0;
   if (direction == "up")
@@ -567,11 +567,11 @@ Outcome Scenario::key(std::string_view name) {
 }
 
 json Scenario::dump_json() const {
-  const level_control* owner = board_owner(game_);
+  const LevelControl* owner = board_owner(game_);
   json blocks = json::array();
   for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
     game_.scene().each(kind, [&](const Entity& e) {
-      blocks.push_back(block_json(static_cast<const items&>(e), owner));
+      blocks.push_back(block_json(static_cast<const Items&>(e), owner));
     });
   }
   json counts = json::object();
@@ -605,7 +605,7 @@ Outcome Scenario::expect(std::string_view field, std::string_view value) const {
 }
 
 Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_view value) const {
-  const level_control* owner = board_owner(game_);
+  const LevelControl* owner = board_owner(game_);
   if (!owner) return Outcome::error("expect cell needs the level scene");
   if (Outcome o = on_board(c, r, /*waiting_row=*/true); !o) return o;
   const std::string where = "cell " + std::to_string(c) + " " + std::to_string(r);
@@ -613,7 +613,7 @@ Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_
                         ? waiting_block(game_.scene(), owner->cell_x(c))
                         : game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
   if (!e) return Outcome::failed("no block in " + where);
-  const json block = block_json(static_cast<const items&>(*e), owner);
+  const json block = block_json(static_cast<const Items&>(*e), owner);
   const std::string name(field);
   if (!block.contains(name)) return Outcome::error("no block field " + name);
   return compare(where + " " + name, block[name], value);

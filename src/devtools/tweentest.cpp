@@ -6,15 +6,15 @@
 
 namespace bonbonia {
 
-void tweentest::on_create() {
-  set_sprite(&sprites::tweentest);
+void TweenTest::on_create() {
+  set_sprite(&sprites::tween_test);
 }
 
-void tweentest::on_release() {
+void TweenTest::on_release() {
   sfx2(game(), x, y);
 }
 
-void tweentest::on_right_release() {
+void TweenTest::on_right_release() {
   sfx3(game(), x, y);
 }
 

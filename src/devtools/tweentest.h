@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// A test of two bursts; it stays outside developer mode too.
-class tweentest : public GameEntity {
+// `tweentest`: a test of two bursts; it stays outside developer mode too.
+class TweenTest : public GameEntity {
  public:
-  tweentest() : GameEntity(kind_tweentest) {}
+  TweenTest() : GameEntity(kind_tween_test) {}
 
   void on_create() override;
   void on_release() override;

@@ -11,6 +11,6 @@ constexpr OfferTerms kMoves{.gain_caption = "+5 Moves",
 
 }  // namespace
 
-Coins_for_moves::Coins_for_moves() : continue_offer(kind_Coins_for_moves, kMoves) {}
+CoinsForMoves::CoinsForMoves() : ContinueOffer(kind_coins_for_moves, kMoves) {}
 
 }  // namespace bonbonia

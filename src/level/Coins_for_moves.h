@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// "+5 Moves" for 50 coins, offered when the level ran out of moves. The seconds, if the level
-// has them, stay stopped.
-class Coins_for_moves : public continue_offer {
+// `Coins_for_moves`: "+5 Moves" for 50 coins, offered when the level ran out of moves. The seconds,
+// if the level has them, stay stopped.
+class CoinsForMoves : public ContinueOffer {
  public:
-  Coins_for_moves();
+  CoinsForMoves();
 };
 
 }  // namespace bonbonia

@@ -11,6 +11,6 @@ constexpr OfferTerms kTime{.gain_caption = "+30 Seconds",
 
 }  // namespace
 
-Coins_for_time::Coins_for_time() : continue_offer(kind_Coins_for_time, kTime) {}
+CoinsForTime::CoinsForTime() : ContinueOffer(kind_coins_for_time, kTime) {}
 
 }  // namespace bonbonia

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// "+30 Seconds" for 50 coins, offered when the level ran out of time; the level clock starts
-// again.
-class Coins_for_time : public continue_offer {
+// `Coins_for_time`: "+30 Seconds" for 50 coins, offered when the level ran out of time; the level
+// clock starts again.
+class CoinsForTime : public ContinueOffer {
  public:
-  Coins_for_time();
+  CoinsForTime();
 };
 
 }  // namespace bonbonia

@@ -13,24 +13,24 @@ constexpr int kActAfterAdvert = 120;
 
 }  // namespace
 
-void EndoflevelButton::on_create() {
-  set_sprite(&sprites::EndoflevelButton);
+void EndOfLevelButton::on_create() {
+  set_sprite(&sprites::end_of_level_button);
   depth = -110;
   visible = false;
 }
 
-void EndoflevelButton::on_step() {
+void EndOfLevelButton::on_step() {
   visible = gs().setup == 1;
 }
 
 // Until the panel has compared and saved a won attempt, leaving would lose it; a lost one saves
 // nothing, so its Retry needs no wait.
-bool EndoflevelButton::may_leave() const {
-  const auto* p = scene().find_as<lvl_over>(panel);
+bool EndOfLevelButton::may_leave() const {
+  const auto* p = scene().find_as<LvlOver>(panel);
   return p && (p->failed == 1 || p->results_in == 1);
 }
 
-void EndoflevelButton::on_release() {
+void EndOfLevelButton::on_release() {
   if (!visible || !may_leave()) return;
   const int okay = okay_to_show_advert_in_level(game());
   // The coins for new stars must land (and be saved) first.
@@ -44,11 +44,11 @@ void EndoflevelButton::on_release() {
   set_timer(0, wait);
 }
 
-void EndoflevelButton::on_timer(int timer) {
+void EndOfLevelButton::on_timer(int timer) {
   if (timer == 0) act();
 }
 
-void EndoflevelButton::act() {
+void EndOfLevelButton::act() {
   GameState& s = gs();
   if (okay_to_show_advert_in_level(game()) == 1 && continues()) {
     show_my_banner(game(), "bottom-middle", "interstitial");
@@ -64,12 +64,12 @@ void EndoflevelButton::act() {
   }
 }
 
-void EndoflevelButton::on_draw(Canvas& canvas) {
+void EndOfLevelButton::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text(msg_txt, x, y, TextStyle{font_small, kBlack, HAlign::centre, VAlign::middle});
 }
 
-void EndoflevelButton::report_fields(FieldReport& out) const {
+void EndOfLevelButton::report_fields(FieldReport& out) const {
   out.field("msg_txt", msg_txt);
   out.field("clickable_next", clickable_next);
   out.field("panel", panel);

@@ -6,11 +6,12 @@
 
 namespace bonbonia {
 
-// The end panel's way on: "Continue" to the next level (or to the city map after a city
-// unlock), "Retry" to the same level. It acts a frame after its release, or after an advert.
-class EndoflevelButton : public GameEntity {
+// `EndoflevelButton`: the end panel's way on: "Continue" to the next level (or to the city map
+// after a city unlock), "Retry" to the same level. It acts a frame after its release, or after an
+// advert.
+class EndOfLevelButton : public GameEntity {
  public:
-  explicit EndoflevelButton(EntityId panel) : GameEntity(kind_EndoflevelButton), panel(panel) {}
+  explicit EndOfLevelButton(EntityId panel) : GameEntity(kind_end_of_level_button), panel(panel) {}
 
   void on_create() override;
   void on_step() override;

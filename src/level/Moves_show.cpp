@@ -14,17 +14,17 @@ constexpr int kSettledMoves = 10;
 
 }  // namespace
 
-void Moves_show::on_create() {
+void MovesShow::on_create() {
   if (moves_left() < 0) {
     scene().remove(*this);
     return;
   }
-  set_sprite(&sprites::Moves_show);
+  set_sprite(&sprites::moves_show);
   text_size = 1.1;
   shown_ = moves_left();
 }
 
-void Moves_show::on_timer(int timer) {
+void MovesShow::on_timer(int timer) {
   if (timer == 5) {
     text_size = kPulseSize;
     set_timer(6, kPulseFrames);
@@ -36,7 +36,7 @@ void Moves_show::on_timer(int timer) {
 // A swipe taken after the last move (before the judgement came) leaves moves left at -1. That
 // frame still shows it; from the next frame on moves left reads exactly 0, which the judgement
 // waits for. Done here rather than in drawing, which must not change the game.
-void Moves_show::on_end_step() {
+void MovesShow::on_end_step() {
   shown_ = moves_left();
   if (shown_ < 0) {
     gs().level_moves = kSettledMoves;
@@ -44,19 +44,19 @@ void Moves_show::on_end_step() {
   }
 }
 
-void Moves_show::on_draw(Canvas& canvas) {
+void MovesShow::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  TextStyle style{font_my_font4, kWhite, HAlign::centre, VAlign::middle};
   style.scale = 0.5 * text_size;
   canvas.text(Label().add(shown_).view(), x, y - 2, style);
 }
 
-void Moves_show::report_fields(FieldReport& out) const {
+void MovesShow::report_fields(FieldReport& out) const {
   out.field("text_size", text_size);
 }
 
 void pulse_moves_left(Game& game) {
-  if (Entity* shown = game.scene().first(kind_Moves_show)) shown->set_timer(5, 5);
+  if (Entity* shown = game.scene().first(kind_moves_show)) shown->set_timer(5, 5);
 }
 
 }  // namespace bonbonia

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// Moves left on its plaque; the number swells for a moment at every move. Only on levels with
-// a move limit.
-class Moves_show : public GameEntity {
+// `Moves_show`: moves left on its plaque; the number swells for a moment at every move. Only on
+// levels with a move limit.
+class MovesShow : public GameEntity {
  public:
-  Moves_show() : GameEntity(kind_Moves_show) {}
+  MovesShow() : GameEntity(kind_moves_show) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -56,7 +56,7 @@ void caption(Canvas& canvas, std::string_view text, double x, double y) {
 }  // namespace
 
 void StartLevel::on_create() {
-  set_sprite(&sprites::StartLevel);
+  set_sprite(&sprites::start_level);
   depth = -100;
   tween_full = game().tweens().start(
       TweenDef{id(), TweenProperty::y, y, kCentreY, kDropFrames, Easing::out_elastic});
@@ -65,11 +65,11 @@ void StartLevel::on_create() {
   shown_extra = 0;
   GameState& s = gs();
   s.setup = 0;
-  scene().remove_all(kind_item_scoreup);
+  scene().remove_all(kind_item_score_up);
   s.at_end_of_level = 1;
   s.game_started = 0;
   x = kCentreX;
-  button = spawn<start_button>(game(), kCentreX, kCentreY + kButtonBelowCentre, id()).id();
+  button = spawn<StartButton>(game(), kCentreX, kCentreY + kButtonBelowCentre, id()).id();
   prepare_interstitial(game());
 }
 
@@ -77,12 +77,12 @@ void StartLevel::on_timer(int timer) {
   if (timer == 0) {
     if (!game().tweens().running(tween_full)) {
       endoftween = 1;
-      if (auto* b = scene().find_as<start_button>(button)) b->showme = 1;
+      if (auto* b = scene().find_as<StartButton>(button)) b->showme = 1;
     }
     // Decided once, at the first look, while the panel is still dropping.
     if (shown_extra == 0) {
       shown_extra = 1;
-      if (level_has_help_card(gs())) spawn<specials_info>(game(), kCentreX, kHelpCardY);
+      if (level_has_help_card(gs())) spawn<SpecialsInfo>(game(), kCentreX, kHelpCardY);
     }
     set_timer(0, kLandedCheckEvery);
   } else if (timer == 1) {
@@ -121,10 +121,10 @@ void StartLevel::on_draw(Canvas& canvas) {
 }
 
 void StartLevel::draw_header(Canvas& canvas) const {
-  canvas.sprite(sprites::messageendlevel_header, 0, SpriteDraw{x, y - 320});
-  canvas.sprite(sprites::levelinfo, 0, SpriteDraw{kCentreX - 30, y - 320});
+  canvas.sprite(sprites::message_end_level_header, 0, SpriteDraw{x, y - 320});
+  canvas.sprite(sprites::level_info, 0, SpriteDraw{kCentreX - 30, y - 320});
   canvas.text(Label().add(gs().current_level).view(), kCentreX + 90, y - 320,
-              white(font_myFont, HAlign::left, VAlign::middle));
+              white(font_my_font, HAlign::left, VAlign::middle));
 }
 
 void StartLevel::draw_closing_message(Canvas& canvas) const {
@@ -139,11 +139,11 @@ void StartLevel::draw_limits(Canvas& canvas) const {
   const GameState& s = gs();
   canvas.sprite(sprites::score, 0, SpriteDraw{x, y - 150});
   canvas.text(Label().add(s.level_target_score).view(), x, y - 70,
-              white(font_myFont4, HAlign::centre, VAlign::middle));
+              white(font_my_font4, HAlign::centre, VAlign::middle));
   if (s.level_moves != -1) {
     canvas.sprite(sprites::moves, 0, SpriteDraw{x + 85, y + 140});
     canvas.text(Label().add(s.level_moves).view(), x + 95, y + 140,
-                white(font_myFont4, HAlign::left, VAlign::middle));
+                white(font_my_font4, HAlign::left, VAlign::middle));
   }
   if (s.level_time != -1) draw_seconds(canvas, s.level_time);
 }
@@ -153,10 +153,10 @@ void StartLevel::draw_limits(Canvas& canvas) const {
 // panel's face rather than running into its words.
 void StartLevel::draw_seconds(Canvas& canvas, int seconds) const {
   const Label count = Label().add(seconds);
-  const double half = canvas.text_width(font_myFont4, count.view()) / 2 + kSecondsGap;
+  const double half = canvas.text_width(font_my_font4, count.view()) / 2 + kSecondsGap;
   const double number_x = x + 100 - std::max(0.0, half - kSecondsRoom);
   canvas.sprite(sprites::time, 0, SpriteDraw{std::min(x + 50, number_x - half), y + 40});
-  canvas.text(count.view(), number_x, y + 40, white(font_myFont4, HAlign::centre, VAlign::middle));
+  canvas.text(count.view(), number_x, y + 40, white(font_my_font4, HAlign::centre, VAlign::middle));
   canvas.sprite(sprites::seconds, 0, SpriteDraw{x + 150, y + 23});
 }
 
@@ -181,7 +181,7 @@ void create_start_panel(Game& game) {
 }
 
 bool has_start_panel(const Game& game) {
-  return game.scene().count(kind_StartLevel) > 0;
+  return game.scene().count(kind_start_level) > 0;
 }
 
 void StartLevel::report_fields(FieldReport& out) const {

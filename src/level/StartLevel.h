@@ -9,7 +9,7 @@ namespace bonbonia {
 // swipe.
 class StartLevel : public GameEntity {
  public:
-  StartLevel() : GameEntity(kind_StartLevel) {}
+  StartLevel() : GameEntity(kind_start_level) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -14,13 +14,13 @@ constexpr int kNextPulse = 20;
 
 }  // namespace
 
-void cityunlock::on_create() {
-  set_sprite(&sprites::cityunlock);
+void CityUnlock::on_create() {
+  set_sprite(&sprites::city_unlock);
   depth = -115;
   set_timer(0, kFirstPulse);
 }
 
-void cityunlock::on_timer(int timer) {
+void CityUnlock::on_timer(int timer) {
   if (timer == 0) {
     tween_from_current(*this, TweenProperty::scale, 1.1, kGrowFrames, Easing::in_out_back);
     set_timer(1, kBackAfter);

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The badge that says a new city is open, pulsing for as long as it is shown.
-class cityunlock : public GameEntity {
+// `cityunlock`: the badge that says a new city is open, pulsing for as long as it is shown.
+class CityUnlock : public GameEntity {
  public:
-  cityunlock() : GameEntity(kind_cityunlock) {}
+  CityUnlock() : GameEntity(kind_city_unlock) {}
 
   void on_create() override;
   void on_timer(int timer) override;

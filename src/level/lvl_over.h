@@ -5,12 +5,12 @@
 
 namespace bonbonia {
 
-// The level end panel: drops in once the attempt is judged, compares it with the level's saved
-// best, saves and rewards a win, and offers the way on (next level, retry, the city map, or a
-// paid continue on the same board).
-class lvl_over : public GameEntity {
+// `lvl_over`: the level end panel: drops in once the attempt is judged, compares it with the
+// level's saved best, saves and rewards a win, and offers the way on (next level, retry, the city
+// map, or a paid continue on the same board).
+class LvlOver : public GameEntity {
  public:
-  explicit lvl_over(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+  explicit LvlOver(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -6,12 +6,12 @@
 
 namespace bonbonia {
 
-// The colour-goal area of the goal row. It brings the score bar to its row: beside itself
-// when the level has colour goals (with an icon each for one or two of them), or centred in
+// `matchthese`: the colour-goal area of the goal row. It brings the score bar to its row: beside
+// itself when the level has colour goals (with an icon each for one or two of them), or centred in
 // its place when there are none, in which case it goes.
-class matchthese : public GameEntity {
+class MatchThese : public GameEntity {
  public:
-  matchthese() : GameEntity(kind_matchthese) {}
+  MatchThese() : GameEntity(kind_match_these) {}
 
   void on_create() override;
 

@@ -4,13 +4,13 @@
 
 namespace bonbonia {
 
-int matchthese_icons::shown_made() const {
+int MatchTheseIcons::shown_made() const {
   return std::min(made(), required());
 }
 
 const Entity* colour_goal_icon(const Game& game, int colour) {
   const Entity* icon = nullptr;
-  game.scene().each(kind_matchthese_icons, [&](const Entity& e) {
+  game.scene().each(kind_match_these_icons, [&](const Entity& e) {
     if (!icon && static_cast<int>(e.frame) == colour) icon = &e;
   });
   return icon;

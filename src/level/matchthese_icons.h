@@ -4,11 +4,12 @@
 
 namespace bonbonia {
 
-// One colour goal: the sweet, matches made over matches required, and the tick once met.
-class matchthese_icons : public goal_icon {
+// `matchthese_icons`: one colour goal: the sweet, matches made over matches required, and the tick
+// once met.
+class MatchTheseIcons : public GoalIcon {
  public:
-  explicit matchthese_icons(int colour)
-      : goal_icon(kind_matchthese_icons, colour), colour_(colour) {}
+  explicit MatchTheseIcons(int colour)
+      : GoalIcon(kind_match_these_icons, colour), colour_(colour) {}
 
  protected:
   int made() const override { return gs().level_blocks_matched[colour_]; }

@@ -4,13 +4,13 @@
 
 namespace bonbonia {
 
-// The cherry goal: cherries brought down over cherries required, the true count even above
-// the requirement.
-class matchthis_special_icons : public goal_icon {
+// `matchthis_special_icons`: the cherry goal: cherries brought down over cherries required, the
+// true count even above the requirement.
+class MatchThisSpecialIcons : public GoalIcon {
  public:
   static constexpr int kCherryPicture = 23;
 
-  matchthis_special_icons() : goal_icon(kind_matchthis_special_icons, kCherryPicture) {}
+  MatchThisSpecialIcons() : GoalIcon(kind_match_this_special_icons, kCherryPicture) {}
 
  protected:
   int made() const override { return gs().level_collected_magic_blocks; }

@@ -2,7 +2,7 @@
 
 namespace bonbonia {
 
-void room1controller::on_create() {
+void Room1Controller::on_create() {
   gs().setup = 0;
   gs().reset_for_level_start();
 }

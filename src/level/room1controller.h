@@ -4,10 +4,11 @@
 
 namespace bonbonia {
 
-// Starts every attempt at a level: the level-start resets, before the board is built.
-class room1controller : public GameEntity {
+// `room1controller`: starts every attempt at a level: the level-start resets, before the board is
+// built.
+class Room1Controller : public GameEntity {
  public:
-  room1controller() : GameEntity(kind_room1controller) {}
+  Room1Controller() : GameEntity(kind_room1_controller) {}
   void on_create() override;
 };
 

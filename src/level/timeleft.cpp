@@ -17,18 +17,18 @@ constexpr int kNextPulseAfter = 20;
 
 }  // namespace
 
-void timeleft::on_create() {
+void TimeLeft::on_create() {
   if (gs().level_time <= 0) {
     scene().remove(*this);
     return;
   }
-  set_sprite(&sprites::timeleft);
+  set_sprite(&sprites::time_left);
   frame = 0;
   anim_speed = 0;
   set_timer(0, kCheckEvery);
 }
 
-void timeleft::on_timer(int timer) {
+void TimeLeft::on_timer(int timer) {
   switch (timer) {
     case 0:
       if (gs().level_time < kWarnBelow) {
@@ -51,9 +51,9 @@ void timeleft::on_timer(int timer) {
   }
 }
 
-void timeleft::on_draw(Canvas& canvas) {
+void TimeLeft::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  TextStyle style{font_my_font4, kWhite, HAlign::centre, VAlign::middle};
   style.scale = 0.5 * xscale;
   // Text is drawn unturned: nothing turns this plaque.
   canvas.text(Label().add(gs().level_time).view(), x, y, style);

@@ -4,11 +4,12 @@
 
 namespace bonbonia {
 
-// Seconds left on its plaque. Once a second it looks whether fewer than 10 are left; from then
-// on it pulses every 50 frames until the clock reaches 0. Only on levels with a time limit.
-class timeleft : public GameEntity {
+// `timeleft`: seconds left on its plaque. Once a second it looks whether fewer than 10 are left;
+// from then on it pulses every 50 frames until the clock reaches 0. Only on levels with a time
+// limit.
+class TimeLeft : public GameEntity {
  public:
-  timeleft() : GameEntity(kind_timeleft) {}
+  TimeLeft() : GameEntity(kind_time_left) {}
 
   void on_create() override;
   void on_timer(int timer) override;

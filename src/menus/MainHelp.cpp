@@ -14,7 +14,7 @@ constexpr Colour kTextColour{70, 30, 60, 255};
 }  // namespace
 
 void MainHelp::on_create() {
-  set_sprite(&sprites::MainHelp);
+  set_sprite(&sprites::main_help);
   depth = -60;
   visible = false;
 }

@@ -8,7 +8,7 @@ namespace bonbonia {
 // coin counter (iam 1); then it shows for three seconds.
 class MainHelp : public GameEntity {
  public:
-  explicit MainHelp(int iam) : GameEntity(kind_MainHelp), iam(iam) {}
+  explicit MainHelp(int iam) : GameEntity(kind_main_help), iam(iam) {}
 
   void on_create() override;
   void on_timer(int timer) override;

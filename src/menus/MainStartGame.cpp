@@ -15,12 +15,12 @@ constexpr int kPulseGap = 20;
 }  // namespace
 
 void MainStartGame::on_create() {
-  menu_button::on_create();
+  MenuButton::on_create();
   set_timer(pulse, 60 + game().random().range(0, 60));
 }
 
 void MainStartGame::on_timer(int timer) {
-  if (!pulse_beat(*this, timer, kPulse, [] { return kPulseGap; })) menu_button::on_timer(timer);
+  if (!pulse_beat(*this, timer, kPulse, [] { return kPulseGap; })) MenuButton::on_timer(timer);
 }
 
 std::string_view MainStartGame::caption() const {

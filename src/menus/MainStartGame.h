@@ -5,9 +5,9 @@
 namespace bonbonia {
 
 // "Start" on a first run, "Continue" after: plays the highest unlocked level, and starts a tune.
-class MainStartGame : public menu_button {
+class MainStartGame : public MenuButton {
  public:
-  MainStartGame() : menu_button(kind_MainStartGame) {}
+  MainStartGame() : MenuButton(kind_main_start_game) {}
 
   void on_create() override;
   void on_timer(int timer) override;

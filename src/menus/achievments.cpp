@@ -12,13 +12,13 @@ constexpr double kLabelLeft = 370;
 
 }  // namespace
 
-void achievments::on_create() {
-  set_sprite(&sprites::achievments);
+void Achievements::on_create() {
+  set_sprite(&sprites::achievements);
   depth = -220;
   frame = gs().GGS_enabled == 1 ? 1 : 0;
 }
 
-void achievments::on_release() {
+void Achievements::on_release() {
   const bool on = frame < 1;
   frame = on ? 1 : 0;
   gs().GGS_enabled = on ? 1 : 0;
@@ -26,17 +26,17 @@ void achievments::on_release() {
   save_game_settings(game());
 }
 
-void achievments::on_end_step() {
+void Achievements::on_end_step() {
   if (const Entity* p = scene().find(panel)) y = p->y - kAchievmentsAbove;
 }
 
-void achievments::on_draw(Canvas& canvas) {
+void Achievements::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text("Online scores/Achiements", x - kLabelLeft, y,
               TextStyle{font_medium, kBlack, HAlign::centre, VAlign::middle});
 }
 
-void achievments::report_fields(FieldReport& out) const {
+void Achievements::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 

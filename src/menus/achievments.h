@@ -6,10 +6,11 @@ namespace bonbonia {
 
 inline constexpr double kAchievmentsAbove = 40;  // above the panel's position
 
-// The settings panel's on/off switch for the online game service; it rides with the panel.
-class achievments : public GameEntity {
+// `achievments`: the settings panel's on/off switch for the online game service; it rides with the
+// panel.
+class Achievements : public GameEntity {
  public:
-  explicit achievments(EntityId panel) : GameEntity(kind_achievments), panel(panel) {}
+  explicit Achievements(EntityId panel) : GameEntity(kind_achievements), panel(panel) {}
 
   void on_create() override;
   void on_release() override;

@@ -4,16 +4,16 @@
 
 namespace bonbonia {
 
-void backtomainmenu::on_create() {
-  set_sprite(&sprites::backtomainmenu);
+void BackToMainMenu::on_create() {
+  set_sprite(&sprites::back_to_main_menu);
   depth = -20;
 }
 
-void backtomainmenu::on_release() {
+void BackToMainMenu::on_release() {
   game().goto_scene("menu_room");
 }
 
-void backtomainmenu::on_key(InputEvent::Key key) {
+void BackToMainMenu::on_key(InputEvent::Key key) {
   if (key == InputEvent::Key::escape) on_release();
 }
 

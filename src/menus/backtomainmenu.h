@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The city map's way back to the main menu (also Escape, a phone's Back).
-class backtomainmenu : public GameEntity {
+// `backtomainmenu`: the city map's way back to the main menu (also Escape, a phone's Back).
+class BackToMainMenu : public GameEntity {
  public:
-  backtomainmenu() : GameEntity(kind_backtomainmenu) {}
+  BackToMainMenu() : GameEntity(kind_back_to_main_menu) {}
 
   void on_create() override;
   void on_release() override;

@@ -5,21 +5,21 @@
 
 namespace bonbonia {
 
-void closesettings::on_create() {
-  set_sprite(&sprites::closesettings);
+void CloseSettings::on_create() {
+  set_sprite(&sprites::close_settings);
   depth = -210;
 }
 
-void closesettings::on_release() {
+void CloseSettings::on_release() {
   // The panel removes this button as it starts back up.
-  if (auto* p = scene().find_as<showsettings_select>(panel)) {
+  if (auto* p = scene().find_as<ShowSettingsSelect>(panel)) {
     p->close();
   } else {
     scene().remove(*this);
   }
 }
 
-void closesettings::report_fields(FieldReport& out) const {
+void CloseSettings::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 

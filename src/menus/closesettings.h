@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The settings panel's close button.
-class closesettings : public GameEntity {
+// `closesettings`: the settings panel's close button.
+class CloseSettings : public GameEntity {
  public:
-  explicit closesettings(EntityId panel) : GameEntity(kind_closesettings), panel(panel) {}
+  explicit CloseSettings(EntityId panel) : GameEntity(kind_close_settings), panel(panel) {}
 
   void on_create() override;
   void on_release() override;

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// "Levels": opens the city map.
-class gotoLevelroom : public menu_button {
+// `gotoLevelroom`: "Levels": opens the city map.
+class GotoLevelRoom : public MenuButton {
  public:
-  gotoLevelroom() : menu_button(kind_gotoLevelroom) {}
+  GotoLevelRoom() : MenuButton(kind_goto_level_room) {}
 
  protected:
   std::string_view caption() const override { return "Levels"; }

@@ -31,7 +31,7 @@ bool turns_down(const City& c, int r, int k) {
 
 }  // namespace
 
-void levelcontroller::on_create() {
+void CityMapController::on_create() {
   startx = x;
   starty = y;
   Game& g = game();
@@ -48,7 +48,7 @@ void levelcontroller::on_create() {
   if (Entity* back = scene().first(kind_last_city)) back->visible = s.city_im_viewing > 1;
 }
 
-void levelcontroller::report_fields(FieldReport& out) const {
+void CityMapController::report_fields(FieldReport& out) const {
   out.field("startx", startx);
   out.field("starty", starty);
 }
@@ -59,12 +59,12 @@ void draw_level_screen(Game& game, int n, double startx, double starty) {
   for (int r = 0; r < c.rows; ++r) {
     for (int k = 0; k < kColumns; ++k) {
       const double bx = startx + kAcross * k, by = top + kDown * r;
-      spawn<level_button>(game, bx, by, level_at(c, r, k));
-      if (k < kColumns - 1) spawn<lineleftright>(game, bx, by);
-      if (turns_down(c, r, k)) spawn<lineupdown>(game, bx, by, 0);
+      spawn<LevelButton>(game, bx, by, level_at(c, r, k));
+      if (k < kColumns - 1) spawn<LineLeftRight>(game, bx, by);
+      if (turns_down(c, r, k)) spawn<LineUpDown>(game, bx, by, 0);
       // City 1's last level leads on toward the unlock text.
       if (n == 1 && r == 3 && k == 0)
-        spawn<lineupdown>(game, bx, by + lineupdown::kStretchyBelowItsButton, 1);
+        spawn<LineUpDown>(game, bx, by + LineUpDown::kStretchyBelowItsButton, 1);
     }
   }
 }

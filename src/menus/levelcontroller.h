@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// Builds the city map on entry: the winding path of the city on screen from its own position,
-// the top-left of the path.
-class levelcontroller : public GameEntity {
+// `levelcontroller`: builds the city map on entry: the winding path of the city on screen from its
+// own position, the top-left of the path.
+class CityMapController : public GameEntity {
  public:
-  levelcontroller() : GameEntity(kind_levelcontroller) {}
+  CityMapController() : GameEntity(kind_city_map_controller) {}
 
   void on_create() override;
   void report_fields(FieldReport& out) const override;

@@ -4,8 +4,8 @@
 
 namespace bonbonia {
 
-void lineleftright::on_create() {
-  set_sprite(&sprites::lineleftright);
+void LineLeftRight::on_create() {
+  set_sprite(&sprites::line_left_right);
   set_box(0, 0, 0, 0);  // the buttons take the taps
   depth = -10;
 }

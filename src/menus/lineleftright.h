@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// A stretch of the map's path to the next button on the right.
-class lineleftright : public GameEntity {
+// `lineleftright`: a stretch of the map's path to the next button on the right.
+class LineLeftRight : public GameEntity {
  public:
-  lineleftright() : GameEntity(kind_lineleftright) {}
+  LineLeftRight() : GameEntity(kind_line_left_right) {}
   void on_create() override;
 };
 

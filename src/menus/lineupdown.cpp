@@ -9,8 +9,8 @@ constexpr int kToTheUnlockText = 1;  // the frame that leads on from the city's 
 
 }  // namespace
 
-void lineupdown::on_create() {
-  set_sprite(&sprites::lineupdown);
+void LineUpDown::on_create() {
+  set_sprite(&sprites::line_up_down);
   set_box(0, 0, 0, 0);  // the buttons take the taps
   depth = -10;
   if (stretchy == 1) {
@@ -21,13 +21,13 @@ void lineupdown::on_create() {
 
 // The stretchy trail is drawn from its button's centre, as every other trail is, so that its
 // first dot meets the button's rim; its dots run on down to the unlock text's box.
-void lineupdown::on_draw(Canvas& canvas) {
+void LineUpDown::on_draw(Canvas& canvas) {
   SpriteDraw how{x, y, xscale, yscale, angle, tint, alpha, Blend::normal};
   if (stretchy == 1) how.y -= kStretchyBelowItsButton;
-  canvas.sprite(sprites::lineupdown, static_cast<int>(frame), how);
+  canvas.sprite(sprites::line_up_down, static_cast<int>(frame), how);
 }
 
-void lineupdown::report_fields(FieldReport& out) const {
+void LineUpDown::report_fields(FieldReport& out) const {
   out.field("stretchy", stretchy);
 }
 

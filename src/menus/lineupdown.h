@@ -4,13 +4,14 @@
 
 namespace bonbonia {
 
-// A stretch of the map's path down to the button below; `stretchy` draws it 1.3 times as tall.
-class lineupdown : public GameEntity {
+// `lineupdown`: a stretch of the map's path down to the button below; `stretchy` draws it 1.3 times
+// as tall.
+class LineUpDown : public GameEntity {
  public:
   // A stretchy trail stands this far under the button it leads on from.
   static constexpr double kStretchyBelowItsButton = 50;
 
-  explicit lineupdown(int stretchy) : GameEntity(kind_lineupdown), stretchy(stretchy) {}
+  explicit LineUpDown(int stretchy) : GameEntity(kind_line_up_down), stretchy(stretchy) {}
   void on_create() override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;

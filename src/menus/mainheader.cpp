@@ -15,12 +15,12 @@ constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 40};
 
 }  // namespace
 
-void mainheader::on_create() {
-  set_sprite(&sprites::mainheader);
+void MainHeader::on_create() {
+  set_sprite(&sprites::main_header);
   frame = picture;
   if (picture == 0) {
     depth = -10;
-    spawn<mainheader>(game(), x, y, 1);
+    spawn<MainHeader>(game(), x, y, 1);
   } else {
     depth = -5;  // drops out from behind the header
     set_timer(drop, kBannerDropAfter);
@@ -28,7 +28,7 @@ void mainheader::on_create() {
   set_timer(pulse, kFirstPulse);
 }
 
-void mainheader::on_timer(int timer) {
+void MainHeader::on_timer(int timer) {
   if (timer == drop) {
     drop_banner(*this);
     return;
@@ -36,7 +36,7 @@ void mainheader::on_timer(int timer) {
   pulse_beat(*this, timer, kPulse, [this] { return 320 + game().random().range(0, 100); });
 }
 
-void mainheader::report_fields(FieldReport& out) const {
+void MainHeader::report_fields(FieldReport& out) const {
   out.field("picture", picture);
 }
 

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The main menu's title. The header makes its banner, which drops below it; both pulse now
-// and then.
-class mainheader : public GameEntity {
+// `mainheader`: the main menu's title. The header makes its banner, which drops below it; both
+// pulse now and then.
+class MainHeader : public GameEntity {
  public:
-  explicit mainheader(int picture = 0) : GameEntity(kind_mainheader), picture(picture) {}
+  explicit MainHeader(int picture = 0) : GameEntity(kind_main_header), picture(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -2,9 +2,9 @@
 
 namespace bonbonia {
 
-void mnu_controller::on_key(InputEvent::Key key) {
+void MnuController::on_key(InputEvent::Key key) {
   // With the settings panel down, Escape closes the panel instead.
-  if (key == InputEvent::Key::escape && scene().count(kind_showsettings_select) == 0) {
+  if (key == InputEvent::Key::escape && scene().count(kind_show_settings_select) == 0) {
     game().quit_requested = true;
   }
 }

@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void music::on_release() {
+void MusicSwitch::on_release() {
   if (shown()) switch_music(game());
 }
 

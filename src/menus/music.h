@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The fan's music switch.
-class music : public set_master {
+// `music`: the fan's music switch.
+class MusicSwitch : public SetMaster {
  public:
-  music() : set_master(kind_music, 1, 15) {}
+  MusicSwitch() : SetMaster(kind_music, 1, 15) {}
   void on_release() override;
 
  protected:

@@ -4,13 +4,13 @@
 
 namespace bonbonia {
 
-void show_achievments::on_create() {
-  set_sprite(&sprites::show_achievments);
-  game_service_button::on_create();
+void ShowAchievements::on_create() {
+  set_sprite(&sprites::show_achievements);
+  GameServiceButton::on_create();
 }
 
 // Not signed in: this release only asks to sign in.
-void show_achievments::open() {
+void ShowAchievements::open() {
   Services& services = game().services;
   if (!services.signed_in()) {
     services.sign_in();

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// Opens the game service's achievements screen, signing in first when needed.
-class show_achievments : public game_service_button {
+// `show_achievments`: opens the game service's achievements screen, signing in first when needed.
+class ShowAchievements : public GameServiceButton {
  public:
-  show_achievments() : game_service_button(kind_show_achievments) {}
+  ShowAchievements() : GameServiceButton(kind_show_achievements) {}
 
   void on_create() override;
 

@@ -4,12 +4,12 @@
 
 namespace bonbonia {
 
-void show_highescores::on_create() {
-  set_sprite(&sprites::show_highescores);
-  game_service_button::on_create();
+void ShowHighScores::on_create() {
+  set_sprite(&sprites::show_high_scores);
+  GameServiceButton::on_create();
 }
 
-void show_highescores::open() {
+void ShowHighScores::open() {
   Services& services = game().services;
   if (services.game_service_available()) {
     services.show_leaderboard_screen();

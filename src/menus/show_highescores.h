@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// Opens the game service's leaderboard screen, signing in first when needed.
-class show_highescores : public game_service_button {
+// `show_highescores`: opens the game service's leaderboard screen, signing in first when needed.
+class ShowHighScores : public GameServiceButton {
  public:
-  show_highescores() : game_service_button(kind_show_highescores) {}
+  ShowHighScores() : GameServiceButton(kind_show_high_scores) {}
 
   void on_create() override;
 

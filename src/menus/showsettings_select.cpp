@@ -22,36 +22,36 @@ constexpr double kTitleAbove = 220;
 
 }  // namespace
 
-void showsettings_select::on_create() {
-  set_sprite(&sprites::showsettings_select);
+void ShowSettingsSelect::on_create() {
+  set_sprite(&sprites::show_settings_select);
   depth = -200;
   drop_tween = game().tweens().start(
       TweenDef{id(), TweenProperty::y, y, kCanvasHeight / 2, kDropFrames, Easing::out_quint});
-  switch_id = spawn<achievments>(game(), x + kSwitchRight, y - kAchievmentsAbove, id()).id();
+  switch_id = spawn<Achievements>(game(), x + kSwitchRight, y - kAchievmentsAbove, id()).id();
   previous_GGS = gs().GGS_enabled;
   set_timer(look_for_landing, kFirstLook);
 }
 
-void showsettings_select::on_timer(int timer) {
+void ShowSettingsSelect::on_timer(int timer) {
   if (timer != look_for_landing || closing == 1) return;
   if (game().tweens().running(drop_tween)) {
     set_timer(look_for_landing, kLookEvery);
     return;
   }
-  close_id = spawn<closesettings>(game(), x, y + kCloseBelow, id()).id();
+  close_id = spawn<CloseSettings>(game(), x, y + kCloseBelow, id()).id();
 }
 
-void showsettings_select::on_step() {
+void ShowSettingsSelect::on_step() {
   if (y >= kGoneAbove) return;
   if (Entity* s = scene().find(switch_id)) scene().remove(*s);
   scene().remove(*this);
 }
 
-void showsettings_select::on_key(InputEvent::Key key) {
+void ShowSettingsSelect::on_key(InputEvent::Key key) {
   if (key == InputEvent::Key::escape) close();
 }
 
-void showsettings_select::close() {
+void ShowSettingsSelect::close() {
   if (closing == 1) return;
   closing = 1;
   game().tweens().stop(drop_tween);
@@ -64,19 +64,19 @@ void showsettings_select::close() {
   if (Entity* c = scene().find(close_id)) scene().remove(*c);
 }
 
-void showsettings_select::on_draw(Canvas& canvas) {
+void ShowSettingsSelect::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text("Settings", x, y - kTitleAbove,
-              TextStyle{font_scoreup, kBlack, HAlign::centre, VAlign::middle});
+              TextStyle{font_score_up, kBlack, HAlign::centre, VAlign::middle});
 }
 
-void showsettings_select::report_fields(FieldReport& out) const {
+void ShowSettingsSelect::report_fields(FieldReport& out) const {
   out.field("previous_GGS", previous_GGS);
   out.field("closing", closing);
 }
 
 bool settings_panel_up(const Game& game) {
-  const Entity* panel = game.scene().first(kind_showsettings_select);
+  const Entity* panel = game.scene().first(kind_show_settings_select);
   return panel && panel->visible;
 }
 

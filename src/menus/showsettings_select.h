@@ -4,11 +4,12 @@
 
 namespace bonbonia {
 
-// The main menu's settings panel: slides down with the game-service switch on it, gets its
-// close button once it has landed, and removes itself (and the switch) on its way back up.
-class showsettings_select : public GameEntity {
+// `showsettings_select`: the main menu's settings panel: slides down with the game-service switch
+// on it, gets its close button once it has landed, and removes itself (and the switch) on its way
+// back up.
+class ShowSettingsSelect : public GameEntity {
  public:
-  showsettings_select() : GameEntity(kind_showsettings_select) {}
+  ShowSettingsSelect() : GameEntity(kind_show_settings_select) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void sound::on_release() {
+void SoundSwitch::on_release() {
   if (shown()) switch_sound(game());
 }
 

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The fan's sound switch.
-class sound : public set_master {
+// `sound`: the fan's sound switch.
+class SoundSwitch : public SetMaster {
  public:
-  sound() : set_master(kind_sound, 2, 20) {}
+  SoundSwitch() : SetMaster(kind_sound, 2, 20) {}
   void on_release() override;
 
  protected:

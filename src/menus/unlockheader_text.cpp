@@ -5,7 +5,7 @@
 
 namespace bonbonia {
 
-void unlockheader_text::on_create() {
+void UnlockHeaderText::on_create() {
   depth = -10;
   const City& c = city(gs().city_im_viewing);
   const bool complete = gs().level > c.last;
@@ -13,7 +13,7 @@ void unlockheader_text::on_create() {
   if (Entity* next = scene().first(kind_level_next_city)) next->frame = complete ? 0 : 1;
 }
 
-void unlockheader_text::on_draw(Canvas& canvas) {
+void UnlockHeaderText::on_draw(Canvas& canvas) {
   canvas.round_rect(x - 280, y - 55, x + 280, y + 50, 24, kWhite, false);
   TextStyle style{font_medium, kBlack, HAlign::centre, VAlign::middle};
   style.wrap_width = 600;
@@ -21,7 +21,7 @@ void unlockheader_text::on_draw(Canvas& canvas) {
   canvas.text(my_text, x, y, style);
 }
 
-void unlockheader_text::report_fields(FieldReport& out) const {
+void UnlockHeaderText::report_fields(FieldReport& out) const {
   out.field("my_text", my_text);
 }
 

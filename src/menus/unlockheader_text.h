@@ -6,11 +6,11 @@
 
 namespace bonbonia {
 
-// The line under the map's path: what unlocks the next city, or that this one is complete.
-// It also decides whether the next-city arrow works.
-class unlockheader_text : public GameEntity {
+// `unlockheader_text`: the line under the map's path: what unlocks the next city, or that this one
+// is complete. It also decides whether the next-city arrow works.
+class UnlockHeaderText : public GameEntity {
  public:
-  unlockheader_text() : GameEntity(kind_unlockheader_text) {}
+  UnlockHeaderText() : GameEntity(kind_unlock_header_text) {}
 
   void on_create() override;
   void on_draw(Canvas& canvas) override;

@@ -34,7 +34,7 @@ void game_start(Game& game) {
   remove_level_file_copy(game.storage);
   setup_analytics(game);
   spawn<ControlAdverts>(game, 0, 0);
-  spawn<push_notifications>(game, 0, 0);
+  spawn<PushNotifications>(game, 0, 0);
 }
 
 void game_sent_away(Game& game, bool away) {
@@ -43,7 +43,7 @@ void game_sent_away(Game& game, bool away) {
     return;
   }
   resume_music_after_away(game);
-  if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
+  if (auto* reminder = the_one<PushNotifications>(game, kind_push_notifications)) {
     reminder->reschedule();
   }
 }
@@ -53,10 +53,10 @@ void take_service_answers(Game& game) {
   while (const std::optional<ServiceEvent> answer = game.services.next_event()) {
     if (answer->type == ServiceEvent::Type::banner_load ||
         answer->type == ServiceEvent::Type::interstitial_load) {
-      if (auto* adverts = the_one<ControlAdverts>(game, kind_ControlAdverts)) {
+      if (auto* adverts = the_one<ControlAdverts>(game, kind_control_adverts)) {
         adverts->on_answer(*answer);
       }
-    } else if (auto* reminder = the_one<push_notifications>(game, kind_push_notifications)) {
+    } else if (auto* reminder = the_one<PushNotifications>(game, kind_push_notifications)) {
       reminder->on_answer(*answer);
     }
   }

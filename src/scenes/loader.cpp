@@ -26,12 +26,12 @@ uint32_t clock_seed() {
 
 }  // namespace
 
-void loader::on_create() {
+void Loader::on_create() {
   Game& g = game();
   GameState& s = gs();
-  s.myFont = font_myFont;
-  s.myFont2 = font_myFont2;
-  s.myFont4 = font_myFont4;
+  s.myFont = font_my_font;
+  s.myFont2 = font_my_font2;
+  s.myFont4 = font_my_font4;
   s.set_launch_values();
   s.debugmode = g.config().developer;
   load_gamelevel_info(g);
@@ -51,14 +51,14 @@ void loader::on_create() {
   // The sign-in that ends the launch sequence is the scene builder's (the services sit above).
 }
 
-void loader::on_step() {
+void Loader::on_step() {
   ++tick;
   if (tick == kSplashFrames) game().goto_scene("menu_room");
 }
 
 // Over the menu's backdrop, which the splash shares so that the menu follows without a jump;
 // the splash's only entity draws it, which keeps the ids of every later entity as they were.
-void loader::on_draw(Canvas& canvas) {
+void Loader::on_draw(Canvas& canvas) {
   canvas.still(true);
   canvas.sprite(sprites::room_background, 0, SpriteDraw{});
   canvas.still(false);
@@ -73,7 +73,7 @@ void loader::on_draw(Canvas& canvas) {
   canvas.text(rest, x + a, y, style);
 }
 
-void loader::report_fields(FieldReport& out) const {
+void Loader::report_fields(FieldReport& out) const {
   out.field("tick", tick);
 }
 

@@ -9,11 +9,11 @@ inline constexpr std::string_view kMakerLogoText = "BG";
 // Frames the splash lasts before the main menu.
 inline constexpr int kSplashFrames = 150;
 
-// The splash scene's one entity: runs the launch sequence, bounces the maker's logo text in
-// from above and goes on to the main menu.
-class loader : public GameEntity {
+// `loader`: the splash scene's one entity: runs the launch sequence, bounces the maker's logo text
+// in from above and goes on to the main menu.
+class Loader : public GameEntity {
  public:
-  loader() : GameEntity(kind_loader) {}
+  Loader() : GameEntity(kind_loader) {}
 
   void on_create() override;
   void on_step() override;

@@ -53,70 +53,70 @@ constexpr double kMenuRowY = 1175;
 // The launch: the loader's sequence, then the sign-in that ends it. 150 frames later the
 // loader goes on to the menu.
 void build_splash(Game& game) {
-  spawn<loader>(game, kMiddle, 0);
+  spawn<Loader>(game, kMiddle, 0);
   logon_to_GGS(game);
 }
 
 // Start/Continue leads to the level, Levels to the city map, 35 frames after the release.
 void build_menu(Game& game) {
-  spawn<backdrop>(game, 0, 0);
-  spawn<mnu_controller>(game, 0, 0);
-  spawn<mainheader>(game, kMiddle, 200);
+  spawn<Backdrop>(game, 0, 0);
+  spawn<MnuController>(game, 0, 0);
+  spawn<MainHeader>(game, kMiddle, 200);
   spawn<MainStartGame>(game, kMiddle, 620);
-  spawn<gotoLevelroom>(game, kMiddle, 780);
+  spawn<GotoLevelRoom>(game, kMiddle, 780);
   // The HUD's counters in a row under the buttons; a tap on the stars or the coins opens the
   // bubble above it, whose tail reaches down to the counter and whose top stays under Levels.
-  spawn<number_stars>(game, 170, 1070);
-  spawn<main_score_total>(game, kMiddle, 1070);
-  spawn<display_coins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
+  spawn<NumberStars>(game, 170, 1070);
+  spawn<MainScoreTotal>(game, kMiddle, 1070);
+  spawn<DisplayCoins>(game, 590, 1070).frame = 0;  // frame 1 is the level's
   spawn<MainHelp>(game, 150, kBubbleY, 0);
   spawn<MainHelp>(game, 570, kBubbleY, 1);
   // The bottom row: share, the game service's two screens, settings; above the strip a level's
   // advert banner may still hold when the player comes back here.
-  spawn<tweet>(game, 70, kMenuRowY);
-  spawn<facebook>(game, 165, kMenuRowY);
-  spawn<show_achievments>(game, 430, kMenuRowY);
-  spawn<show_highescores>(game, 535, kMenuRowY);
-  spawn<show_settings>(game, 640, kMenuRowY);
+  spawn<Tweet>(game, 70, kMenuRowY);
+  spawn<Facebook>(game, 165, kMenuRowY);
+  spawn<ShowAchievements>(game, 430, kMenuRowY);
+  spawn<ShowHighScores>(game, 535, kMenuRowY);
+  spawn<ShowSettings>(game, 640, kMenuRowY);
 }
 
 // A level button leads to the level, the back button to the menu, an arrow to this scene
 // again with the next or previous city.
 void build_map(Game& game) {
   // The level controller picks the city, and with it the backdrop's picture.
-  spawn<backdrop>(game, 0, 0, sprites::levelselect_background);
-  spawn<backtomainmenu>(game, 55, 55);
-  spawn<last_city>(game, 90, 1205);
-  spawn<level_next_city>(game, 630, 1205);
-  spawn<levelcontroller>(game, 132, 330);
-  spawn<level_header>(game, kMiddle, 130);
-  spawn<unlockheader_text>(game, kMiddle, 1080);
-  spawn<level_stars>(game, kMiddle, 1205);
+  spawn<Backdrop>(game, 0, 0, sprites::level_select_background);
+  spawn<BackToMainMenu>(game, 55, 55);
+  spawn<LastCity>(game, 90, 1205);
+  spawn<LevelNextCity>(game, 630, 1205);
+  spawn<CityMapController>(game, 132, 330);
+  spawn<LevelHeader>(game, kMiddle, 130);
+  spawn<UnlockHeaderText>(game, kMiddle, 1080);
+  spawn<LevelStars>(game, kMiddle, 1205);
 }
 
 // Retry, the next level and the fan's restart lead here again; the fan's quit (and the start
 // panel's Close on the last level) to the menu; a city's first completion to the map.
 void build_level(Game& game) {
-  spawn<backdrop>(game, 0, 0);
-  spawn<room1controller>(game, 0, 0);
+  spawn<Backdrop>(game, 0, 0);
+  spawn<Room1Controller>(game, 0, 0);
   // The board sits in the middle band of the canvas, with room for the HUD above and below.
-  spawn<level_control>(game, 90, 270,
-                       LevelHooks{.create_start_panel = create_start_panel,
-                                  .start_panel_up = has_start_panel,
-                                  .end_panel_up = has_end_panel,
-                                  .move_counted = pulse_moves_left,
-                                  .colour_goal_icon = colour_goal_icon,
-                                  .completion_poll = completion_poll,
-                                  .seconds_countdown = seconds_countdown,
-                                  .block_right_release = preview_and_edit_block});
+  spawn<LevelControl>(game, 90, 270,
+                      LevelHooks{.create_start_panel = create_start_panel,
+                                 .start_panel_up = has_start_panel,
+                                 .end_panel_up = has_end_panel,
+                                 .move_counted = pulse_moves_left,
+                                 .colour_goal_icon = colour_goal_icon,
+                                 .completion_poll = completion_poll,
+                                 .seconds_countdown = seconds_countdown,
+                                 .block_right_release = preview_and_edit_block});
   // The score bar sits in the goal row under the board; the HUD places it in that row.
-  spawn<scorebar>(game, kCanvasWidth / 2, kGoalRowY);
-  spawn<swipe>(game, 0, 0);
-  spawn<Hint_timer>(game, 0, 0);
-  spawn<item_events_timed>(game, 0, 0);
+  spawn<ScoreBar>(game, kCanvasWidth / 2, kGoalRowY);
+  spawn<Swipe>(game, 0, 0);
+  spawn<HintTimer>(game, 0, 0);
+  spawn<ItemEventsTimed>(game, 0, 0);
   create_level_hud(game);
   // In the bottom strip, left of the advert banner, until the level's limits place it.
-  spawn<settings>(game, 60, 1225);
+  spawn<Settings>(game, 60, 1225);
   create_developer_tools(game);
 }
 

@@ -13,31 +13,31 @@ constexpr double kSpecialScale = 0.55;
 
 }  // namespace
 
-void item_scoreup::on_create() {
-  rising_popup::on_create();
-  const SpriteSheet& badge = sprites::plusplus;
+void ItemScoreUp::on_create() {
+  RisingPopup::on_create();
+  const SpriteSheet& badge = sprites::plus_plus;
   set_area(badge.width, badge.height, -kBadgeDx, -kBadgeDy);
-  overlap_kinds = {kind_item_scoreup, kind_superbonus};
+  overlap_kinds = {kind_item_score_up, kind_super_bonus};
   ++gs().i_just_scored_some_points;
 }
 
-void item_scoreup::on_overlap(Entity& other) {
-  if (other.kind() == kind_superbonus) {
+void ItemScoreUp::on_overlap(Entity& other) {
+  if (other.kind() == kind_super_bonus) {
     push(-1);
   } else {
     give_way(other, +1);
   }
 }
 
-void item_scoreup::on_draw(Canvas& canvas) {
-  canvas.sprite(sprites::plusplus, 0, SpriteDraw{x + kBadgeDx, y + kBadgeDy});
+void ItemScoreUp::on_draw(Canvas& canvas) {
+  canvas.sprite(sprites::plus_plus, 0, SpriteDraw{x + kBadgeDx, y + kBadgeDy});
   if (special_picture == 0) return;
   SpriteDraw special{x, y};
   special.xscale = special.yscale = kSpecialScale;
   canvas.sprite(sprites::match_items, special_picture, special);
 }
 
-void item_scoreup::report_fields(FieldReport& out) const {
+void ItemScoreUp::report_fields(FieldReport& out) const {
   out.field("special_picture", special_picture);
 }
 

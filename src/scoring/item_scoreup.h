@@ -4,12 +4,12 @@
 
 namespace bonbonia {
 
-// The "++" badge rising from a block that became special, with the special's picture in it; each
-// one adds to the chain bonus. It shows no points: it is worth none.
-class item_scoreup : public rising_popup {
+// `item_scoreup`: the "++" badge rising from a block that became special, with the special's
+// picture in it; each one adds to the chain bonus. It shows no points: it is worth none.
+class ItemScoreUp : public RisingPopup {
  public:
-  explicit item_scoreup(int special_picture)
-      : rising_popup(kind_item_scoreup), special_picture(special_picture) {}
+  explicit ItemScoreUp(int special_picture)
+      : RisingPopup(kind_item_score_up), special_picture(special_picture) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

@@ -35,18 +35,18 @@ double fill_units(int points, int target) {
 
 void increment_score_bar(Game& game, int points) {
   game.state.level_score = add_amount(game.state.level_score, points);
-  if (auto* bar = static_cast<scorebar*>(game.scene().first(kind_scorebar))) {
+  if (auto* bar = static_cast<ScoreBar*>(game.scene().first(kind_score_bar))) {
     bar->receive(points);
   }
 }
 
-void scorebar::on_create() {
-  set_sprite(&sprites::scorebar);
+void ScoreBar::on_create() {
+  set_sprite(&sprites::score_bar);
   x = kCanvasWidth / 2;
   set_timer(0, kMarkersAfter);
 }
 
-void scorebar::receive(int points) {
+void ScoreBar::receive(int points) {
   add_me += fill_units(points, gs().level_target_score);
   set_timer(5, kFillDelay);
   // Moving from now, not from the first step 3 frames on: a judgement in between would count
@@ -54,7 +54,7 @@ void scorebar::receive(int points) {
   if (step_due()) gs().score_bar_moving = 1;
 }
 
-void scorebar::on_timer(int timer) {
+void ScoreBar::on_timer(int timer) {
   switch (timer) {
     case 0:
       create_markers();
@@ -74,13 +74,13 @@ void scorebar::on_timer(int timer) {
   }
 }
 
-void scorebar::create_markers() {
-  one_star = spawn<star_score>(game(), x + marker_dx(50), y + kMarkerDy).id();
-  two_star = spawn<star_score>(game(), x + marker_dx(75), y + kMarkerDy).id();
-  three_star = spawn<star_score>(game(), x + marker_dx(100), y + kMarkerDy).id();
+void ScoreBar::create_markers() {
+  one_star = spawn<StarScore>(game(), x + marker_dx(50), y + kMarkerDy).id();
+  two_star = spawn<StarScore>(game(), x + marker_dx(75), y + kMarkerDy).id();
+  three_star = spawn<StarScore>(game(), x + marker_dx(100), y + kMarkerDy).id();
 }
 
-void scorebar::fill_step() {
+void ScoreBar::fill_step() {
   if (step_due()) {
     ++fill_me;
     add_me -= 1;
@@ -92,7 +92,7 @@ void scorebar::fill_step() {
   light_reached_stars();
 }
 
-void scorebar::light_reached_stars() {
+void ScoreBar::light_reached_stars() {
   if (one == 0 && fill_me >= 50) {
     one = 1;
     light(one_star);
@@ -107,11 +107,11 @@ void scorebar::light_reached_stars() {
   }
 }
 
-void scorebar::light(EntityId marker) {
+void ScoreBar::light(EntityId marker) {
   if (Entity* star = scene().find(marker)) star->set_timer(10, 1);
 }
 
-void scorebar::on_draw(Canvas& canvas) {
+void ScoreBar::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   // The groove covers the part not yet filled, from the right, so the bar's colours show from
   // the left as it fills.
@@ -124,13 +124,13 @@ void scorebar::on_draw(Canvas& canvas) {
   }
   SpriteDraw cover{x, y};
   cover.alpha = alpha;
-  canvas.sprite(sprites::scorebar, kTrackCover, cover);
-  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+  canvas.sprite(sprites::score_bar, kTrackCover, cover);
+  TextStyle style{font_my_font4, kWhite, HAlign::centre, VAlign::middle};
   style.scale = kScoreScale * text_scale;
   canvas.text(Label().add(gs().level_score).view(), x, y + kScoreDy, style);
 }
 
-void scorebar::report_fields(FieldReport& out) const {
+void ScoreBar::report_fields(FieldReport& out) const {
   out.field("fill_me", fill_me);
   out.field("add_me", add_me);
   out.field("one", one);

@@ -4,9 +4,9 @@
 
 namespace bonbonia {
 
-// The level's score bar: fills one percent a frame toward twice the target score and lights a
-// star marker at 50, 75 and 99 percent. The stars it has lit are the stars of the attempt.
-class scorebar : public GameEntity {
+// `scorebar`: the level's score bar: fills one percent a frame toward twice the target score and
+// lights a star marker at 50, 75 and 99 percent. The stars it has lit are the stars of the attempt.
+class ScoreBar : public GameEntity {
  public:
   // The track that fills, from the bar's origin, and the row its star markers stand in.
   static constexpr double kTrackLeft = -96;
@@ -19,7 +19,7 @@ class scorebar : public GameEntity {
     return kTrackLeft + (kTrackRight - kTrackLeft) * percent / 100;
   }
 
-  scorebar() : GameEntity(kind_scorebar) {}
+  ScoreBar() : GameEntity(kind_score_bar) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The bonus banner rising from the centre of the scene: a chain bonus (codes 2 to 89) or a
-// special block's bonus (codes 90 and above). Its going ends the chain count.
-class superbonus : public rising_popup {
+// `superbonus`: the bonus banner rising from the centre of the scene: a chain bonus (codes 2 to 89)
+// or a special block's bonus (codes 90 and above). Its going ends the chain count.
+class SuperBonus : public RisingPopup {
  public:
-  explicit superbonus(int soup) : rising_popup(kind_superbonus), soup(soup) {}
+  explicit SuperBonus(int soup) : RisingPopup(kind_super_bonus), soup(soup) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

@@ -10,7 +10,7 @@ struct ServiceEvent;
 // every scene of the run.
 class ControlAdverts : public GameEntity {
  public:
-  ControlAdverts() : GameEntity(kind_ControlAdverts) {}
+  ControlAdverts() : GameEntity(kind_control_adverts) {}
 
   void on_create() override;
   void on_answer(const ServiceEvent& answer);

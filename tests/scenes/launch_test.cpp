@@ -137,7 +137,7 @@ TEST(Launch, EscapeClosesThePanelLeavesTheMapAndQuitsFromTheMenu) {
   t.scenario().key("Escape");
   EXPECT_FALSE(t.game().quit_requested);
   t.scenario().until_entities("gone", "showsettings_select", 200);
-  EXPECT_EQ(t.scene().count(kind_showsettings_select), 0);
+  EXPECT_EQ(t.scene().count(kind_show_settings_select), 0);
   t.scenario().tap(360, 780);
   t.reach("levelselectroom");
   t.scenario().key("Escape");

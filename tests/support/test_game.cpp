@@ -36,15 +36,15 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
   scenario_ = std::make_unique<Scenario>(*game_);
 }
 
-level_control& TestGame::board() const {
-  level_control* owner = board_controller(*game_);
+LevelControl& TestGame::board() const {
+  LevelControl* owner = board_controller(*game_);
   if (!owner) throw std::runtime_error("no level scene");
   return *owner;
 }
 
-items* TestGame::block(int c, int r) const {
-  level_control& owner = board();
-  return static_cast<items*>(game_->scene().at_point(kind_items, owner.cell_x(c), owner.cell_y(r)));
+Items* TestGame::block(int c, int r) const {
+  LevelControl& owner = board();
+  return static_cast<Items*>(game_->scene().at_point(kind_items, owner.cell_x(c), owner.cell_y(r)));
 }
 
 std::vector<std::string> painted_board(int (*colour)(int c, int r),
