@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "board/hintcheck.h"
+#include "board/hint_check.h"
 #include "board/level_control.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 
 namespace bonbonia::bench {
 namespace {

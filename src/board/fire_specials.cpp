@@ -7,8 +7,8 @@
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/slider.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

@@ -1,6 +1,6 @@
 #include "board/item_events_timed.h"
 
-#include "board/Hint_timer.h"
+#include "board/hint_timer.h"
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/multi_mutator.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Hint_timer.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
 #include "board/fire_specials.h"
 #include "board/hint_flash.h"
+#include "board/hint_timer.h"
 #include "board/item_border.h"
 #include "board/level_control.h"
 #include "board/marker.h"
@@ -16,8 +16,8 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
-#include "scoring/item_scoreup.h"
-#include "scoring/scorebar.h"
+#include "scoring/item_score_up.h"
+#include "scoring/score_bar.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

@@ -12,12 +12,12 @@
 #include "board/items_destroyed.h"
 #include "board/items_flash.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 #include "board/slider.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "board/check_playfield.h"
-#include "board/hintcheck.h"
+#include "board/hint_check.h"
 #include "board/items.h"
 #include "board/level_control.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 #include "engine/reused_storage.h"
 
 namespace bonbonia {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "board/Hint_timer.h"
-#include "board/nomatches.h"
+#include "board/hint_timer.h"
+#include "board/no_matches.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "devtools/developer_tools.h"

@@ -3,14 +3,14 @@
 #include "devtools/debug.h"
 #include "devtools/debug_h_v_n_set.h"
 #include "devtools/debug_item_enable.h"
-#include "devtools/debug_mapper_1to6.h"
+#include "devtools/debug_mapper_1_to_6.h"
 #include "devtools/debug_mapper_extra_items.h"
 #include "devtools/debug_skip_level.h"
-#include "devtools/makemap.h"
+#include "devtools/make_map.h"
 #include "devtools/pressable.h"
 #include "devtools/select_fx.h"
 #include "devtools/tester.h"
-#include "devtools/tweentest.h"
+#include "devtools/tween_test.h"
 
 namespace bonbonia {
 namespace {

@@ -1,15 +1,15 @@
 #include "level/level_hud.h"
 
 #include "core/game_entity.h"
-#include "level/Moves_show.h"
-#include "level/TargetScore.h"
 #include "level/display_coins.h"
 #include "level/level_show.h"
 #include "level/main_score_total.h"
 #include "level/match_special.h"
-#include "level/matchthese.h"
+#include "level/match_these.h"
+#include "level/moves_show.h"
 #include "level/number_stars.h"
-#include "level/timeleft.h"
+#include "level/target_score.h"
+#include "level/time_left.h"
 
 namespace bonbonia {
 namespace {

@@ -1,7 +1,7 @@
 #include "level/match_special.h"
 
 #include "core/sprites.h"
-#include "level/matchthis_special_icons.h"
+#include "level/match_this_special_icons.h"
 
 namespace bonbonia {
 

@@ -5,7 +5,7 @@
 #include "board/start_placements.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
-#include "level/StartLevel.h"
+#include "level/start_level.h"
 #include "scoring/tweening.h"
 
 namespace bonbonia {

@@ -1,7 +1,7 @@
 #include "menus/game_service_button.h"
 
 #include "menus/menu_motion.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 #include "services/game_service.h"
 
 namespace bonbonia {

@@ -3,7 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "menus/menu_motion.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 
 namespace bonbonia {
 namespace {

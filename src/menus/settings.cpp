@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/sprites.h"
-#include "menus/music.h"
+#include "menus/music_switch.h"
 #include "menus/quit.h"
 #include "menus/restart.h"
-#include "menus/sound.h"
+#include "menus/sound_switch.h"
 #include "services/adverts.h"
 
 namespace bonbonia {

@@ -1,7 +1,7 @@
 #include "menus/show_settings.h"
 
 #include "core/sprites.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 #include "services/music.h"
 
 namespace bonbonia {

@@ -8,7 +8,7 @@
 #include "level/lvl_over.h"
 #include "level/screenshot.h"
 #include "scenes/scene_table.h"
-#include "services/ControlAdverts.h"
+#include "services/control_adverts.h"
 #include "services/game_service.h"
 #include "services/music.h"
 #include "services/push_notifications.h"

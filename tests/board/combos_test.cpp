@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/multi_mutator.h"
-#include "scoring/superbonus.h"
+#include "scoring/super_bonus.h"
 #include "special_play.h"
 
 namespace bonbonia {

@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "board/Hint_timer.h"
+#include "board/hint_check.h"
 #include "board/hint_fixture.h"
 #include "board/hint_flash.h"
-#include "board/hintcheck.h"
-#include "board/nomatches.h"
+#include "board/hint_timer.h"
+#include "board/no_matches.h"
 
 namespace bonbonia {
 namespace {

@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
-#include "board/Hint_timer.h"
 #include "board/check_playfield.h"
+#include "board/hint_check.h"
 #include "board/hint_fixture.h"
-#include "board/hintcheck.h"
+#include "board/hint_timer.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 
 namespace bonbonia {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/item_border.h"
-#include "scoring/item_scoreup.h"
+#include "scoring/item_score_up.h"
 #include "special_play.h"
 
 namespace bonbonia {

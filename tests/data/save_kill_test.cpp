@@ -21,7 +21,7 @@
 #include "platform/desktop_services.h"
 #include "platform/stop_signals.h"
 #include "scenes/game_wiring.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 
 namespace bonbonia {
 namespace {

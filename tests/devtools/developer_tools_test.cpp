@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/kinds.h"
-#include "devtools/debug_mapper_1to6.h"
+#include "devtools/debug_mapper_1_to_6.h"
 #include "devtools/select_fx.h"
 #include "devtools/tester.h"
 #include "level/level_test_support.h"

@@ -8,11 +8,11 @@
 #include "data/saved_progress.h"
 #include "data/scrambler.h"
 #include "engine/ini_file.h"
-#include "level/EndoflevelButton.h"
 #include "level/display_coins.h"
+#include "level/end_of_level_button.h"
 #include "level/lvl_over.h"
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/sounds.h"
 
 namespace bonbonia {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "support/measured_layout.h"
 
 namespace bonbonia {

@@ -7,11 +7,11 @@
 
 #include "board/items_flash.h"
 #include "board/special_play.h"
-#include "level/Moves_show.h"
-#include "level/matchthese_icons.h"
-#include "level/matchthis_special_icons.h"
+#include "level/match_these_icons.h"
+#include "level/match_this_special_icons.h"
+#include "level/moves_show.h"
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/sounds.h"
 
 namespace bonbonia {

@@ -5,7 +5,7 @@
 
 #include "level/level_rules.h"
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 
 namespace bonbonia {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "level/coin_scored.h"
 #include "level_test_support.h"
-#include "scoring/item_scoreup.h"
+#include "scoring/item_score_up.h"
 #include "scoring/plus50.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 
 namespace bonbonia {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "board/block_top.h"
-#include "level/StartLevel.h"
 #include "level/start_button.h"
+#include "level/start_level.h"
 #include "level_test_support.h"
 
 namespace bonbonia {

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "menus/level_button.h"
-#include "menus/lineupdown.h"
+#include "menus/line_up_down.h"
 #include "menus/menu_game.h"
-#include "menus/unlockheader_text.h"
+#include "menus/unlock_header_text.h"
 
 namespace bonbonia {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_game.h"
-#include "menus/MainHelp.h"
+#include "menus/main_help.h"
 #include "services/adverts.h"
 #include "support/measured_layout.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "level/level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "scoring/star_score.h"
 
 namespace bonbonia {

@@ -9,7 +9,7 @@
 #include "level/lvl_over.h"
 #include "menus/settings.h"
 #include "scenes/game_wiring.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/adverts.h"
 #include "services/build_settings.h"
 #include "support/test_game.h"

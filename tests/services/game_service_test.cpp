@@ -7,7 +7,7 @@
 #include "data/saved_progress.h"
 #include "level/lvl_over.h"
 #include "menus/menu_game.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/game_service.h"
 #include "support/test_game.h"
 

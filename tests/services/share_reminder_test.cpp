@@ -9,7 +9,7 @@
 #include "level/display_coins.h"
 #include "level/lvl_over.h"
 #include "menus/menu_game.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/share_button.h"
 #include "support/test_game.h"
 
