@@ -287,8 +287,7 @@ int run_window(Options o) {
   DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
-    audio.add_sound_file(
-        tune0 + n, game.config().asset_dir + "/music/tune" + std::to_string(n) + ".ogg", true);
+    audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
   WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace bonbonia {
 namespace {
@@ -23,13 +24,11 @@ size_t mix(size_t h, size_t v) {
 
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer), entries_(kEntries) {
   pages_.reserve(kPages);
-  scratch_ = SDL_CreateRGBSurfaceWithFormat(0, kLargest, kLargest, 32, SDL_PIXELFORMAT_ARGB8888);
+  scratch_.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, kLargest, kLargest, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-ScaledCopies::~ScaledCopies() {
-  for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
-  SDL_FreeSurface(scratch_);
-}
+ScaledCopies::~ScaledCopies() = default;
 
 bool ScaledCopies::live(const Entry& e) const {
   return e.source && e.page < pages_.size() && pages_[e.page].generation == e.generation;
@@ -47,7 +46,7 @@ ScaledCopies::Copy ScaledCopies::find(const void* source, SDL_Surface* pixels, i
       if (e.source == source && e.sx == sx && e.sy == sy && e.sw == sw && e.sh == sh && e.w == w &&
           e.h == h && e.way == way) {
         pages_[e.page].used = ++clock_;
-        return {pages_[e.page].texture, e.x, e.y};
+        return {pages_[e.page].texture.get(), e.x, e.y};
       }
       continue;
     }
@@ -60,9 +59,9 @@ ScaledCopies::Copy ScaledCopies::find(const void* source, SDL_Surface* pixels, i
   const int page = place(way, w, h, x, y);
   if (page < 0) return {};
   SDL_Rect from{sx, sy, sw, sh}, to{0, 0, w, h};
-  if (SDL_SoftStretchLinear(pixels, &from, scratch_, &to) != 0) return {};
+  if (SDL_SoftStretchLinear(pixels, &from, scratch_.get(), &to) != 0) return {};
   const SDL_Rect at{x, y, w, h};
-  SDL_UpdateTexture(pages_[page].texture, &at, scratch_->pixels, scratch_->pitch);
+  SDL_UpdateTexture(pages_[page].texture.get(), &at, scratch_->pixels, scratch_->pitch);
   *free_slot = Entry{source,
                      static_cast<int16_t>(sx),
                      static_cast<int16_t>(sy),
@@ -76,7 +75,7 @@ ScaledCopies::Copy ScaledCopies::find(const void* source, SDL_Surface* pixels, i
                      static_cast<uint8_t>(page),
                      pages_[page].generation,
                      true};
-  return {pages_[page].texture, x, y};
+  return {pages_[page].texture.get(), x, y};
 }
 
 bool ScaledCopies::fit(Page& page, int w, int h, int& x, int& y) {
@@ -108,11 +107,11 @@ int ScaledCopies::place(int way, int w, int h, int& x, int& y) {
   }
   int page = -1;
   if (pages_.size() < kPages) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, kPageSize, kPageSize);
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, kPageSize, kPageSize));
     if (texture) {
       pages_.emplace_back();
-      pages_.back().texture = texture;
+      pages_.back().texture = std::move(texture);
       pages_.back().way = way;
       page = static_cast<int>(pages_.size()) - 1;
     }

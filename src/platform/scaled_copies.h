@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/sdl_handles.h"
 
 namespace bonbonia {
 
@@ -45,7 +43,7 @@ class ScaledCopies {
   static constexpr int kPageSize = 512;
   static constexpr int kShelfStep = 8;  // shelf heights are multiples of this
   struct Page {
-    SDL_Texture* texture = nullptr;
+    TexturePtr texture;
     int way = 0;
     uint32_t generation = 1;  // copies made in an earlier use of the page are stale
     uint64_t used = 0;        // when a copy in it was last asked for
@@ -73,9 +71,9 @@ class ScaledCopies {
   static bool fit(Page& page, int w, int h, int& x, int& y);
 
   SDL_Renderer* renderer_;
-  std::vector<Page> pages_;         // at most kPages, made when first needed
-  std::vector<Entry> entries_;      // open addressing, a power of two long
-  SDL_Surface* scratch_ = nullptr;  // the stretched copy before it goes into its page
+  std::vector<Page> pages_;     // at most kPages, made when first needed
+  std::vector<Entry> entries_;  // open addressing, a power of two long
+  SurfacePtr scratch_;          // the stretched copy before it goes into its page
   uint64_t clock_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace bonbonia {
 
@@ -96,6 +97,27 @@ void SdlAudio::add_sound_file(int sound, std::string path, bool music) {
   sounds_.emplace(sound, std::move(s));
 }
 
+void SdlAudio::add_coming_sound_file(int sound, bool music) {
+  if (!available_) return;
+  forget(sound);
+  Sound s;
+  s.music = music;
+  s.coming = true;
+  sounds_.emplace(sound, std::move(s));
+}
+
+void SdlAudio::sound_file_arrived(int sound, std::string path) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end() || !it->second.coming) return;
+  Sound& s = it->second;
+  s.coming = false;
+  s.file = std::move(path);
+  const Wish wish = std::exchange(s.wish, Wish{});
+  if (!wish.play) return;
+  play(sound, wish.priority, wish.loop);
+  if (wish.paused) pause(sound);
+}
+
 bool SdlAudio::ready(Sound& s) {
   if (s.chunk || s.file.empty()) return s.chunk != nullptr;
   // A decoded tune is megabytes: only those still playing (or paused) stay decoded.
@@ -140,6 +162,11 @@ void SdlAudio::set_volume(int sound, const Sound& s) {
 
 void SdlAudio::play(int sound, int priority, bool loop) {
   auto it = sounds_.find(sound);
+  if (it != sounds_.end() && it->second.coming) {
+    // A one-shot that cannot be heard now is not worth hearing late.
+    if (loop) it->second.wish = {.play = true, .loop = true, .priority = priority};
+    return;
+  }
   if (it == sounds_.end() || (!open_ && !open_device()) || !ready(it->second)) return;
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
@@ -151,19 +178,28 @@ void SdlAudio::play(int sound, int priority, bool loop) {
   Mix_PlayChannel(c, it->second.chunk, loop ? -1 : 0);
 }
 
+SdlAudio::Wish* SdlAudio::wish_of(int sound) {
+  const auto it = sounds_.find(sound);
+  return it != sounds_.end() && it->second.coming ? &it->second.wish : nullptr;
+}
+
 void SdlAudio::stop(int sound) {
+  if (Wish* wish = wish_of(sound)) *wish = Wish{};
   if (const int c = channel_of(sound); c >= 0) Mix_HaltChannel(c);
 }
 
 void SdlAudio::pause(int sound) {
+  if (Wish* wish = wish_of(sound)) wish->paused = wish->play;
   if (const int c = channel_of(sound); c >= 0) Mix_Pause(c);
 }
 
 void SdlAudio::resume(int sound) {
+  if (Wish* wish = wish_of(sound)) wish->paused = false;
   if (const int c = channel_of(sound); c >= 0) Mix_Resume(c);
 }
 
 void SdlAudio::stop_all() {
+  for (auto& [id, s] : sounds_) s.wish = Wish{};
   if (open_) Mix_HaltChannel(-1);
 }
 
@@ -201,6 +237,8 @@ void SdlAudio::update() {
 }
 
 bool SdlAudio::playing(int sound) const {
+  const auto it = sounds_.find(sound);
+  if (it != sounds_.end() && it->second.coming) return it->second.wish.play;
   return channel_of(sound) >= 0;
 }
 

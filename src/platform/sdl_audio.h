@@ -33,6 +33,12 @@ class SdlAudio final : public Audio {
   // Registers sound number `sound` as an audio file (OGG, WAV), decoded on its first play so
   // that tunes nobody hears take no memory. A file that cannot be read stays silent.
   void add_sound_file(int sound, std::string path, bool music);
+  // Registers sound number `sound` as an audio file still on its way (a browser fetching it).
+  // Until it arrives, a play, pause or fade is kept rather than heard: a sound asked to play
+  // meanwhile starts when it arrives, at the volume it has reached by then.
+  void add_coming_sound_file(int sound, bool music);
+  // The file of a coming sound is in place at `path`.
+  void sound_file_arrived(int sound, std::string path);
   // Advances fades and closes the device once all has been quiet; call once per frame.
   void update();
   // True while the sound device is open.
@@ -49,12 +55,21 @@ class SdlAudio final : public Audio {
   bool playing(int sound) const override;
 
  private:
+  // What the game asked of a sound that has not arrived yet.
+  struct Wish {
+    bool play = false;  // played, and neither stopped since nor a one-shot
+    bool paused = false;
+    bool loop = false;
+    int priority = 0;
+  };
   struct Sound {
     std::vector<int16_t> pcm;    // the chunk plays from this buffer (none for a file)
     std::string file;            // decoded on first play when not empty
     Mix_Chunk* chunk = nullptr;  // only while the device is open
     bool music = false;
-    double volume = 1;  // 0..1
+    bool coming = false;  // a file not here yet
+    Wish wish;            // while coming
+    double volume = 1;    // 0..1
     // Fade in progress when fade_ms > 0.
     double fade_from = 1;
     double fade_to = 1;
@@ -71,6 +86,8 @@ class SdlAudio final : public Audio {
   // A channel for a new sound: a free one of its kind, else one playing something of lower
   // priority; -1 when there is none.
   int pick_channel(bool music, int priority) const;
+  // What the game asked of the sound while it is coming; null once it is here.
+  Wish* wish_of(int sound);
   void set_volume(int sound, const Sound& s);
   bool open_device();
   void close_device();

@@ -30,9 +30,7 @@ void* way_tag(int way) {
 
 }  // namespace
 
-TextureTwins::~TextureTwins() {
-  for (const auto& twins : twinned_) free_twins(*twins);
-}
+TextureTwins::~TextureTwins() = default;
 
 int TextureTwins::way_of(Colour mod, int blend, bool stretched) {
   // What the software renderer tells apart: white or not, opaque or not, not the values.
@@ -53,7 +51,7 @@ SDL_Texture* TextureTwins::ready(SDL_Texture* texture, Colour mod, int blend, bo
     if (first != way) {
       auto twins = std::make_unique<Twins>();
       twins->texture = texture;
-      twins->by_way[first] = texture;
+      twins->first = first;
       SDL_SetTextureUserData(texture, twins.get());
       out = twin(*twins, way);
       twinned_.push_back(std::move(twins));
@@ -72,33 +70,28 @@ void TextureTwins::apply(SDL_Texture* texture, Colour mod, int blend) {
 }
 
 SDL_Texture* TextureTwins::twin(Twins& twins, int way) {
-  SDL_Texture*& drawn = twins.by_way[way];
+  if (way == twins.first) return twins.texture;
+  TexturePtr& drawn = twins.by_way[way];
   if (!drawn) drawn = make_twin(twins.texture);
   // A twin that cannot be made leaves the texture itself, planned again on each switch.
-  return drawn ? drawn : twins.texture;
+  return drawn ? drawn.get() : twins.texture;
 }
 
-SDL_Texture* TextureTwins::make_twin(SDL_Texture* texture) {
+TexturePtr TextureTwins::make_twin(SDL_Texture* texture) {
   Uint32 format = 0;
   int w = 0, h = 0;
   SDL_ScaleMode scale = SDL_ScaleModeNearest;
   if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0) return nullptr;
   SDL_GetTextureScaleMode(texture, &scale);
-  SDL_Texture* twin = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  TexturePtr twin(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!twin) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, twin);
-  apply(texture, kWhite, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_SetTextureScaleMode(twin, scale);
-  return twin;
-}
-
-void TextureTwins::free_twins(const Twins& twins) {
-  for (SDL_Texture* twin : twins.by_way) {
-    if (twin && twin != twins.texture) SDL_DestroyTexture(twin);
+  {
+    DrawingOn on(renderer_, twin.get());
+    apply(texture, kWhite, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
   }
+  SDL_SetTextureScaleMode(twin.get(), scale);
+  return twin;
 }
 
 void TextureTwins::forget(SDL_Texture* texture) {
@@ -107,7 +100,6 @@ void TextureTwins::forget(SDL_Texture* texture) {
   const auto it = std::find_if(twinned_.begin(), twinned_.end(),
                                [&](const auto& twins) { return twins.get() == data; });
   if (it == twinned_.end()) return;
-  free_twins(**it);
   SDL_SetTextureUserData(texture, nullptr);
   twinned_.erase(it);
 }

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/colour.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/sdl_handles.h"
 
 namespace bonbonia {
 
@@ -36,12 +34,12 @@ class TextureTwins {
 
  private:
   struct Twins {
-    SDL_Texture* texture = nullptr;
-    std::array<SDL_Texture*, kWays> by_way{};  // the texture itself in its first way
+    SDL_Texture* texture = nullptr;          // drawn in its first way
+    int first = 0;                           // that way
+    std::array<TexturePtr, kWays> by_way{};  // a twin for each other way drawn
   };
   SDL_Texture* twin(Twins& twins, int way);
-  SDL_Texture* make_twin(SDL_Texture* texture);
-  static void free_twins(const Twins& twins);
+  TexturePtr make_twin(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   // A texture drawn one way only carries that way in its user data, so that drawing it needs no

@@ -11,4 +11,8 @@ std::string_view sound_name(int sound) {
   return kNames[sound];
 }
 
+std::string tune_file(int n) {
+  return "music/tune" + std::to_string(n) + ".ogg";
+}
+
 }  // namespace bonbonia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace bonbonia {
@@ -11,5 +12,8 @@ enum Sound : int { star_small_sound, star_sound, tune0, tune1, tune2, tune3, sou
 inline constexpr int kTuneCount = 4;
 
 std::string_view sound_name(int sound);
+
+// The file of tune n below the shipped data folder, e.g. "music/tune2.ogg".
+std::string tune_file(int n);
 
 }  // namespace bonbonia

@@ -285,6 +285,10 @@ TEST_F(LevelTest, AnotherProcessRewritingTheCopyMeanwhileNeverGivesTheDefaults) 
   kill(other, SIGKILL);
   waitpid(other, nullptr, 0);
   EXPECT_EQ(defaults, 0);
+  // The rival may die between storing the decoded copy and encoding it again; the next load
+  // still finds a file it reads whole and stores it encoded.
+  load_level_settings(game);
+  EXPECT_EQ(game.state.level_target_score, 4321);
   EXPECT_EQ(data.written("levels.ini"), base64_encode(plain));
 }
 

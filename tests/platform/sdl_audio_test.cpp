@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/sdl_system.h"
 
@@ -20,6 +22,25 @@ std::vector<int16_t> tone(double seconds) {
     pcm[i] = static_cast<int16_t>(2000 * std::sin(i / 2 * 2 * M_PI * 440 / 44100));
   }
   return pcm;
+}
+
+// A WAV file of the tone, as a tune arriving over the network would be.
+std::string tone_file(const std::string& name, double seconds) {
+  const std::vector<int16_t> pcm = tone(seconds);
+  const std::string path = testing::TempDir() + name;
+  SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+  const auto u32 = [&](Uint32 v) { SDL_WriteLE32(out, v); };
+  const auto u16 = [&](Uint16 v) { SDL_WriteLE16(out, v); };
+  const Uint32 bytes = static_cast<Uint32>(pcm.size() * 2);
+  SDL_RWwrite(out, "RIFF", 1, 4);
+  u32(36 + bytes);
+  SDL_RWwrite(out, "WAVEfmt ", 1, 8);
+  u32(16), u16(1), u16(2), u32(44100), u32(44100 * 4), u16(4), u16(16);
+  SDL_RWwrite(out, "data", 1, 4);
+  u32(bytes);
+  SDL_RWwrite(out, pcm.data(), 2, pcm.size());
+  SDL_RWclose(out);
+  return path;
 }
 
 class PlatformAudio : public ::testing::Test {
@@ -130,6 +151,77 @@ TEST_F(PlatformAudio, FadeStepsTheChannelVolume) {
   audio.stop(5);
   audio.play(5, 0, false);
   EXPECT_EQ(volume(), 64);
+}
+
+// A tune still on its way is played as the game last asked once it arrives.
+TEST_F(PlatformAudio, AComingSoundIsHeardAsLastAskedWhenItArrives) {
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  const std::string file = tone_file("coming.wav", 1);
+  struct Case {
+    const char* asked;
+    void (*ask)(SdlAudio&, int sound);
+    bool playing;  // once arrived
+    bool paused;
+    int volume;
+  };
+  const Case cases[] = {
+      {"nothing", [](SdlAudio&, int) {}, false, false, 0},
+      {"play", [](SdlAudio& a, int s) { a.play(s, 10, true); }, true, false, MIX_MAX_VOLUME},
+      {"play, fade to half",
+       [](SdlAudio& a, int s) {
+         a.play(s, 10, true);
+         a.fade(s, 0.5, 0);
+       },
+       true, false, 64},
+      {"play, pause",
+       [](SdlAudio& a, int s) {
+         a.play(s, 10, true);
+         a.pause(s);
+       },
+       true, true, MIX_MAX_VOLUME},
+      {"play, pause, resume",
+       [](SdlAudio& a, int s) {
+         a.play(s, 10, true);
+         a.pause(s);
+         a.resume(s);
+       },
+       true, false, MIX_MAX_VOLUME},
+      {"play, stop",
+       [](SdlAudio& a, int s) {
+         a.play(s, 10, true);
+         a.stop(s);
+       },
+       false, false, 0},
+      {"play, stop all",
+       [](SdlAudio& a, int s) {
+         a.play(s, 10, true);
+         a.stop_all();
+       },
+       false, false, 0},
+      {"a one-shot, too late to matter", [](SdlAudio& a, int s) { a.play(s, 10, false); }, false,
+       false, 0},
+  };
+  int sound = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    audio.stop_all();
+    audio.add_coming_sound_file(++sound, true);
+    c.ask(audio, sound);
+    EXPECT_EQ(audio.playing(sound), c.playing) << "the game sees what it asked for";
+    EXPECT_FALSE(audio.device_open() && Mix_Playing(-1) > 0)
+        << "nothing is heard before the file is there";
+    audio.sound_file_arrived(sound, file);
+    EXPECT_EQ(audio.playing(sound), c.playing);
+    if (!c.playing) continue;
+    const int channel = Mix_Playing(0) ? 0 : 1;
+    EXPECT_EQ(Mix_Paused(channel), c.paused ? 1 : 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), c.volume);
+  }
+  // Arrived, it is a sound like any other.
+  audio.stop_all();
+  audio.play(sound, 10, true);
+  EXPECT_TRUE(audio.playing(sound));
+  std::remove(file.c_str());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
 #include "support/same_pixels.h"
-#include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace bonbonia::testing {
 namespace {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace bonbonia {
+
+// Frees what SDL and SDL_ttf made, for the owners below.
+struct SdlFree {
+  void operator()(SDL_Surface* surface) const;
+  void operator()(SDL_Texture* texture) const;
+  void operator()(TTF_Font* font) const;
+};
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree>;
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree>;
+using FontPtr = std::unique_ptr<TTF_Font, SdlFree>;
+
+// The renderer draws on `target` (null: the window) while this lives, then on what it drew on
+// before.
+class DrawingOn {
+ public:
+  DrawingOn(SDL_Renderer* renderer, SDL_Texture* target);
+  ~DrawingOn();
+  DrawingOn(const DrawingOn&) = delete;
+  DrawingOn& operator=(const DrawingOn&) = delete;
+
+  // False when the renderer could not switch: what is drawn then lands on the old target.
+  bool ok() const { return ok_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* before_;
+  bool ok_;
+};
+
+}  // namespace bonbonia
