@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +34,24 @@ std::optional<size_t> rank(std::string_view folder) {
   const auto at = std::find(kLayers.begin(), kLayers.end(), folder);
   if (at == kLayers.end()) return std::nullopt;
   return static_cast<size_t>(at - kLayers.begin());
+}
+
+// The header a line includes with quotes ("board/items.h"), if it is such a line.
+std::optional<std::string> quoted_include(std::string_view line) {
+  const auto skip_blanks = [&] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skip_blanks();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skip_blanks();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(7);
+  skip_blanks();
+  if (!line.starts_with('"')) return std::nullopt;
+  const size_t end = line.find('"', 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(1, end - 1));
 }
 
 // Whether a file in `from` may include `header` ("board/items.h").
@@ -72,7 +89,6 @@ TEST(Layers, TheRuleLetsALayerReachDownOnly) {
 
 TEST(Layers, EverySourceFileIncludesOnlyWhatItsLayerMayReach) {
   const fs::path src = fs::path(BONBONIA_SOURCE_DIR) / "src";
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<std::string> wrong;
   std::vector<std::string> folders_seen;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
@@ -83,9 +99,9 @@ TEST(Layers, EverySourceFileIncludesOnlyWhatItsLayerMayReach) {
     std::ifstream in(entry.path());
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-      std::smatch m;
-      if (std::regex_search(line, m, include) && !may_include(from, m[1].str())) {
-        wrong.push_back(name + ":" + std::to_string(n) + " includes " + m[1].str());
+      const std::optional<std::string> header = quoted_include(line);
+      if (header && !may_include(from, *header)) {
+        wrong.push_back(name + ":" + std::to_string(n) + " includes " + *header);
       }
     }
   }

@@ -10,8 +10,8 @@ class Items;
 // goes.
 class HintFlash : public GameEntity {
  public:
-  HintFlash(int block_image, int picture)
-      : GameEntity(kind_hint_flash), block_image(block_image), picture_(picture) {}
+  HintFlash(int image, int picture)
+      : GameEntity(kind_hint_flash), block_image(image), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

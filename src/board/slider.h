@@ -9,8 +9,8 @@ namespace bonbonia {
 class Slider : public GameEntity {
  public:
   // Starts at rest; the speed (pixels per frame) is taken one frame later.
-  Slider(double hspeed, double vspeed)
-      : GameEntity(kind_slider), run_hspeed_(hspeed), run_vspeed_(vspeed) {}
+  Slider(double speed_x, double speed_y)
+      : GameEntity(kind_slider), run_hspeed_(speed_x), run_vspeed_(speed_y) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "devtools/scenario.h"
+#include "devtools/scenario_dump.h"
 #include "engine/base64.h"
 #include "engine/storage.h"
 

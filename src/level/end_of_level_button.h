@@ -11,7 +11,7 @@ namespace bonbonia {
 // advert.
 class EndOfLevelButton : public GameEntity {
  public:
-  explicit EndOfLevelButton(EntityId panel) : GameEntity(kind_end_of_level_button), panel(panel) {}
+  explicit EndOfLevelButton(EntityId owner) : GameEntity(kind_end_of_level_button), panel(owner) {}
 
   void on_create() override;
   void on_step() override;

@@ -10,7 +10,7 @@ namespace bonbonia {
 // map, or a paid continue on the same board).
 class LvlOver : public GameEntity {
  public:
-  explicit LvlOver(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+  explicit LvlOver(int lost) : GameEntity(kind_lvl_over), failed(lost) {}
 
   void on_create() override;
   void on_timer(int timer) override;

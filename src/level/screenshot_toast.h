@@ -13,8 +13,8 @@ class ScreenshotToast : public GameEntity {
  public:
   static constexpr int kShownFrames = 120;
 
-  explicit ScreenshotToast(std::string text)
-      : GameEntity(kind_screenshot_toast), text(std::move(text)) {}
+  explicit ScreenshotToast(std::string message)
+      : GameEntity(kind_screenshot_toast), text(std::move(message)) {}
 
   void on_create() override;
   void on_timer(int timer) override;

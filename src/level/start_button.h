@@ -9,7 +9,7 @@ namespace bonbonia {
 // starts the level's clock.
 class StartButton : public GameEntity {
  public:
-  explicit StartButton(EntityId panel) : GameEntity(kind_start_button), panel(panel) {}
+  explicit StartButton(EntityId owner) : GameEntity(kind_start_button), panel(owner) {}
 
   void on_create() override;
   void on_step() override;

@@ -10,7 +10,7 @@ inline constexpr double kAchievmentsAbove = 40;  // above the panel's position
 // panel.
 class Achievements : public GameEntity {
  public:
-  explicit Achievements(EntityId panel) : GameEntity(kind_achievements), panel(panel) {}
+  explicit Achievements(EntityId owner) : GameEntity(kind_achievements), panel(owner) {}
 
   void on_create() override;
   void on_release() override;

@@ -7,7 +7,7 @@ namespace bonbonia {
 // `closesettings`: the settings panel's close button.
 class CloseSettings : public GameEntity {
  public:
-  explicit CloseSettings(EntityId panel) : GameEntity(kind_close_settings), panel(panel) {}
+  explicit CloseSettings(EntityId owner) : GameEntity(kind_close_settings), panel(owner) {}
 
   void on_create() override;
   void on_release() override;

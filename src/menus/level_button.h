@@ -8,7 +8,7 @@ namespace bonbonia {
 // play pulses. A release on an open one plays it.
 class LevelButton : public GameEntity {
  public:
-  explicit LevelButton(int objindex) : GameEntity(kind_level_button), objindex(objindex) {}
+  explicit LevelButton(int index) : GameEntity(kind_level_button), objindex(index) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -11,8 +11,8 @@ namespace bonbonia {
 class LevelHeader : public GameEntity {
  public:
   // Picture 2 is the header, 3 the name banner.
-  explicit LevelHeader(int picture = 2, std::string extra_text = "")
-      : GameEntity(kind_level_header), picture(picture), extra_text(std::move(extra_text)) {}
+  explicit LevelHeader(int image = 2, std::string extra = "")
+      : GameEntity(kind_level_header), picture(image), extra_text(std::move(extra)) {}
 
   void on_create() override;
   void on_timer(int timer) override;

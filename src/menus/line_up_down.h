@@ -11,7 +11,7 @@ class LineUpDown : public GameEntity {
   // A stretchy trail stands this far under the button it leads on from.
   static constexpr double kStretchyBelowItsButton = 50;
 
-  explicit LineUpDown(int stretchy) : GameEntity(kind_line_up_down), stretchy(stretchy) {}
+  explicit LineUpDown(int stretch) : GameEntity(kind_line_up_down), stretchy(stretch) {}
   void on_create() override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;

@@ -8,7 +8,7 @@ namespace bonbonia {
 // pulse now and then.
 class MainHeader : public GameEntity {
  public:
-  explicit MainHeader(int picture = 0) : GameEntity(kind_main_header), picture(picture) {}
+  explicit MainHeader(int image = 0) : GameEntity(kind_main_header), picture(image) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -8,7 +8,7 @@ namespace bonbonia {
 // coin counter (iam 1); then it shows for three seconds.
 class MainHelp : public GameEntity {
  public:
-  explicit MainHelp(int iam) : GameEntity(kind_main_help), iam(iam) {}
+  explicit MainHelp(int counter) : GameEntity(kind_main_help), iam(counter) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -8,9 +8,8 @@ namespace bonbonia {
 // then pops out; told to fold, it waits the same delay, pops once more and goes.
 class SetMaster : public GameEntity {
  public:
-  // `delay`: frames before it shows, and before it goes once told to fold.
-  SetMaster(KindId kind, int picture, int delay)
-      : GameEntity(kind), picture(picture), delay(delay) {}
+  // `wait`: frames before it shows, and before it goes once told to fold.
+  SetMaster(KindId kind, int image, int wait) : GameEntity(kind), picture(image), delay(wait) {}
 
   void on_create() override;
   void on_timer(int timer) override;

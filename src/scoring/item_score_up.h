@@ -8,8 +8,7 @@ namespace bonbonia {
 // picture in it; each one adds to the chain bonus. It shows no points: it is worth none.
 class ItemScoreUp : public RisingPopup {
  public:
-  explicit ItemScoreUp(int special_picture)
-      : RisingPopup(kind_item_score_up), special_picture(special_picture) {}
+  explicit ItemScoreUp(int special) : RisingPopup(kind_item_score_up), special_picture(special) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

@@ -8,7 +8,7 @@ namespace bonbonia {
 // or a special block's bonus (codes 90 and above). Its going ends the chain count.
 class SuperBonus : public RisingPopup {
  public:
-  explicit SuperBonus(int soup) : RisingPopup(kind_super_bonus), soup(soup) {}
+  explicit SuperBonus(int code) : RisingPopup(kind_super_bonus), soup(code) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"NineLine", "n", "v1", false, true, true, 0, 0, -1, 0},
         ComboCase{"NineMultiball", "n", "m", false, true, false, 0, 0, -1, 0},
         ComboCase{"NineNine", "n", "n", false, true, true, 0, 0, 0, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Multiball, TakesEveryBlockOfTheColourThenTwoBlocksBecomeLineSpecials) {
   // The multiball at (3, 3) is swiped onto a 5; a line special, a bomb and a crate of 5 go too.

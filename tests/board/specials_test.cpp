@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                25,
                                0,
                                4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineSpecial, ClearsItsWholeRowButLeavesCherriesInPlace) {
   // Row 3: cherry, 4, h1, 1, [1 swiped in], 4, cherry.
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                   6,
                   30,
                   350}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 int lit_tiles(SpecialPlay& p) {
   int lit = 0;

@@ -12,6 +12,7 @@
 #include "devtools/bot_workers.h"
 #include "devtools/replay.h"
 #include "scenes/game_wiring.h"
+#include "support/side_run.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -48,15 +49,20 @@ TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) 
   const BotJob greedy{.level = 5, .run = 0, .seed = 2};
   BotJob lookahead = greedy;
   lookahead.policy = BotPolicy::lookahead;
+  // The two lookahead plays are the slow part: one runs in a copy of this process meanwhile.
+  testing::SideRun side(
+      [&] { return result_line(play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead)); });
   const BotResult g = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, greedy);
-  const BotResult l = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead);
-  EXPECT_EQ(l.stuck, 0);
-  EXPECT_EQ(l.moves_left, 0);
-  EXPECT_GT(l.frames, 3 * g.frames);  // it simulated its candidates
   // The copies that played the candidates left the game as it was: the swipes it made alone
   // replay to the same state, frame for frame.
   Recording recording;
   const BotResult again = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead, &recording);
+  const std::optional<std::string> line = side.result();
+  BotResult l;
+  ASSERT_TRUE(line && parse_result_line(*line, l));
+  EXPECT_EQ(l.stuck, 0);
+  EXPECT_EQ(l.moves_left, 0);
+  EXPECT_GT(l.frames, 3 * g.frames);  // it simulated its candidates
   EXPECT_EQ(result_line(l).substr(0, result_line(l).rfind(' ')),
             result_line(again).substr(0, result_line(again).rfind(' ')));
   SilentAudio audio;

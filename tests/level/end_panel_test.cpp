@@ -479,7 +479,9 @@ TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
     EXPECT_TRUE(canvas.has_text("+5 Moves"));
     EXPECT_TRUE(canvas.has_text("50 coins"));
     EXPECT_EQ(canvas.texts.size(), c.missing ? 3u : 2u);
-    if (c.missing) EXPECT_TRUE(canvas.has_text(c.missing));
+    if (c.missing) {
+      EXPECT_TRUE(canvas.has_text(c.missing));
+    }
   }
 }
 

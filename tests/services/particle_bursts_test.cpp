@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"sfx8_blue", sfx8_blue, "sfx8_blue", 0, 30, Blend::normal, 15, 20},
                       BurstCase{"show_some_star_sprinkles", show_some_star_sprinkles, "sfx1", 0, 5,
                                 Blend::additive, 50, 74}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameBursts, DrawOverTheBlocks) {
   TestGame t;
