@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "scenes/game_wiring.h"
+
 namespace bonbonia::bench {
 
 BenchGame::BenchGame(uint32_t seed) {
@@ -12,7 +14,7 @@ BenchGame::BenchGame(uint32_t seed) {
   config.seed = seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
   config.data_dir = dir_;
-  game_ = std::make_unique<Game>(config, audio_);
+  game_ = std::make_unique<Game>(game_wiring(), config, audio_);
   scenario_ = std::make_unique<Scenario>(*game_);
   // As a player gets there: the level entered, Start pressed, play under way on a still board.
   const Outcome steps[] = {scenario_->level(1),

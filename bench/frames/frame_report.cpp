@@ -15,11 +15,11 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
-#include "core/scene_pictures.h"
 #include "counting_alloc.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 
 namespace bonbonia::bench {
 namespace {
@@ -164,7 +164,7 @@ std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed, 
     for (int i = 0; i < 300; ++i) frame();
     return costs;
   }
-  const level_control& board = *board_controller(game);
+  const LevelControl& board = *board_controller(game);
   const double x = board.cell_x(m.c), y = board.cell_y(m.r);
   game.push_input(InputEvent{InputEvent::Type::press, x, y});
   frame();

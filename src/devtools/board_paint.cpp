@@ -52,7 +52,7 @@ std::optional<Paint> paint_for(std::string_view token) {
   }
 }
 
-void apply(items& block, const Paint& paint) {
+void apply(Items& block, const Paint& paint) {
   block.set_picture(paint.picture);
   block.block_image = paint.block_image;
   block.block_special = paint.block_special;
@@ -63,7 +63,7 @@ void apply(items& block, const Paint& paint) {
 }
 
 Outcome paint_board(Game& game, const std::vector<std::string>& rows) {
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   if (!board) return Outcome::error("board needs the level scene");
   const GameState& s = game.state;
   if (static_cast<int>(rows.size()) != s.down) {
@@ -83,7 +83,7 @@ Outcome paint_board(Game& game, const std::vector<std::string>& rows) {
       if (!e) {
         return Outcome::error("no block in cell " + std::to_string(c) + " " + std::to_string(r));
       }
-      apply(static_cast<items&>(*e), *paint);
+      apply(static_cast<Items&>(*e), *paint);
     }
   }
   return Outcome::ok();

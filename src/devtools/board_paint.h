@@ -10,7 +10,7 @@
 namespace bonbonia {
 
 class Game;
-class items;
+class Items;
 
 // What a board token makes of a block: its picture, block_image, block_special and the flags
 // that go with that kind.
@@ -30,7 +30,7 @@ struct Paint {
 std::optional<Paint> paint_for(std::string_view token);
 
 // Gives the block the whole kind: a plain paint clears what a special kind left behind.
-void apply(items& block, const Paint& paint);
+void apply(Items& block, const Paint& paint);
 
 // Repaints the level's blocks where they stand, one row of tokens per board row, top row first.
 // No block is made or removed; an error names the first row, token or cell that does not fit.

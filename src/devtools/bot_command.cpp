@@ -83,10 +83,10 @@ std::string unwritable(const std::string& path) {
   return {};
 }
 
-int record_one(const BotOptions& o, const std::string& asset_dir, int level, BotPolicy policy,
-               std::ostream& err) {
+int record_one(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir, int level,
+               BotPolicy policy, std::ostream& err) {
   Recording recording;
-  const BotResult r = play_bot_job(asset_dir, job_for(o, level, 0, policy), &recording);
+  const BotResult r = play_bot_job(hooks, asset_dir, job_for(o, level, 0, policy), &recording);
   std::ofstream file(o.record);
   write_recording(recording, file);
   if (!file) {
@@ -151,14 +151,14 @@ int levels_in_file(const std::string& path) {
 namespace {
 
 // One policy's runs of the levels: the table, the city curves and the summary on `out`.
-std::vector<LevelReport> play_set(const BotOptions& o, const std::string& asset_dir,
-                                  const std::vector<int>& levels, BotPolicy policy,
-                                  std::ostream& out, std::ostream& err) {
+std::vector<LevelReport> play_set(const BotOptions& o, const GameHooks& hooks,
+                                  const std::string& asset_dir, const std::vector<int>& levels,
+                                  BotPolicy policy, std::ostream& out, std::ostream& err) {
   std::vector<BotJob> jobs;
   for (int level : levels) {
     for (int run = 0; run < o.runs; ++run) jobs.push_back(job_for(o, level, run, policy));
   }
-  const BotRunSet set = run_bot_jobs(asset_dir, jobs, o.jobs, &err);
+  const BotRunSet set = run_bot_jobs(hooks, asset_dir, jobs, o.jobs, &err);
   const std::vector<LevelReport> reports = summarise(set.results);
   write_table(reports, out);
   write_city_curves(reports, out);
@@ -207,12 +207,14 @@ bool write_chart_file(const std::vector<LevelReport>& reports, const std::string
 
 // Every policy in turn; each leaves POLICY.txt (its table), POLICY.csv and POLICY.png in the
 // panel's folder.
-int run_panel(const BotOptions& o, const std::string& asset_dir, const std::vector<int>& levels,
-              std::ostream& out, std::ostream& err, const ChartWriter& chart) {
+int run_panel(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir,
+              const std::vector<int>& levels, std::ostream& out, std::ostream& err,
+              const ChartWriter& chart) {
   for (BotPolicy policy : kPanelPolicies) {
     const std::string base = (fs::path(o.panel) / policy_name(policy)).string();
     std::ostringstream table;
-    const std::vector<LevelReport> reports = play_set(o, asset_dir, levels, policy, table, err);
+    const std::vector<LevelReport> reports =
+        play_set(o, hooks, asset_dir, levels, policy, table, err);
     std::ofstream text(base + ".txt");
     text << table.str();
     if (!text) {
@@ -245,8 +247,8 @@ std::string output_error(const BotOptions& o) {
 
 }  // namespace
 
-int run_bot(const BotOptions& o, const std::string& asset_dir, std::ostream& out, std::ostream& err,
-            const ChartWriter& chart) {
+int run_bot(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir,
+            std::ostream& out, std::ostream& err, const ChartWriter& chart) {
   std::string error;
   const int last_level = levels_in_file((fs::path(asset_dir) / kLevelFile).string());
   if (last_level == 0) {
@@ -280,9 +282,10 @@ int run_bot(const BotOptions& o, const std::string& asset_dir, std::ostream& out
     err << "bonbonia: " << bad << '\n';
     return 2;
   }
-  if (!o.record.empty()) return record_one(o, asset_dir, levels->front(), *policy, err);
-  if (!o.panel.empty()) return run_panel(o, asset_dir, *levels, out, err, chart);
-  const std::vector<LevelReport> reports = play_set(o, asset_dir, *levels, *policy, out, err);
+  if (!o.record.empty()) return record_one(o, hooks, asset_dir, levels->front(), *policy, err);
+  if (!o.panel.empty()) return run_panel(o, hooks, asset_dir, *levels, out, err, chart);
+  const std::vector<LevelReport> reports =
+      play_set(o, hooks, asset_dir, *levels, *policy, out, err);
   if (!o.csv.empty() && !write_csv_file(reports, o.csv, err)) return 2;
   if (!o.chart.empty() &&
       !write_chart_file(reports, chart_title(o, *policy), o.chart, chart, err)) {

@@ -12,6 +12,8 @@
 
 namespace bonbonia {
 
+struct GameHooks;
+
 // `bonbonia bot ...`: which levels, how often, with what.
 struct BotOptions {
   std::string levels = "1-75";
@@ -45,7 +47,7 @@ using ChartWriter = std::function<bool(const std::vector<LevelReport>&, const st
 
 // Runs the bot as the options say: the table and the summary on `out`, the progress bar and
 // errors on `err`. Returns the exit status (2 for bad options or files).
-int run_bot(const BotOptions& o, const std::string& asset_dir, std::ostream& out, std::ostream& err,
-            const ChartWriter& chart);
+int run_bot(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir,
+            std::ostream& out, std::ostream& err, const ChartWriter& chart);
 
 }  // namespace bonbonia

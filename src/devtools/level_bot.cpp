@@ -66,13 +66,13 @@ struct Cell {
 
 class View {
  public:
-  View(const Game& game, const level_control& board) : across_(board.across), down_(board.down) {
+  View(const Game& game, const LevelControl& board) : across_(board.across), down_(board.down) {
     BoardGrid grid;
     grid.build(game.scene(), board.x, board.y, across_, down_);
     cells_.resize(across_ * down_);
     for (int c = 0; c < across_; ++c) {
       for (int r = 0; r < down_; ++r) {
-        const items* b = grid.at(c, r);
+        const Items* b = grid.at(c, r);
         if (!b || b->hidden != 0) continue;
         Cell& cell = at(c, r);
         cell.id = b->id();
@@ -348,7 +348,7 @@ double goal_progress(const Game& game) {
     progress += 3000.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
   }
   game.scene().each(kind_items, [&](const Entity& e) {
-    const auto& b = static_cast<const items&>(e);
+    const auto& b = static_cast<const Items&>(e);
     if (b.hidden != 0) return;
     if (b.bomb_block >= 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
     // A cherry counts by how far it has come down.
@@ -361,8 +361,9 @@ double goal_progress(const Game& game) {
 // A game driven like a player's, every input noted so that it can be played again.
 class Player {
  public:
-  Player(const std::string& asset_dir, uint32_t seed, Recording& log, bool checkpoints)
-      : game_(GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
+  Player(const GameHooks& hooks, const std::string& asset_dir, uint32_t seed, Recording& log,
+         bool checkpoints)
+      : game_(hooks, GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
         recorder_(game_, log),
         checkpoints_(checkpoints) {
     log.seed = seed;
@@ -391,7 +392,7 @@ class Player {
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x, y);
   }
-  void swipe(const level_control& board, const Move& m) {
+  void swipe(const LevelControl& board, const Move& m) {
     const double x = board.cell_x(m.c), y = board.cell_y(m.r);
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x + m.dc * kSwipeReach, y + m.dr * kSwipeReach);
@@ -437,7 +438,7 @@ struct Trial {
 // estimate sees there, so that a move which builds a combo for later is not judged by its
 // points alone.
 double promise(Game& game) {
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   if (!board) return 0;
   const View v(game, *board);
   double value = 0;
@@ -453,7 +454,7 @@ double promise(Game& game) {
 }
 
 // Makes the move in `game` and plays it to the settled board.
-Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
+Trial play_to_rest(Game& game, const LevelControl& board, const Move& m) {
   const int64_t frame0 = game.frame();
   const double score0 = game.state.level_score, goals0 = goal_progress(game);
   const double promise0 = promise(game);
@@ -474,7 +475,7 @@ Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
 
 // Plays the move in a forked copy of this process, which shares the whole game copy-on-write,
 // and reads back what it brought; the game here is left as it was.
-Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
+Trial try_in_a_copy(Game& game, const LevelControl& board, const Move& m) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe for the lookahead");
   const pid_t pid = fork();
@@ -684,10 +685,11 @@ uint32_t job_seed(const BotJob& job) {
   return static_cast<uint32_t>(z ^ (z >> 31)) | 1u;
 }
 
-BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recording* record) {
+BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
+                       Recording* record) {
   const auto began = std::chrono::steady_clock::now();
   Recording log;
-  Player player(asset_dir, job_seed(job), log, record != nullptr);
+  Player player(hooks, asset_dir, job_seed(job), log, record != nullptr);
   std::mt19937 choices(job_seed(job) ^ 0x5bd1e995u);
   std::mt19937 pace(job_seed(job) ^ 0x27d4eb2fu);
   Watch watch(job.level);
@@ -702,7 +704,7 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
   Game& game = player.game();
   if (player.start()) {
     while (!judged(game) && player.frames() < kMaxFrames) {
-      const level_control* board = board_controller(game);
+      const LevelControl* board = board_controller(game);
       if (!board || !takes_a_swipe(game)) {
         player.step();
         continue;
@@ -760,7 +762,7 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
     }
   }
   const GameState& s = game.state;
-  const auto* panel = static_cast<const lvl_over*>(game.scene().first(kind_lvl_over));
+  const auto* panel = static_cast<const LvlOver*>(game.scene().first(kind_lvl_over));
   result.kind = level_kind(s);
   result.stuck = judged(game) ? 0 : 1;
   result.passed = panel && panel->failed == 0 ? 1 : 0;

@@ -8,6 +8,7 @@
 
 namespace bonbonia {
 
+struct GameHooks;
 struct Recording;
 
 // How the bot picks its swipes. `greedy` takes the best of its estimates, `lookahead` tries the
@@ -60,7 +61,7 @@ uint32_t job_seed(const BotJob& job);
 
 // Plays one attempt through the real game, headless, with no writable folder, never taking a
 // continue offer. `record`, when given, receives the attempt as a replay.
-BotResult play_bot_job(const std::string& asset_dir, const BotJob& job,
+BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
                        Recording* record = nullptr);
 
 }  // namespace bonbonia

@@ -15,7 +15,7 @@
 #include "board/level_control.h"
 #include "core/game.h"
 #include "core/kinds.h"
-#include "core/scenes.h"
+#include "data/saved_progress.h"
 #include "devtools/board_paint.h"
 #include "devtools/replay.h"
 #include "devtools/scenario_dump.h"
@@ -312,7 +312,7 @@ Outcome Scenario::right_release(double x, double y) {
 }
 
 Outcome Scenario::swipe(int c, int r, std::string_view direction) {
-  const level_control* owner = board_controller(game_);
+  const LevelControl* owner = board_controller(game_);
   if (!owner) return Outcome::error("swipe needs the level scene");
   double dx = 0, dy = 0;
   if (direction == "up")
@@ -360,7 +360,7 @@ Outcome Scenario::expect(std::string_view field, std::string_view value) const {
 }
 
 Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_view value) const {
-  const level_control* owner = board_controller(game_);
+  const LevelControl* owner = board_controller(game_);
   if (!owner) return Outcome::error("expect cell needs the level scene");
   if (Outcome o = on_board(c, r, /*waiting_row=*/true); !o) return o;
   const std::string where = "cell " + std::to_string(c) + " " + std::to_string(r);
@@ -368,7 +368,7 @@ Outcome Scenario::expect_cell(int c, int r, std::string_view field, std::string_
                         ? waiting_block(game_.scene(), owner->cell_x(c))
                         : game_.scene().at_point(kind_items, owner->cell_x(c), owner->cell_y(r));
   if (!e) return Outcome::failed("no block in " + where);
-  const json block = block_json(static_cast<const items&>(*e), owner);
+  const json block = block_json(static_cast<const Items&>(*e), owner);
   const std::string name(field);
   if (!block.contains(name)) return Outcome::error("no block field " + name);
   return compare(where + " " + name, block[name], value);

@@ -52,11 +52,11 @@ json other_json(const Entity& e) {
 }
 
 json blocks_json(const Game& game) {
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   json blocks = json::array();
   for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
     game.scene().each(kind, [&](const Entity& e) {
-      blocks.push_back(block_json(static_cast<const items&>(e), board));
+      blocks.push_back(block_json(static_cast<const Items&>(e), board));
     });
   }
   return blocks;
@@ -187,7 +187,7 @@ json scene_state_json(const GameState& state) {
   return out;
 }
 
-json block_json(const items& b, const level_control* board) {
+json block_json(const Items& b, const LevelControl* board) {
   const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
   return json{
       {"id", b.id()},

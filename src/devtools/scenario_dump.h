@@ -8,8 +8,8 @@ namespace bonbonia {
 
 class Canvas;
 class Game;
-class items;
-class level_control;
+class Items;
+class LevelControl;
 struct GameState;
 
 // Every game-state field by its name, as the dump's "state" shows them.
@@ -17,7 +17,7 @@ nlohmann::json scene_state_json(const GameState& state);
 
 // A block as the dump's "blocks" show it; its cell is counted from `board`'s top-left cell (from
 // the canvas origin without a board).
-nlohmann::json block_json(const items& block, const level_control* board);
+nlohmann::json block_json(const Items& block, const LevelControl* board);
 
 // The whole state dump of a scenario. Draws the frame (drawing changes no state) to collect its
 // texts, measured on `measure` when there is one.

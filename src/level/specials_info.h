@@ -8,11 +8,12 @@ struct TutorialCard;
 struct ObstacleRow;
 struct RowSlot;
 
-// The help card under the start panel: rows about the level's bombs, crates and cherries, and
-// on the tutorial levels a card that teaches one rule. It slides away once Start is taken.
-class specials_info : public GameEntity {
+// `specials_info`: the help card under the start panel: rows about the level's bombs, crates and
+// cherries, and on the tutorial levels a card that teaches one rule. It slides away once Start is
+// taken.
+class SpecialsInfo : public GameEntity {
  public:
-  specials_info() : GameEntity(kind_specials_info) {}
+  SpecialsInfo() : GameEntity(kind_specials_info) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -4,12 +4,12 @@
 
 namespace bonbonia {
 
-// What the four buttons of a level's settings fan share: each waits its delay hidden, then
-// pops out; told to fold, it waits the same delay, pops once more and goes.
-class set_master : public GameEntity {
+// `set_master`: what the four buttons of a level's settings fan share: each waits its delay hidden,
+// then pops out; told to fold, it waits the same delay, pops once more and goes.
+class SetMaster : public GameEntity {
  public:
   // `wait`: frames before it shows, and before it goes once told to fold.
-  set_master(KindId kind, int image, int wait) : GameEntity(kind), picture(image), delay(wait) {}
+  SetMaster(KindId kind, int image, int wait) : GameEntity(kind), picture(image), delay(wait) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -13,6 +13,7 @@
 #include "data/data_fixture.h"
 #include "data/saved_progress.h"
 #include "engine/base64.h"
+#include "scenes/game_wiring.h"
 
 namespace bonbonia {
 namespace {
@@ -273,7 +274,7 @@ TEST_F(LevelTest, AnotherProcessRewritingTheCopyMeanwhileNeverGivesTheDefaults) 
     config.asset_dir = data.shipped.path();
     config.data_dir = data.writable.path();
     SilentAudio audio;
-    Game rival(config, audio);
+    Game rival(game_wiring(), config, audio);
     rival.state.current_level = 1;
     for (;;) load_level_settings(rival);
   }

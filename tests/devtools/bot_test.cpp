@@ -14,6 +14,7 @@
 #include "devtools/bot_workers.h"
 #include "devtools/replay.h"
 #include "engine/base64.h"
+#include "scenes/game_wiring.h"
 #include "support/side_run.h"
 #include "support/test_game.h"
 
@@ -23,22 +24,23 @@ namespace {
 TEST(LevelBot, AnAttemptIsTheSameGameEveryTimeAndARecordingOfItReplays) {
   const BotJob job{.level = 1, .run = 3, .seed = 9};
   Recording recording;
-  const BotResult a = play_bot_job(BONBONIA_ASSET_DIR, job, &recording);
-  const BotResult b = play_bot_job(BONBONIA_ASSET_DIR, job);
+  const BotResult a = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job, &recording);
+  const BotResult b = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job);
   EXPECT_EQ(a.stuck, 0);
   EXPECT_EQ(a.passed, 1);  // level 1 asks for little; a decent player passes it
   EXPECT_GE(a.score, a.target);
   EXPECT_EQ(a.moves_left, 0);  // played to the limit, no continue taken
   EXPECT_EQ(result_line(a).substr(0, result_line(a).rfind(' ')),
             result_line(b).substr(0, result_line(b).rfind(' ')));  // all but the wall time
-  const BotResult other = play_bot_job(BONBONIA_ASSET_DIR, BotJob{.level = 1, .run = 4, .seed = 9});
+  const BotResult other =
+      play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, BotJob{.level = 1, .run = 4, .seed = 9});
   EXPECT_NE(other.score, a.score);
 
   SilentAudio audio;
   GameConfig config;
   config.seed = recording.seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
-  Game game(config, audio);
+  Game game(game_wiring(), config, audio);
   Replayer replayer(game, recording);
   while (replayer.step()) {
   }
@@ -51,12 +53,13 @@ TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) 
   BotJob lookahead = greedy;
   lookahead.policy = BotPolicy::lookahead;
   // The two lookahead plays are the slow part: one runs in a copy of this process meanwhile.
-  testing::SideRun side([&] { return result_line(play_bot_job(BONBONIA_ASSET_DIR, lookahead)); });
-  const BotResult g = play_bot_job(BONBONIA_ASSET_DIR, greedy);
+  testing::SideRun side(
+      [&] { return result_line(play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead)); });
+  const BotResult g = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, greedy);
   // The copies that played the candidates left the game as it was: the swipes it made alone
   // replay to the same state, frame for frame.
   Recording recording;
-  const BotResult again = play_bot_job(BONBONIA_ASSET_DIR, lookahead, &recording);
+  const BotResult again = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, lookahead, &recording);
   const std::optional<std::string> line = side.result();
   BotResult l;
   ASSERT_TRUE(line && parse_result_line(*line, l));
@@ -66,7 +69,8 @@ TEST(LevelBot, LookaheadTriesItsCandidatesInCopiesAndPlaysTheSameGameEveryTime) 
   EXPECT_EQ(result_line(l).substr(0, result_line(l).rfind(' ')),
             result_line(again).substr(0, result_line(again).rfind(' ')));
   SilentAudio audio;
-  Game game(GameConfig{.seed = recording.seed, .asset_dir = BONBONIA_ASSET_DIR, .data_dir = ""},
+  Game game(game_wiring(),
+            GameConfig{.seed = recording.seed, .asset_dir = BONBONIA_ASSET_DIR, .data_dir = ""},
             audio);
   Replayer replayer(game, recording);
   while (replayer.step()) {
@@ -81,8 +85,8 @@ TEST(LevelBot, EveryPolicyIsTheSameGameForItsSeedAndThinkingTakesFrames) {
   for (BotPolicy policy :
        {BotPolicy::greedy, BotPolicy::casual, BotPolicy::random, BotPolicy::goals}) {
     const BotJob job{.level = 4, .run = 1, .seed = 3, .policy = policy, .think = 1, .spread = 0.5};
-    const BotResult a = play_bot_job(BONBONIA_ASSET_DIR, job);
-    const BotResult b = play_bot_job(BONBONIA_ASSET_DIR, job);
+    const BotResult a = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job);
+    const BotResult b = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, job);
     EXPECT_EQ(a.stuck, 0) << policy_name(policy);
     EXPECT_EQ(result_line(a).substr(0, result_line(a).rfind(' ')),
               result_line(b).substr(0, result_line(b).rfind(' ')))
@@ -91,7 +95,7 @@ TEST(LevelBot, EveryPolicyIsTheSameGameForItsSeedAndThinkingTakesFrames) {
     scores.insert(a.score);
     BotJob instant = job;
     instant.think = 0;
-    const BotResult fast = play_bot_job(BONBONIA_ASSET_DIR, instant);
+    const BotResult fast = play_bot_job(game_wiring(), BONBONIA_ASSET_DIR, instant);
     // About a second before each swipe; the spread gives some less, none below nothing.
     EXPECT_GT(a.frames - fast.frames, 40 * a.swipes) << policy_name(policy);
   }
@@ -181,7 +185,7 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   o.jobs = 2;
   o.csv = csv;
   std::ostringstream out, err;
-  ASSERT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, nullptr), 0) << err.str();
+  ASSERT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 0) << err.str();
   EXPECT_NE(err.str().find("3/3 runs"), std::string::npos);  // the progress bar
   EXPECT_NE(out.str().find("frames per second per core"), std::string::npos);
   std::ifstream in(csv);
@@ -192,7 +196,7 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   EXPECT_EQ(line.rfind("1,moves,3,", 0), 0u) << line;
 
   o.policy = "clever";
-  EXPECT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, nullptr), 2);
+  EXPECT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 2);
 }
 
 TEST(BotCommand, TheLevelCountComesFromTheLevelFile) {
@@ -212,7 +216,7 @@ TEST(BotCommand, TheLevelCountComesFromTheLevelFile) {
   BotOptions o;
   o.levels = "75-76";
   std::ostringstream out, err;
-  EXPECT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, nullptr), 2);
+  EXPECT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 2);
   EXPECT_EQ(err.str(), "bonbonia: level 76 does not exist: the level file has levels 1 to 75\n");
   EXPECT_EQ(out.str(), "");
 }
@@ -239,7 +243,7 @@ TEST(BotCommand, OutputsThatCannotBeWrittenFailAtOnce) {
     int charts = 0;
     const ChartWriter chart = [&](const std::vector<LevelReport>&, const std::string&,
                                   const std::string&) { return ++charts > 0; };
-    EXPECT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, chart), 2) << c.value;
+    EXPECT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, chart), 2) << c.value;
     const std::string said = err.str();
     EXPECT_EQ(said.rfind("bonbonia: cannot write ", 0), 0u) << said;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
@@ -262,7 +266,7 @@ TEST(BotCommand, APanelWritesATableACsvAndAChartForEveryPolicy) {
     return true;
   };
   std::ostringstream out, err;
-  ASSERT_EQ(run_bot(o, BONBONIA_ASSET_DIR, out, err, chart), 0) << err.str();
+  ASSERT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, chart), 0) << err.str();
   for (BotPolicy p : kPanelPolicies) {
     const std::string base = o.panel + "/" + std::string(policy_name(p));
     std::ifstream table(base + ".txt"), csv(base + ".csv"), png(base + ".png");

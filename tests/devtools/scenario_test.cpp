@@ -107,7 +107,7 @@ TEST(Scenario, BoardTokensSetTheWholeKindOfEachBlock) {
                         Want{2, 24, 24, 3, -1, 0, 0, 0}, Want{3, 25, 25, 4, -1, 0, 0, 0},
                         Want{4, 23, 23, 0, -1, 0, 1, 0}, Want{5, 26, 5, 0, 10, 0, 0, 1},
                         Want{6, 4, 4, 0, -1, 1, 0, 0}}) {
-    const items* b = t.block(w.c, 0);
+    const Items* b = t.block(w.c, 0);
     SCOPED_TRACE(w.c);
     EXPECT_EQ(b->picture(), w.picture);
     EXPECT_EQ(b->block_image, w.image);
