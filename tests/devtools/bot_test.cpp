@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -102,6 +103,24 @@ TEST(LevelBot, EveryPolicyIsTheSameGameForItsSeedAndThinkingTakesFrames) {
   EXPECT_GE(scores.size(), 3u);
   EXPECT_EQ(policy_named("casual"), BotPolicy::casual);
   EXPECT_EQ(policy_named("clever"), std::nullopt);
+}
+
+// A three-row board often runs out of moves and is reshuffled without a point scored. The swaps
+// the bot had seen refused before the reshuffle may make lines on the new board; this attempt
+// once waited with them barred until its frames ran out.
+TEST(LevelBot, AReshuffledBoardIsTriedAfresh) {
+  testing::TempDir assets;
+  for (const char* folder : {"art", "fonts", "icons", "music"}) {
+    std::filesystem::create_directory_symlink(std::string(BONBONIA_ASSET_DIR) + "/" + folder,
+                                              assets.path() + "/" + folder);
+  }
+  assets.write("levels.ini",
+               "[1]\nlevel_grid=\"7x3\"\nlevel_moves=\"40\"\nlevel_target_score=\"1000\"\n"
+               "[9999]\ncodec=\"visible\"\n");
+  const BotJob job{.level = 1, .run = 0, .seed = 31, .think = 1, .spread = 0.5};
+  const BotResult r = play_bot_job(game_wiring(), assets.path(), job);
+  EXPECT_EQ(r.stuck, 0);
+  EXPECT_EQ(r.moves_left, 0);
 }
 
 TEST(BotReport, PassRateIntervalsAndQuantiles) {
