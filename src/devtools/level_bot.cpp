@@ -65,7 +65,7 @@ class View {
         cell.present = true;
         cell.movable = b->boxtag == 0 && b->unswappable_block == 0;
         // Crates and bombs keep their colour and go with a line.
-        cell.colour = b->block_image >= 1 && b->block_image <= 6 ? b->block_image : 0;
+        cell.colour = is_colour(b->block_image) ? b->block_image : 0;
         cell.special = b->block_special;
         cell.bomb = b->bomb_block;
         cell.cherry = b->dropper_block != 0;
