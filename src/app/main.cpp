@@ -435,8 +435,18 @@ void add_bot_command(CLI::App& app, BotOptions& b) {
       ->capture_default_str();
   bot->add_option("--seed", b.seed, "Seed of the whole set (repeatable)")->capture_default_str();
   bot->add_option("--policy", b.policy, "How the bot picks its swipes")
-      ->check(CLI::IsMember({"greedy", "lookahead"}))
+      ->check(CLI::IsMember({"greedy", "lookahead", "casual", "random", "goals"}))
       ->capture_default_str();
+  bot->add_option("--think", b.think,
+                  "Mean seconds a player waits on a settled board before each swipe (default 0; "
+                  "1 with --panel)")
+      ->check(CLI::Range(0.0, 60.0));
+  bot->add_option("--spread", b.spread,
+                  "Standard deviation of those seconds (default half of --think)")
+      ->check(CLI::Range(0.0, 60.0));
+  bot->add_option("--panel", b.panel,
+                  "Play with every policy in turn and write POLICY.txt, .csv and .png into this "
+                  "folder");
   bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
   bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
   bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");

@@ -80,6 +80,20 @@ void pick_a_bomb_block_start(Game& game) {
   }
 }
 
+void place_start_bombs(Game& game, int count) {
+  constexpr int kTries = 100;  // points that miss the board or a plain block try again
+  for (int tries = 0; tries < kTries && count > 0; ++tries) {
+    if (count_bombs(game.scene()) >= game.state.level_max_bomb_blocks) return;
+    Items* block = block_at_random_point(game);
+    if (!block || block->hidden != 0 || block->bomb_block >= 0 || block->boxtag != 0 ||
+        block->dropper_block != 0 || block->block_special != 0) {
+      continue;
+    }
+    create_random_bomb_block(*block, game.random());
+    --count;
+  }
+}
+
 void pick_a_crate_block_start(Game& game) {
   Items* block = block_at_random_point(game);
   if (!block) return;

@@ -113,6 +113,7 @@ void read_level(GameData& game, const IniText& text) {
   s.level_special_shape = read_int(text, section, "level_special_shape", -99);
   s.level_max_bomb_blocks = read_int(text, section, "level_max_bomb_blocks", -1);
   s.level_max_crates = read_int(text, section, "level_max_crates", -1);
+  s.level_start_bombs = read_int(text, section, "level_start_bombs", -1);
   s.level_magic_blocks = read_int(text, section, "level_magic_blocks", -1);
   set_colour_goals(game, text.value(section, "level_block_matches").value_or("-1"));
 }

@@ -21,13 +21,25 @@ struct BotOptions {
   int jobs = 1;
   uint32_t seed = 1;
   std::string policy = "greedy";
-  std::string csv;     // where the per-level CSV goes; "" none
-  std::string chart;   // where the PNG chart goes; "" none
-  std::string record;  // with one level and one run: that attempt as a replay
+  std::string csv;               // where the per-level CSV goes; "" none
+  std::string chart;             // where the PNG chart goes; "" none
+  std::string record;            // with one level and one run: that attempt as a replay
+  std::optional<double> think;   // seconds before each swipe; none given: 0, or 1 in a panel
+  std::optional<double> spread;  // their standard deviation; none given: half the think time
+  std::string panel;             // a folder for one table, CSV and chart per policy; "" none
 };
 
-// "1-75", "3", "1,4,9-12" as level numbers in order; nullopt with `error` for anything else.
-std::optional<std::vector<int>> parse_level_list(std::string_view text, std::string& error);
+// The think time a panel plays at when none is given: about a person's.
+inline constexpr double kPanelThink = 1.0;
+
+// "1-75", "3", "1,4,9-12" as level numbers in order, each from 1 to `last`; nullopt with
+// `error` for anything else.
+std::optional<std::vector<int>> parse_level_list(std::string_view text, int last,
+                                                 std::string& error);
+
+// How many levels the level file at `path` defines: sections 1, 2, ... without a gap. 0 for a
+// missing or unreadable file.
+int levels_in_file(const std::string& path);
 
 // Draws the chart of the reports to a PNG; false when it could not be written.
 using ChartWriter = std::function<bool(const std::vector<LevelReport>&, const std::string& title,

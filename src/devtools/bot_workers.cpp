@@ -84,7 +84,8 @@ std::string result_line(const BotResult& r) {
   std::ostringstream out;
   out << r.level << ' ' << r.run << ' ' << r.kind << ' ' << r.passed << ' ' << r.stars << ' '
       << r.score << ' ' << r.target << ' ' << r.moves_left << ' ' << r.seconds_left << ' '
-      << r.swipes << ' ' << r.stuck << ' ' << r.frames << ' ' << r.seconds;
+      << r.swipes << ' ' << r.stuck << ' ' << r.ended << ' ' << r.lesson << ' ' << r.goals << ' '
+      << r.luck << ' ' << r.frames << ' ' << r.seconds;
   return out.str();
 }
 
@@ -92,7 +93,7 @@ bool parse_result_line(const std::string& line, BotResult& r) {
   std::istringstream in(line);
   return static_cast<bool>(in >> r.level >> r.run >> r.kind >> r.passed >> r.stars >> r.score >>
                            r.target >> r.moves_left >> r.seconds_left >> r.swipes >> r.stuck >>
-                           r.frames >> r.seconds);
+                           r.ended >> r.lesson >> r.goals >> r.luck >> r.frames >> r.seconds);
 }
 
 BotRunSet run_bot_jobs(const GameHooks& hooks, const std::string& asset_dir,

@@ -192,6 +192,10 @@ int shown_count(int value) {
 
 }  // namespace
 
+bool has_tutorial_card(int level) {
+  return tutorial_card(level) != nullptr;
+}
+
 bool level_has_help_card(const GameState& s) {
   return s.level_max_bomb_blocks > 0 || s.level_max_crates > 0 ||
          tutorial_card(s.current_level) != nullptr;

@@ -38,6 +38,9 @@ class SpecialsInfo : public GameEntity {
              VAlign v = VAlign::top, Colour colour = kWhite) const;
 };
 
+// Whether the level teaches a rule on a card of its own.
+bool has_tutorial_card(int level);
+
 // Whether the level gets a help card: it has bombs or crates, or teaches a rule.
 bool level_has_help_card(const GameState& s);
 

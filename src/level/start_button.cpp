@@ -58,6 +58,11 @@ void StartButton::on_release() {
 }
 
 void StartButton::place_start_blocks() {
+  // A level that teaches bombs has them from the start, instead of the chance of one.
+  if (gs().level_start_bombs > 0) {
+    place_start_bombs(game(), gs().level_start_bombs);
+    return;
+  }
   if (game().random().range(0, 1) == 0) {
     pick_a_bomb_block_start(game());
   } else {

@@ -127,6 +127,30 @@ TEST(StartPanel, StartPlacesTheLevelsCratePattern) {
   EXPECT_EQ(crates_after_start(8), Cells{});
 }
 
+// A level that teaches bombs asks for them at Start; without the key Start places at most one,
+// as it always has, and never more than the level allows.
+TEST(StartPanel, StartPlacesTheBombsALevelAsksForWithinItsAllowance) {
+  const struct {
+    const char* keys;
+    int fewest, most;
+  } cases[] = {
+      {"level_max_bomb_blocks=2\nlevel_start_bombs=2\n", 2, 2},
+      {"level_max_bomb_blocks=1\nlevel_start_bombs=3\n", 1, 1},
+      {"level_max_bomb_blocks=2\n", 0, 1},
+      {"level_start_bombs=2\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      TestGame t(seed, testing::level_file(std::string("[1]\nlevel_moves=20\n") + c.keys));
+      t.enter_level(1);
+      testing::press_start(t);
+      const int bombs = count_bombs(t.scene());
+      EXPECT_GE(bombs, c.fewest) << c.keys << "seed " << seed;
+      EXPECT_LE(bombs, c.most) << c.keys << "seed " << seed;
+    }
+  }
+}
+
 TEST(StartPanel, StartHidesTheBlocksWaitingAtTheSpawners) {
   TestGame t(8);
   t.enter_level(1);
