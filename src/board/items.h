@@ -21,8 +21,8 @@ enum Frame : int {
   last_across = 12,
   first_down = 13,  // vertical line specials of colours 1..6
   last_down = 18,
-  bomb_of_colour_1 = 19,
-  crate = 21,  // drawn over a crated block, never a block's own picture
+  bomb_of_colour_1 = 19,  // (20 is not used)
+  crate = 21,             // drawn over a crated block, never a block's own picture
   cracked_crate = 22,
   magic_cherry = 23,
   multiball = 24,

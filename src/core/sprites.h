@@ -15,7 +15,7 @@
 // What a level draws: its board, start and end panels, scores, effects and HUD.
 #define BONBONIA_LEVEL_SHEETS(X)                                                                 \
   /* Board */                                                                                    \
-  /* 28 block pictures (kinds as the board numbers them) */                                      \
+  /* 28 block pictures, one per kind of block (picture:: in board/items.h) */                    \
   X(match_items, "match_items", 28, 90, 90, 45, 45)                                              \
   /* cell background: plain, then the four rounded corners */                                    \
   X(backg, "backg", 5, 90, 90, 45, 45)                                                           \
