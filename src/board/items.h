@@ -114,7 +114,6 @@ class Items : public GameEntity {
 
  private:
   void fall_and_land();
-  void land();
   void wait_again_if_off_the_board();
   bool column_full_and_still(const LevelControl& board, int c) const;
   void collect_cherry_if_resting_on_floor();
