@@ -32,7 +32,9 @@ struct GameState {
   int game_score = 0;                           // sum of best scores
   int music_enabled = 0;                        // music switch
   int sound_enabled = 0;                        // sound switch
-  int GGS_enabled = 0;  // online game service switch (stored as "highscores")
+  int GGS_enabled = 0;          // online game service switch (stored as "highscores")
+  int tap_to_swap = 1;          // a tap picks a sweet up and a tap on a neighbour swaps them
+  int pause_on_focus_loss = 1;  // a level pauses when the desktop window loses the focus
 
   // Map view.
   int city_im_viewing = 0;  // city on the map, 0 = not chosen
@@ -141,6 +143,8 @@ void for_each_field(State& s, F&& f) {
   f("music_enabled", s.music_enabled);
   f("sound_enabled", s.sound_enabled);
   f("GGS_enabled", s.GGS_enabled);
+  f("tap_to_swap", s.tap_to_swap);
+  f("pause_on_focus_loss", s.pause_on_focus_loss);
   f("city_im_viewing", s.city_im_viewing);
   f("max_level", s.max_level);
   f("level_grid", s.level_grid);

@@ -64,10 +64,43 @@ struct EventName {
 };
 
 constexpr EventName kEventNames[] = {
-    {InputEvent::Type::press, "press"},        {InputEvent::Type::release, "release"},
-    {InputEvent::Type::right_press, "rpress"}, {InputEvent::Type::right_release, "rrelease"},
-    {InputEvent::Type::move, "move"},          {InputEvent::Type::key, "key"},
-    {InputEvent::Type::suspend, "suspend"},    {InputEvent::Type::resume, "resume"},
+    {InputEvent::Type::press, "press"},
+    {InputEvent::Type::release, "release"},
+    {InputEvent::Type::right_press, "rpress"},
+    {InputEvent::Type::right_release, "rrelease"},
+    {InputEvent::Type::move, "move"},
+    {InputEvent::Type::key, "key"},
+    {InputEvent::Type::suspend, "suspend"},
+    {InputEvent::Type::resume, "resume"},
+    {InputEvent::Type::pad, "pad"},
+    {InputEvent::Type::focus_lost, "focus_lost"},
+};
+
+// The names of scripts and recordings: SDL's key names, and the controller's buttons.
+struct KeyName {
+  InputEvent::Key key;
+  const char* name;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {InputEvent::Key::f9, "F9"},       {InputEvent::Key::escape, "Escape"},
+    {InputEvent::Key::left, "Left"},   {InputEvent::Key::right, "Right"},
+    {InputEvent::Key::up, "Up"},       {InputEvent::Key::down, "Down"},
+    {InputEvent::Key::space, "Space"}, {InputEvent::Key::enter, "Return"},
+    {InputEvent::Key::tab, "Tab"},     {InputEvent::Key::p, "P"},
+    {InputEvent::Key::pause, "Pause"}, {InputEvent::Key::none, "none"},
+};
+
+struct PadName {
+  InputEvent::Pad pad;
+  const char* name;
+};
+
+constexpr PadName kPadNames[] = {
+    {InputEvent::Pad::a, "a"},         {InputEvent::Pad::b, "b"},
+    {InputEvent::Pad::start, "start"}, {InputEvent::Pad::left, "left"},
+    {InputEvent::Pad::right, "right"}, {InputEvent::Pad::up, "up"},
+    {InputEvent::Pad::down, "down"},
 };
 
 const char* event_name(InputEvent::Type type) {
@@ -78,7 +111,17 @@ const char* event_name(InputEvent::Type type) {
 }
 
 const char* key_name(InputEvent::Key key) {
-  return key == InputEvent::Key::f9 ? "F9" : key == InputEvent::Key::escape ? "Escape" : "none";
+  for (const KeyName& k : kKeyNames) {
+    if (k.key == key) return k.name;
+  }
+  return "none";
+}
+
+const char* pad_name(InputEvent::Pad pad) {
+  for (const PadName& p : kPadNames) {
+    if (p.pad == pad) return p.name;
+  }
+  return "a";
 }
 
 void write_event(const RecordedEvent& e, std::ostream& out) {
@@ -90,6 +133,8 @@ void write_event(const RecordedEvent& e, std::ostream& out) {
   out << event_name(e.input.type);
   if (e.input.type == InputEvent::Type::key) {
     out << ' ' << key_name(e.input.key);
+  } else if (e.input.type == InputEvent::Type::pad) {
+    out << ' ' << pad_name(e.input.pad);
   } else {
     out << ' ' << e.input.x << ' ' << e.input.y;
   }
@@ -107,10 +152,17 @@ bool read_event(std::istringstream& words, RecordedEvent& e) {
   for (const EventName& n : kEventNames) {
     if (what != n.name) continue;
     e.input.type = n.type;
-    if (n.type != InputEvent::Type::key) return static_cast<bool>(words >> e.input.x >> e.input.y);
-    std::string key;
-    if (!(words >> key)) return false;
-    const std::optional<InputEvent::Key> k = key_by_name(key);
+    if (n.type != InputEvent::Type::key && n.type != InputEvent::Type::pad) {
+      return static_cast<bool>(words >> e.input.x >> e.input.y);
+    }
+    std::string name;
+    if (!(words >> name)) return false;
+    if (n.type == InputEvent::Type::pad) {
+      const std::optional<InputEvent::Pad> p = pad_by_name(name);
+      if (p) e.input.pad = *p;
+      return p.has_value();
+    }
+    const std::optional<InputEvent::Key> k = key_by_name(name);
     if (k) e.input.key = *k;
     return k.has_value();
   }
@@ -157,6 +209,10 @@ json where(const Game& game, int id) {
 json outcome_state(const Game& game) {
   json state = scene_state_json(game.state);
   state.erase("mygrid_ids");  // mygrid_image_index holds the same snapshot by picture
+  // How input is read: the recorded settings file and inputs already decide them, and a game
+  // recorded before they were kept hashes as it did.
+  state.erase("tap_to_swap");
+  state.erase("pause_on_focus_loss");
   for (const char* field : {"clicked", "last_clicked_id", "from", "to"}) {
     state[field] = where(game, state[field].get<int>());
   }
@@ -169,9 +225,16 @@ json outcome_state(const Game& game) {
 }  // namespace
 
 std::optional<InputEvent::Key> key_by_name(std::string_view name) {
-  if (name == "F9") return InputEvent::Key::f9;
-  if (name == "Escape") return InputEvent::Key::escape;
-  if (name == "none") return InputEvent::Key::none;
+  for (const KeyName& k : kKeyNames) {
+    if (name == k.name) return k.key;
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent::Pad> pad_by_name(std::string_view name) {
+  for (const PadName& p : kPadNames) {
+    if (name == p.name) return p.pad;
+  }
   return std::nullopt;
 }
 
