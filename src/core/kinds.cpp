@@ -87,6 +87,7 @@ constexpr std::array<std::string_view, kind_count> kNames{
     "ControlAdverts",
     "push_notifications",
     "achievments",
+    "setting_switch",
     "show_achievments",
     "show_highescores",
     "debug",

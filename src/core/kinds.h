@@ -90,6 +90,7 @@ enum Kind : KindId {
   kind_control_adverts,
   kind_push_notifications,
   kind_achievements,
+  kind_setting_switch,
   kind_show_achievements,
   kind_show_high_scores,
   kind_debug,
