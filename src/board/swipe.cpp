@@ -16,7 +16,9 @@ constexpr double kSwapSpeed = 8;
 constexpr double kTapReach = 8;  // a release this close to its press is a tap
 constexpr int kRingDepth = -10;  // the rings go over the blocks, under the panels
 constexpr double kRingThick = 6;
-constexpr double kPickedThick = 5;
+constexpr double kPickedThick = 7;
+constexpr double kPickedOut = 9;  // the picked sweet's ring goes round the focus ring
+constexpr Colour kPickedGlow{255, 255, 255, 90};
 
 using Key = InputEvent::Key;
 
@@ -359,7 +361,14 @@ bool Swipe::take_focus_key(Key key) {
 void Swipe::on_draw(Canvas& canvas) {
   const Game& g = game();
   if (const Entity* picked = scene().find(g.focus.picked)) {
-    draw_ring(canvas, cell_box(picked->x, picked->y), kPickedWhite, kPickedThick);
+    // Lifted: a glow over its cell and a white ring round it.
+    const Box cell = cell_box(picked->x, picked->y);
+    canvas.round_rect(cell.left, cell.top, cell.right, cell.bottom, kCellSize / 4, kPickedGlow,
+                      false);
+    draw_ring(canvas,
+              Box{cell.left - kPickedOut, cell.top - kPickedOut, cell.right + kPickedOut,
+                  cell.bottom + kPickedOut},
+              kPickedWhite, kPickedThick);
   }
   if (g.keys_in_use() && focus_target(g) == this) {
     draw_ring(canvas, focus_box(), kFocusGold, kRingThick);

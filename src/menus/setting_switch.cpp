@@ -8,6 +8,8 @@ namespace bonbonia {
 namespace {
 
 constexpr double kLabelLeft = 370;  // as the game-service switch's label
+constexpr double kLabelWrap = 420;  // the long label takes two lines
+constexpr double kLabelLines = 30;
 
 }  // namespace
 
@@ -43,7 +45,13 @@ void SettingSwitch::on_end_step() {
 void SettingSwitch::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text(which == tap_to_swap ? "Tap to swap" : "Pause when the window loses focus",
-              x - kLabelLeft, y, TextStyle{font_medium, kBlack, HAlign::centre, VAlign::middle});
+              x - kLabelLeft, y,
+              TextStyle{.font = font_medium,
+                        .colour = kBlack,
+                        .halign = HAlign::centre,
+                        .valign = VAlign::middle,
+                        .wrap_width = kLabelWrap,
+                        .line_spacing = kLabelLines});
 }
 
 void SettingSwitch::report_fields(FieldReport& out) const {

@@ -90,6 +90,37 @@ TEST(Pause, WhatPausesAndWhatTheCardsButtonsDo) {
   }
 }
 
+TEST(Pause, ARecordedPauseReplaysToTheSameHash) {
+  // Events that come while paused are all stamped with the frame the pause came before, and a
+  // replay hands them over at once: it must play the same frames.
+  Recording recording;
+  TestGame t(9);
+  Recorder recorder(t.game(), recording);
+  recorder.level(6);
+  t.scenario().level(6);
+  auto send = [&](InputEvent e, int frames) {
+    recorder.input(e);
+    t.game().push_input(e);
+    for (int i = 0; i < frames; ++i) {
+      t.game().run_frame(nullptr);
+      recorder.after_frame();
+    }
+  };
+  const InputEvent key{.type = InputEvent::Type::key, .key = InputEvent::Key::p};
+  send({.type = InputEvent::Type::move}, 400);
+  send(key, 30);
+  send({.type = InputEvent::Type::key, .key = InputEvent::Key::down}, 30);
+  send({.type = InputEvent::Type::key, .key = InputEvent::Key::up}, 30);
+  send({.type = InputEvent::Type::key, .key = InputEvent::Key::enter}, 200);
+  recorder.finish();
+  ASSERT_FALSE(t.game().paused());
+  TestGame again(9);
+  Replayer replayer(again.game(), recording);
+  while (replayer.step()) {
+  }
+  EXPECT_TRUE(replay_verdict(recording, replayer).matched);
+}
+
 TEST(Pause, PIsNoPauseOutsideALevel) {
   TestGame t;
   ASSERT_TRUE(t.scenario().until_entities("scene", "menu_room"));
