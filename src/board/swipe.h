@@ -33,6 +33,8 @@ class Swipe : public GameEntity {
   Box focus_box() const override;
   bool draws_own_focus() const override { return true; }
 
+  enum Timer { send_back = 5 };  // the undo of a swap that made no line
+
   // Records where a drag began, unless one is already under way.
   void begin_drag(double pointer_x, double pointer_y);
   // A press on a block, before its refusals are tested.

@@ -14,6 +14,8 @@ class ShowSettings : public GameEntity {
   FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_release() override;
+
+  enum Timer { turn = 0, stop_turning = 1 };
 };
 
 }  // namespace bonbonia
