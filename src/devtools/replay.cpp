@@ -58,12 +58,14 @@ class Hasher final : public FieldReport {
   uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-struct EventName {
-  InputEvent::Type type;
+// A value and the name recordings and scripts give it.
+template <typename V>
+struct Named {
+  V value;
   const char* name;
 };
 
-constexpr EventName kEventNames[] = {
+constexpr Named<InputEvent::Type> kEventNames[] = {
     {InputEvent::Type::press, "press"},
     {InputEvent::Type::release, "release"},
     {InputEvent::Type::right_press, "rpress"},
@@ -76,13 +78,8 @@ constexpr EventName kEventNames[] = {
     {InputEvent::Type::focus_lost, "focus_lost"},
 };
 
-// The names of scripts and recordings: SDL's key names, and the controller's buttons.
-struct KeyName {
-  InputEvent::Key key;
-  const char* name;
-};
-
-constexpr KeyName kKeyNames[] = {
+// SDL's key names.
+constexpr Named<InputEvent::Key> kKeyNames[] = {
     {InputEvent::Key::f9, "F9"},       {InputEvent::Key::escape, "Escape"},
     {InputEvent::Key::left, "Left"},   {InputEvent::Key::right, "Right"},
     {InputEvent::Key::up, "Up"},       {InputEvent::Key::down, "Down"},
@@ -91,37 +88,28 @@ constexpr KeyName kKeyNames[] = {
     {InputEvent::Key::pause, "Pause"}, {InputEvent::Key::none, "none"},
 };
 
-struct PadName {
-  InputEvent::Pad pad;
-  const char* name;
-};
-
-constexpr PadName kPadNames[] = {
+constexpr Named<InputEvent::Pad> kPadNames[] = {
     {InputEvent::Pad::a, "a"},         {InputEvent::Pad::b, "b"},
     {InputEvent::Pad::start, "start"}, {InputEvent::Pad::left, "left"},
     {InputEvent::Pad::right, "right"}, {InputEvent::Pad::up, "up"},
     {InputEvent::Pad::down, "down"},
 };
 
-const char* event_name(InputEvent::Type type) {
-  for (const EventName& e : kEventNames) {
-    if (e.type == type) return e.name;
+// The name of `value` in the table (its first entry's when it has none).
+template <typename V, size_t N>
+const char* name_in(const Named<V> (&table)[N], V value) {
+  for (const Named<V>& n : table) {
+    if (n.value == value) return n.name;
   }
-  return "move";
+  return table[0].name;
 }
 
-const char* key_name(InputEvent::Key key) {
-  for (const KeyName& k : kKeyNames) {
-    if (k.key == key) return k.name;
+template <typename V, size_t N>
+std::optional<V> value_in(const Named<V> (&table)[N], std::string_view name) {
+  for (const Named<V>& n : table) {
+    if (name == n.name) return n.value;
   }
-  return "none";
-}
-
-const char* pad_name(InputEvent::Pad pad) {
-  for (const PadName& p : kPadNames) {
-    if (p.pad == pad) return p.name;
-  }
-  return "a";
+  return std::nullopt;
 }
 
 void write_event(const RecordedEvent& e, std::ostream& out) {
@@ -130,11 +118,11 @@ void write_event(const RecordedEvent& e, std::ostream& out) {
     out << "level " << e.level << '\n';
     return;
   }
-  out << event_name(e.input.type);
+  out << name_in(kEventNames, e.input.type);
   if (e.input.type == InputEvent::Type::key) {
-    out << ' ' << key_name(e.input.key);
+    out << ' ' << name_in(kKeyNames, e.input.key);
   } else if (e.input.type == InputEvent::Type::pad) {
-    out << ' ' << pad_name(e.input.pad);
+    out << ' ' << name_in(kPadNames, e.input.pad);
   } else {
     out << ' ' << e.input.x << ' ' << e.input.y;
   }
@@ -149,15 +137,15 @@ bool read_event(std::istringstream& words, RecordedEvent& e) {
     e.kind = RecordedEvent::Kind::level;
     return static_cast<bool>(words >> e.level);
   }
-  for (const EventName& n : kEventNames) {
+  for (const Named<InputEvent::Type>& n : kEventNames) {
     if (what != n.name) continue;
-    e.input.type = n.type;
-    if (n.type != InputEvent::Type::key && n.type != InputEvent::Type::pad) {
+    e.input.type = n.value;
+    if (n.value != InputEvent::Type::key && n.value != InputEvent::Type::pad) {
       return static_cast<bool>(words >> e.input.x >> e.input.y);
     }
     std::string name;
     if (!(words >> name)) return false;
-    if (n.type == InputEvent::Type::pad) {
+    if (n.value == InputEvent::Type::pad) {
       const std::optional<InputEvent::Pad> p = pad_by_name(name);
       if (p) e.input.pad = *p;
       return p.has_value();
@@ -225,17 +213,11 @@ json outcome_state(const Game& game) {
 }  // namespace
 
 std::optional<InputEvent::Key> key_by_name(std::string_view name) {
-  for (const KeyName& k : kKeyNames) {
-    if (name == k.name) return k.key;
-  }
-  return std::nullopt;
+  return value_in(kKeyNames, name);
 }
 
 std::optional<InputEvent::Pad> pad_by_name(std::string_view name) {
-  for (const PadName& p : kPadNames) {
-    if (name == p.name) return p.pad;
-  }
-  return std::nullopt;
+  return value_in(kPadNames, name);
 }
 
 uint64_t state_hash(const Game& game) {
