@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devtools/replay.h"
+#include "services/music.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -20,20 +21,28 @@ TEST(Pause, APausedLevelRunsNoFrameAndResumesAsIfNoTimeHadPassed) {
   TestGame paused(5), still(5);
   for (TestGame* t : {&paused, &still}) {
     t->play_level(6);
+    start_level_music(t->game());
     t->scenario().frames(100);
   }
+  auto music = [&] { return paused.scenario().dump_json()["services"]["music"]["state"]; };
+  ASSERT_EQ(music(), "playing");
   const int64_t frame = paused.game().frame();
   const int seconds = paused.state().level_time;
   const uint64_t hash = state_hash(paused.game());
   ASSERT_TRUE(paused.scenario().key("P"));
   EXPECT_EQ(input_of(paused)["paused"], 1);
   EXPECT_EQ(input_of(paused)["focus_button"], "pause_resume");
+  EXPECT_EQ(music(), "paused");
+  // Sent away and back meanwhile, the tune waits for the level.
+  ASSERT_TRUE(paused.scenario().service("background", ""));
+  EXPECT_EQ(music(), "paused");
   ASSERT_TRUE(paused.scenario().frames(600));  // ten seconds
   EXPECT_EQ(paused.game().frame(), frame);
   EXPECT_EQ(paused.state().level_time, seconds);
   EXPECT_EQ(state_hash(paused.game()), hash);
   ASSERT_TRUE(paused.scenario().key("Return"));  // Resume
   EXPECT_EQ(input_of(paused)["paused"], 0);
+  EXPECT_EQ(music(), "playing");
   EXPECT_EQ(paused.game().frame(), frame);  // the next frame is the one the pause came before
   for (int i = 0; i < 300; ++i) {
     paused.scenario().frames(1);
