@@ -480,9 +480,8 @@ int main(int argc, char** argv) {
   app.footer(
       "How to play:\n"
       "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
-      "  Or tap a sweet, then its neighbour; or move the focus with the arrow keys (a "
-      "controller's\n"
-      "  d-pad), pick the sweet up with Return or Space (A) and swap it with an arrow.\n"
+      "  Or tap a sweet, then its neighbour. Or move the focus with the arrow keys (a d-pad),\n"
+      "  pick the sweet up with Return or Space (A) and swap it with an arrow.\n"
       "  Tab and the arrows move between buttons, Return presses one; P or Pause (Start) pauses.\n"
       "  Reach the target score before the moves or seconds run out.\n"
       "  Escape opens the level's settings, goes back from the map and quits from the menu.\n"
