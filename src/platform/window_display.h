@@ -11,6 +11,7 @@
 #include "engine/canvas.h"
 #include "engine/font_def.h"
 #include "engine/input_event.h"
+#include "platform/pad_reader.h"
 #include "platform/window_place.h"
 
 namespace bonbonia {
@@ -23,7 +24,8 @@ class SdlCanvas;
 bool display_reachable();
 
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
-// and touch turned into pointer events in canvas units. The canvas is drawn at its own size into
+// and touch turned into pointer events in canvas units, and the keys and game controllers the
+// game reads into key and pad events. The canvas is drawn at its own size into
 // a picture that is scaled to the window once a frame: a software renderer would otherwise scale
 // (and, blending, allocate for) every picture drawn.
 class WindowDisplay {
@@ -76,6 +78,7 @@ class WindowDisplay {
   WindowPlace normal_;       // its place when last in a place of its own
   SDL_FingerID finger_ = 0;  // the finger acting as the pointer
   bool finger_down_ = false;
+  PadReader pads_;  // game controllers
 };
 
 }  // namespace bonbonia
