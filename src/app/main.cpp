@@ -21,7 +21,8 @@
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
-#include "engine/drawn_frame.h"
+#include "engine/changed_areas.h"
+#include "engine/shown_frames.h"
 #include "platform/alsa_messages.h"
 #include "platform/data_folder_lock.h"
 #include "platform/desktop_overlay.h"
@@ -294,14 +295,13 @@ int run_window(Options o) {
   FpsMeter fps;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing. The still
-  // backdrop and cells are copied from one picture while they stay the same.
-  StillLayer still;
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
-                            DrawnFrame(display.canvas(), &still)};
-  int shown = 0;
+  // screen is neither drawn nor presented, so a still board costs next to nothing, and of one
+  // that would not only what changed is drawn and shown. The still backdrop and cells are copied
+  // from one picture while they stay the same.
+  ShownFrames frames(display.canvas());
+  ChangedAreas changed;
   bool shown_any = false;
-  ScenePictures pictures(&still);
+  ScenePictures pictures(&frames.still_layer());
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (recording_on) recorder.finish();
@@ -329,15 +329,13 @@ int run_window(Options o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
-    DrawnFrame& drawn = recorded[1 - shown];
-    pictures.before_drawing(game, display.canvas());
+    DrawnFrame& drawn = frames.next();
+    const bool new_scene = pictures.before_drawing(game, display.canvas());
     game.draw(drawn);
     overlay.draw(drawn);
-    const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
-    if (changed) {
-      display.begin_frame();
-      drawn.replay();
-      display.present();
+    const bool shows = frames.draw(new_scene || display.needs_redraw(), changed);
+    if (shows) {
+      display.present(changed);
       fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
@@ -346,9 +344,8 @@ int run_window(Options o) {
         pictures.read_ahead(display.canvas());
       }
       shown_any = true;
-      shown = 1 - shown;
     }
-    if (!changed || !display.vsync()) clock.wait_for_next();
+    if (!shows || !display.vsync()) clock.wait_for_next();
   }
   return finish();
 }
@@ -400,7 +397,6 @@ int run_replay(const Options& o) {
       for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
         running = replayer.step();
       }
-      display.begin_frame();
       game.draw(display.canvas());
       display.present();
       if (!display.vsync()) clock.wait_for_next();

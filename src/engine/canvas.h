@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/box.h"
+#include "engine/changed_areas.h"
 #include "engine/colour.h"
 #include "engine/sprite_sheet.h"
 
@@ -83,6 +85,9 @@ class Canvas {
   virtual bool begin_layer() { return false; }
   virtual void end_layer() {}
   virtual void draw_layer() {}
+  // Until the next call, drawing changes only the pixels inside `area` (null: anywhere), and a
+  // clear clears only those. Drawing inside it looks exactly as drawing without it.
+  virtual void clip(const PixelRect* area) { (void)area; }
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
@@ -90,6 +95,14 @@ class Canvas {
                           bool outline) = 0;
   // "#" in a text is a line break.
   virtual void text(std::string_view text, double x, double y, const TextStyle& style) = 0;
+  // The part of the canvas the text would change, drawn so; at least what it covers.
+  virtual Box text_area(std::string_view text, double x, double y, const TextStyle& style) {
+    (void)text;
+    (void)x;
+    (void)y;
+    (void)style;
+    return Box{0, 0, ChangedAreas::kWidth, ChangedAreas::kHeight};
+  }
   virtual double text_width(int font, std::string_view text) = 0;
   virtual double text_height(int font, std::string_view text) = 0;
   // Saves what has been drawn so far as a 720 x 1280 PNG; false when it could not be written.

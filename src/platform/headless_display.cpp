@@ -29,6 +29,10 @@ Canvas& HeadlessDisplay::canvas() {
   return *canvas_;
 }
 
+Colour HeadlessDisplay::clear_colour() const {
+  return canvas_->clear_colour();
+}
+
 SDL_Surface* HeadlessDisplay::surface() {
   // Drawing may still be queued in the renderer.
   SDL_RenderFlush(renderer_);

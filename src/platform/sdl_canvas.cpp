@@ -80,10 +80,23 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::string& asset_dir,
 
 SdlCanvas::~SdlCanvas() = default;
 
+void SdlCanvas::clip(const PixelRect* area) {
+  clipped_ = area != nullptr;
+  const SDL_Rect r = area ? SDL_Rect{area->x, area->y, area->w, area->h} : SDL_Rect{};
+  SDL_RenderSetClipRect(renderer_, area ? &r : nullptr);
+}
+
 void SdlCanvas::clear(Colour colour) {
   clear_colour_ = colour;
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-  SDL_RenderClear(renderer_);
+  if (!clipped_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // A clear ignores the clip: the clipped part is filled the same way instead.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::read_ahead(std::span<const SpriteSheet* const> sheets) {

@@ -52,12 +52,16 @@ class SdlCanvas final : public Canvas {
   bool begin_layer() override { return layer_.begin(); }
   void end_layer() override { layer_.end(); }
   void draw_layer() override { layer_.draw(); }
+  void clip(const PixelRect* area) override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
   void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                   bool outline) override;
   void text(std::string_view text, double x, double y, const TextStyle& style) override;
+  Box text_area(std::string_view text, double x, double y, const TextStyle& style) override {
+    return text_.area(text, x, y, style);
+  }
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   bool save_png(const std::string& path) override;
@@ -82,6 +86,7 @@ class SdlCanvas final : public Canvas {
   SdlText text_;
   LayerPicture layer_;
   Colour clear_colour_ = kBlack;
+  bool clipped_ = false;
 };
 
 }  // namespace bonbonia

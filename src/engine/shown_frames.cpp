@@ -1,0 +1,25 @@
+#include "engine/shown_frames.h"
+
+namespace bonbonia {
+
+ShownFrames::ShownFrames(Canvas& canvas)
+    : frames_{DrawnFrame(canvas, &still_), DrawnFrame(canvas, &still_)} {}
+
+bool ShownFrames::draw(bool whole, ChangedAreas& changed) {
+  const DrawnFrame& on_screen = frames_[shown_];
+  DrawnFrame& drawn = frames_[1 - shown_];
+  if (whole || !any_shown_) {
+    changed.add_whole();
+  } else if (drawn.same_as(on_screen)) {
+    changed.clear();
+    return false;
+  } else {
+    drawn.changes_since(on_screen, changed);
+  }
+  drawn.replay(changed);
+  shown_ = 1 - shown_;
+  any_shown_ = true;
+  return true;
+}
+
+}  // namespace bonbonia
