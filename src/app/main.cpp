@@ -554,7 +554,10 @@ int main(int argc, char** argv) {
     lock = take_folder(folder);
     if (!lock) return 2;
   }
-  if (windowed) choose_window_renderer();
+  if (windowed) {
+    const std::string chosen = choose_window_renderer(given_or_player_folder(o));
+    if (o.debug_log) std::cerr << chosen << '\n';
+  }
   SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {

@@ -1,0 +1,92 @@
+// The window's renderer is chosen once per machine: the GL driver is asked in a child process the
+// first time, and again only when what its answer depends on has changed.
+#include "platform/renderer_choice.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace bonbonia::testing {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Sets a variable for the test's length, then puts back what was there.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~Variable() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+class RendererChoice : public ::testing::Test {
+ protected:
+  ~RendererChoice() override {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  static std::string driver_hint() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return hint ? hint : "";
+  }
+
+  Variable unnamed{"SDL_RENDER_DRIVER", nullptr};
+  Variable display{"DISPLAY", ":77"};
+  TempDir dir;
+};
+
+TEST_F(RendererChoice, IsRememberedAndAskedAgainOnlyWhenTheDriverOrDisplayChanges) {
+  // An answer kept for this machine is taken as it stands: no driver is asked.
+  dir.write("renderer.txt", gl_driver_key() + "\nhardware gl\n");
+  EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: SDL's choice (remembered)");
+  EXPECT_EQ(driver_hint(), "");
+
+  // On another display the driver is asked again (the dummy video driver has no GL: software),
+  // and that answer is kept.
+  {
+    Variable elsewhere("DISPLAY", ":78");
+    EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (asked of the GL driver)");
+    EXPECT_EQ(driver_hint(), "software");
+    EXPECT_EQ(read_file(dir.path() + "/renderer.txt"), gl_driver_key() + "\nsoftware\n");
+    EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (remembered)");
+  }
+}
+
+TEST_F(RendererChoice, ANamedRendererIsRespectedAndNothingIsKept) {
+  Variable named("SDL_RENDER_DRIVER", "opengl");
+  EXPECT_EQ(choose_window_renderer(dir.path()),
+            "renderer: SDL's choice (named in SDL_RENDER_DRIVER)");
+  EXPECT_EQ(driver_hint(), "opengl");  // SDL's own, untouched
+  EXPECT_EQ(read_file(dir.path() + "/renderer.txt"), "");
+}
+
+}  // namespace
+}  // namespace bonbonia::testing
