@@ -132,6 +132,11 @@ bool DrawnFrame::same_as(const DrawnFrame& other) const {
   return commands_ == other.commands_ && texts_ == other.texts_;
 }
 
+size_t DrawnFrame::held_bytes() const {
+  return commands_.capacity() * sizeof(Command) + areas_.capacity() * sizeof(Box) +
+         texts_.capacity();
+}
+
 std::string_view DrawnFrame::text_of(const Command& c) const {
   return std::string_view(texts_).substr(c.text_at, c.text_size);
 }

@@ -95,6 +95,8 @@ class DrawnFrame final : public Canvas {
   void changes_since(const DrawnFrame& shown, ChangedAreas& out) const;
   // Draws the recorded frame onto the real canvas.
   void replay() const;
+  // The heap the recording holds.
+  size_t held_bytes() const;
   // Draws the recorded frame onto the real canvas inside the areas only: over the frame that
   // `areas` were found against, it leaves the canvas as replay() would.
   void replay(const ChangedAreas& areas) const;

@@ -25,6 +25,8 @@ class ShownFrames {
   // and takes it as the frame shown; `changed` gets the parts drawn. False, and nothing drawn,
   // when it would look the same.
   bool draw(bool whole, ChangedAreas& changed);
+  // The heap the two recordings hold.
+  size_t held_bytes() const { return frames_[0].held_bytes() + frames_[1].held_bytes(); }
 
  private:
   StillLayer still_;
