@@ -29,6 +29,14 @@ struct SpriteDraw {
   bool operator==(const SpriteDraw&) const = default;
 };
 
+// A point on the canvas.
+struct CanvasPoint {
+  double x = 0;
+  double y = 0;
+
+  bool operator==(const CanvasPoint&) const = default;
+};
+
 // How one text is laid out.
 struct TextStyle {
   int font = 0;                  // index into the game's font table
@@ -90,6 +98,17 @@ class Canvas {
   virtual void clip(const PixelRect* area) { (void)area; }
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
+  // The frame drawn the same way at each point in turn (how.x and how.y are not used), as that
+  // many sprite() calls would: a burst's particles that share a look. A canvas may do it for less.
+  virtual void sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+                       std::span<const CanvasPoint> at) {
+    for (const CanvasPoint& p : at) {
+      SpriteDraw one = how;
+      one.x = p.x;
+      one.y = p.y;
+      sprite(sheet, frame, one);
+    }
+  }
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
   virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                           bool outline) = 0;

@@ -50,7 +50,7 @@ Box widened(const Box& b, double by) {
 // A copy a software renderer turns, mirrors or stretches samples its picture from where the
 // copy is cut, so such a picture must not be cut.
 bool drawn_whole(const DrawCommand& c) {
-  return c.type == DrawCommand::Type::sprite &&
+  return (c.type == DrawCommand::Type::sprite || c.type == DrawCommand::Type::sprites) &&
          (c.how.angle != 0 || c.how.xscale < 0 || c.how.yscale < 0);
 }
 
@@ -71,6 +71,7 @@ void DrawnFrame::clear(Colour colour) {
   commands_.clear();
   areas_.clear();
   texts_.clear();
+  points_.clear();
   still_ = false;
   push(Command{.type = Command::Type::clear, .colour = colour}, kWholeCanvas);
 }
@@ -78,6 +79,34 @@ void DrawnFrame::clear(Colour colour) {
 void DrawnFrame::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) {
   push(Command{.type = Command::Type::sprite, .sheet = &sheet, .frame = frame, .how = how},
        sprite_area(sheet, how));
+}
+
+void DrawnFrame::sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+                         std::span<const CanvasPoint> at) {
+  if (still_ || at.empty()) {
+    // The layer keeps still drawing command by command.
+    Canvas::sprites(sheet, frame, how, at);
+    return;
+  }
+  SpriteDraw look = how;
+  look.x = look.y = 0;
+  const Box around = sprite_area(sheet, look);
+  Box area{around.left + at[0].x, around.top + at[0].y, around.right + at[0].x,
+           around.bottom + at[0].y};
+  for (const CanvasPoint& p : at) {
+    area.left = std::min(area.left, around.left + p.x);
+    area.top = std::min(area.top, around.top + p.y);
+    area.right = std::max(area.right, around.right + p.x);
+    area.bottom = std::max(area.bottom, around.bottom + p.y);
+  }
+  push(Command{.type = Command::Type::sprites,
+               .sheet = &sheet,
+               .frame = frame,
+               .how = look,
+               .text_at = points_.size(),
+               .text_size = at.size()},
+       area);
+  points_.insert(points_.end(), at.begin(), at.end());
 }
 
 void DrawnFrame::rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
@@ -129,27 +158,34 @@ bool DrawnFrame::save_png(const std::string& path) {
 }
 
 bool DrawnFrame::same_as(const DrawnFrame& other) const {
-  return commands_ == other.commands_ && texts_ == other.texts_;
+  return commands_ == other.commands_ && texts_ == other.texts_ && points_ == other.points_;
 }
 
 size_t DrawnFrame::held_bytes() const {
   return commands_.capacity() * sizeof(Command) + areas_.capacity() * sizeof(Box) +
-         texts_.capacity();
+         texts_.capacity() + points_.capacity() * sizeof(CanvasPoint);
 }
 
 std::string_view DrawnFrame::text_of(const Command& c) const {
   return std::string_view(texts_).substr(c.text_at, c.text_size);
 }
 
+std::span<const CanvasPoint> DrawnFrame::points_of(const Command& c) const {
+  return std::span<const CanvasPoint>(points_).subspan(c.text_at, c.text_size);
+}
+
 bool DrawnFrame::same_command(const DrawnFrame& shown, size_t i, size_t j) const {
   const Command& a = shown.commands_[i];
   const Command& b = commands_[j];
   if (a.type != b.type) return false;
-  if (a.type != Command::Type::text) return a == b;
-  // Texts sit elsewhere in each frame's characters: their characters are compared instead.
+  if (a.type != Command::Type::text && a.type != Command::Type::sprites) return a == b;
+  // Texts and points sit elsewhere in each frame's lists: they are compared instead.
   Command placed = a;
   placed.text_at = b.text_at;
-  return placed == b && shown.text_of(a) == text_of(b);
+  if (placed != b) return false;
+  if (a.type == Command::Type::text) return shown.text_of(a) == text_of(b);
+  const std::span<const CanvasPoint> pa = shown.points_of(a), pb = points_of(b);
+  return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
 }
 
 void DrawnFrame::changes_since(const DrawnFrame& shown, ChangedAreas& out) const {
@@ -257,6 +293,9 @@ void DrawnFrame::replay_one(const Command& c) const {
       break;
     case Type::sprite:
       target_.sprite(*c.sheet, c.frame, c.how);
+      break;
+    case Type::sprites:
+      target_.sprites(*c.sheet, c.frame, c.how, points_of(c));
       break;
     case Type::rect:
       target_.rect(c.x1, c.y1, c.x2, c.y2, c.colour, c.outline);

@@ -12,16 +12,16 @@ namespace bonbonia {
 
 // One drawing command of a recorded frame.
 struct DrawCommand {
-  enum class Type { clear, sprite, rect, round_rect, text };
+  enum class Type { clear, sprite, sprites, rect, round_rect, text };
   Type type = Type::clear;
-  const SpriteSheet* sheet = nullptr;  // sprite
+  const SpriteSheet* sheet = nullptr;  // sprite, sprites
   int frame = 0;
-  SpriteDraw how{};
+  SpriteDraw how{};  // sprites: drawn at the frame's points [at, at + count), x and y 0
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;  // rectangles; text: (x1, y1)
   Colour colour{};
   bool outline = false;
-  TextStyle style{};  // text: its characters are the frame's texts [text_at, text_at + text_size)
-  size_t text_at = 0;
+  TextStyle style{};   // text: its characters are the frame's texts [text_at, text_at + text_size)
+  size_t text_at = 0;  // text, and sprites' points
   size_t text_size = 0;
   bool still = false;  // drawn as still (Canvas::still)
 
@@ -63,6 +63,8 @@ class DrawnFrame final : public Canvas {
   // Starts a new frame: what was recorded before is forgotten.
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
+  void sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+               std::span<const CanvasPoint> at) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
   void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                   bool outline) override;
@@ -115,13 +117,15 @@ class DrawnFrame final : public Canvas {
   // Whether command i of `shown` and command j of this frame draw the same.
   bool same_command(const DrawnFrame& shown, size_t i, size_t j) const;
   std::string_view text_of(const Command& c) const;
+  std::span<const CanvasPoint> points_of(const Command& c) const;
 
   Canvas& target_;
   StillLayer* layer_;
   bool still_ = false;
   std::vector<Command> commands_;
-  std::vector<Box> areas_;  // of each command: the part of the canvas it may change
-  std::string texts_;       // every text of the frame, end to end
+  std::vector<Box> areas_;           // of each command: the part of the canvas it may change
+  std::string texts_;                // every text of the frame, end to end
+  std::vector<CanvasPoint> points_;  // where the frame's sprites commands draw, end to end
 };
 
 }  // namespace bonbonia

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bonbonia {
 namespace {
 
@@ -16,6 +20,26 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
   const uint32_t ag = ((a >> 8) & 0xFF00FF) * keep + ((b >> 8) & 0xFF00FF) * weight;
   return (rb & 0xFF00FF) | (ag & 0xFF00FF00);
 }
+
+#if defined(__SSE2__)
+// mix() of four pixels at once: the weights of the low two pixels' channels and of the high two.
+inline __m128i mix4(__m128i a, __m128i b, __m128i weight_low, __m128i weight_high) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i whole = _mm_set1_epi16(256);
+  const __m128i low =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, weight_low)),
+                    _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), weight_low));
+  const __m128i high =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, weight_high)),
+                    _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), weight_high));
+  return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+}
+
+inline __m128i two_weights(uint32_t first, uint32_t second) {
+  const auto f = static_cast<short>(first), s = static_cast<short>(second);
+  return _mm_set_epi16(s, s, s, s, f, f, f, f);
+}
+#endif
 
 uint32_t* row_of(const SDL_Surface& s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
@@ -95,14 +119,45 @@ void CanvasStretch::stretch(const SDL_Surface& canvas, SDL_Surface& out, const S
   const int from = across_[x0].first, to = across_[x1 - 1].second + 1;
   for (int y = y0; y < y1; ++y) {
     const Tap& t = down_[y];
-    const uint32_t* a = row_of(canvas, t.first);
-    const uint32_t* b = row_of(canvas, t.second);
-    for (int x = from; x < to; ++x) row_[x] = mix(a[x], b[x], t.weight);
-    uint32_t* dst = row_of(out, box_.y + y) + box_.x;
-    for (int x = x0; x < x1; ++x) {
-      const Tap& s = across_[x];
-      dst[x] = mix(row_[s.first], row_[s.second], s.weight);
-    }
+    blend_rows(row_of(canvas, t.first), row_of(canvas, t.second), t.weight, from, to);
+    blend_across(row_of(out, box_.y + y) + box_.x, x0, x1);
+  }
+}
+
+void CanvasStretch::blend_rows(const uint32_t* a, const uint32_t* b, uint32_t weight, int from,
+                               int to) {
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
+  for (; x + 4 <= to; x += 4) {
+    const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+    const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row_.data() + x), mix4(pa, pb, w, w));
+  }
+#endif
+  for (; x < to; ++x) row_[x] = mix(a[x], b[x], weight);
+}
+
+void CanvasStretch::blend_across(uint32_t* dst, int x0, int x1) const {
+  int x = x0;
+  const uint32_t* row = row_.data();
+#if defined(__SSE2__)
+  for (; x + 4 <= x1; x += 4) {
+    const Tap* s = &across_[x];
+    const __m128i a =
+        _mm_set_epi32(static_cast<int>(row[s[3].first]), static_cast<int>(row[s[2].first]),
+                      static_cast<int>(row[s[1].first]), static_cast<int>(row[s[0].first]));
+    const __m128i b =
+        _mm_set_epi32(static_cast<int>(row[s[3].second]), static_cast<int>(row[s[2].second]),
+                      static_cast<int>(row[s[1].second]), static_cast<int>(row[s[0].second]));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(dst + x),
+        mix4(a, b, two_weights(s[0].weight, s[1].weight), two_weights(s[2].weight, s[3].weight)));
+  }
+#endif
+  for (; x < x1; ++x) {
+    const Tap& s = across_[x];
+    dst[x] = mix(row[s.first], row[s.second], s.weight);
   }
 }
 

@@ -43,6 +43,10 @@ class CanvasStretch {
   // The window pixels that read from the canvas rectangle, in the window's coordinates.
   SDL_Rect reading(const PixelRect& area) const;
   void stretch(const SDL_Surface& canvas, SDL_Surface& out, const SDL_Rect& rect);
+  // row_[from, to) = rows a and b mixed, b's weight of 256.
+  void blend_rows(const uint32_t* a, const uint32_t* b, uint32_t weight, int from, int to);
+  // Window pixels [x0, x1) of one row of the letterboxed canvas, from row_.
+  void blend_across(uint32_t* dst, int x0, int x1) const;
   void fill_bars(SDL_Surface& out, Colour bars);
 
   Letterbox box_{};

@@ -23,29 +23,35 @@ PictureCopier::~PictureCopier() {
   forget_scaled_copies(nullptr);
 }
 
-void PictureCopier::copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
-                         const SDL_FRect& dst, Colour mod, int blend) {
-  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  // At whole pixels of size: the software renderer stretches a copy whose size is off by a
-  // fraction, and allocates to do so.
-  const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-  if (w == src.w && h == src.h) {
-    SDL_RenderCopyF(renderer_, twins_.ready(texture, mod, blend, false), &src, &at);
-    return;
-  }
+PictureCopier::Source PictureCopier::source(SDL_Texture* texture, SDL_Surface* pixels,
+                                            const SDL_Rect& src, int w, int h, Colour mod,
+                                            int blend) {
+  if (w == src.w && h == src.h) return {twins_.ready(texture, mod, blend, false), src};
   // A scaled copy's clear margins need blending even when its source needs none.
   const int mode = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
   const ScaledCopies::Copy small = small_copies_.find(texture, pixels, src.x, src.y, src.w, src.h,
                                                       w, h, TextureTwins::way_of(mod, mode, false));
   if (small.page) {
     TextureTwins::apply(small.page, mod, mode);
-    const SDL_Rect from{small.x, small.y, w, h};
-    SDL_RenderCopyF(renderer_, small.page, &from, &at);
-    return;
+    return {small.page, SDL_Rect{small.x, small.y, w, h}};
   }
   SDL_Texture* scaled = scaled_copy(texture, src, w, h);
-  SDL_RenderCopyF(renderer_, twins_.ready(scaled ? scaled : texture, mod, mode, false),
-                  scaled ? nullptr : &src, &at);
+  return {twins_.ready(scaled ? scaled : texture, mod, mode, false),
+          scaled ? SDL_Rect{0, 0, w, h} : src};
+}
+
+void PictureCopier::copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
+                         const SDL_FRect& dst, Colour mod, int blend) {
+  // At whole pixels of size: the software renderer stretches a copy whose size is off by a
+  // fraction, and allocates to do so.
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  copy(source(texture, pixels, src, w, h, mod, blend), dst);
+}
+
+void PictureCopier::copy(const Source& from, const SDL_FRect& dst) {
+  const SDL_FRect at{dst.x, dst.y, static_cast<float>(std::lround(dst.w)),
+                     static_cast<float>(std::lround(dst.h))};
+  SDL_RenderCopyF(renderer_, from.texture, &from.part, &at);
 }
 
 SDL_Texture* PictureCopier::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {

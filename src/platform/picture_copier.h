@@ -26,11 +26,21 @@ class PictureCopier {
   PictureCopier(const PictureCopier&) = delete;
   PictureCopier& operator=(const PictureCopier&) = delete;
 
-  // Copies part `src` of the picture into `dst` with the colour and alpha `mod`. A picture with
-  // `pixels` (its own, ARGB8888) is scaled into the pages of small copies, which takes nothing
-  // from the heap. `blend` is an SDL_BlendMode.
+  // What a copy of part `src` of the picture drawn at w x h with the colour and alpha `mod` is
+  // made from: a picture ready to be copied that way, and its part. A picture with `pixels` (its
+  // own, ARGB8888) is scaled into the pages of small copies, which takes nothing from the heap.
+  // `blend` is an SDL_BlendMode.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect part{};
+  };
+  Source source(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src, int w, int h,
+                Colour mod, int blend);
+  // Copies part `src` of the picture into `dst`, at whole pixels of size.
   void copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst,
             Colour mod, int blend);
+  // Copies from `from` into `dst` at whole pixels of size, the size it was made for.
+  void copy(const Source& from, const SDL_FRect& dst);
   // Frees everything made from the texture, its twins included, before the texture goes: a
   // later texture may be made at the same address, and what was made from this must not be its.
   void forget(SDL_Texture* texture);

@@ -55,6 +55,9 @@ class SdlCanvas final : public Canvas {
   void clip(const PixelRect* area) override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
+  // Finds the picture, its copy at the size and its way of drawing once for all the points.
+  void sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+               std::span<const CanvasPoint> at) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
   void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                   bool outline) override;
