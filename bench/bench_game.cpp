@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "scenes/game_wiring.h"
+
 namespace bonbonia::bench {
 
 namespace {
@@ -30,7 +32,7 @@ BenchGame::BenchGame(uint32_t seed, const std::string& level_grid) {
   config.seed = seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
   config.data_dir = dir_;
-  game_ = std::make_unique<Game>(config, audio_);
+  game_ = std::make_unique<Game>(game_wiring(), config, audio_);
   // Written after the launch, which deletes a writable copy of the level file.
   if (!level_grid.empty()) {
     std::ofstream(dir_ + "/levels.ini") << levels_with_first_grid(level_grid);

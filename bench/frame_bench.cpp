@@ -38,10 +38,10 @@ BENCHMARK(BM_CascadeFrame);
 // One line search over a full 7 x 8 board.
 void BM_CheckPlayfield(benchmark::State& state) {
   BenchGame g;
-  level_control* board = board_controller(g.game());
+  LevelControl* board = board_controller(g.game());
   for (auto _ : state) {
     benchmark::DoNotOptimize(check_playfield(*board, board->across, board->down, 90));
-    g.game().scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+    g.game().scene().each(kind_items, [](Entity& e) { static_cast<Items&>(e).matched = 0; });
   }
 }
 BENCHMARK(BM_CheckPlayfield);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "board/hintcheck.h"
+#include "board/hint_check.h"
 #include "board/level_control.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 
 namespace bonbonia::bench {
 namespace {
@@ -30,7 +30,7 @@ std::vector<std::string> corner_move_board() {
 
 void BM_GetPlayfieldGrid(benchmark::State& state) {
   BenchGame g;
-  level_control* board = board_controller(g.game());
+  LevelControl* board = board_controller(g.game());
   for (auto _ : state) get_playfield_grid(*board, board->across, board->down, board->size);
 }
 BENCHMARK(BM_GetPlayfieldGrid);
@@ -39,7 +39,7 @@ BENCHMARK(BM_GetPlayfieldGrid);
 void BM_HintcheckCornerMove(benchmark::State& state) {
   BenchGame g;
   g.scenario().board(corner_move_board());
-  level_control* board = board_controller(g.game());
+  LevelControl* board = board_controller(g.game());
   get_playfield_grid(*board, board->across, board->down, board->size);
   for (auto _ : state) hintcheck(g.game(), board->across, board->down);
 }
@@ -48,8 +48,8 @@ BENCHMARK(BM_HintcheckCornerMove);
 // One try: deal the pictures again and run the controller's line test on the result.
 void BM_ReshuffleTry(benchmark::State& state) {
   BenchGame g;
-  level_control* board = board_controller(g.game());
-  auto& banner = spawn<nomatches>(g.game(), -600, kCanvasHeight / 2);
+  LevelControl* board = board_controller(g.game());
+  auto& banner = spawn<NoMatches>(g.game(), -600, kCanvasHeight / 2);
   for (auto _ : state) {
     mix_up_the_board(banner);
     banner.dealt = true;

@@ -60,7 +60,7 @@ set(WEB_SOURCES src/app/web/web_main.cpp)
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(bonbonia_web ${WEB_SOURCES} ${WEB_PLATFORM_SOURCES})
 set_target_properties(bonbonia_web PROPERTIES OUTPUT_NAME index SUFFIX .html)
-target_link_libraries(bonbonia_web PRIVATE bonbonia_game bonbonia_platform)
+target_link_libraries(bonbonia_web PRIVATE bonbonia_runners bonbonia_platform)
 add_dependencies(bonbonia_web bonbonia_web_data)
 target_link_options(bonbonia_web PRIVATE
   "SHELL:--preload-file ${WEB_DATA}/first@/assets"

@@ -12,6 +12,7 @@
 #include "engine/base64.h"
 #include "engine/ini_text.h"
 #include "engine/number_text.h"
+#include "scenes/game_wiring.h"
 
 namespace bonbonia::fuzz {
 namespace {
@@ -120,7 +121,7 @@ std::string check_saved_files(std::string_view input, const std::string& folder)
   GameConfig config;
   config.seed = 1;  // a failing input must fail again
   config.data_dir = folder;
-  Game game(config, audio);
+  Game game(game_wiring(), config, audio);
   const bool levels = (static_cast<unsigned char>(input.front()) & 1) != 0;
   const std::string_view bytes = input.substr(1);
   game.storage.write(levels ? kLevelFile : kSettingsFile, bytes);

@@ -6,7 +6,7 @@ BONBONIA_PACKAGES=(
   librsvg2-bin                    # bakes the SVG art into PNG sheets
   fonts-dejavu-core               # the game's fonts
   python3 fluidsynth timgm6mb-soundfont sox  # renders the tune scores to OGG
-  nlohmann-json3-dev              # scenario dumps
+  nlohmann-json3-dev              # scenario dumps, replay hashes, analytics lines
   libcli11-dev                    # the command line
   libgtest-dev libbenchmark-dev   # tests and benchmarks
 )

@@ -1,31 +1,49 @@
 #!/usr/bin/env python3
-"""The per-level table of docs/levels.md from a greedy and a lookahead level-bot CSV.
+"""The tables of docs/levels.md from a level-bot panel.
 
-    build-play/bonbonia bot --levels 1-75 --runs 64 --jobs 7 --seed 1 --csv greedy.csv
-    build-play/bonbonia bot --levels 1-75 --runs 40 --jobs 7 --seed 1 --policy lookahead --csv lookahead.csv
-    tools/levels_table.py greedy.csv lookahead.csv assets/levels.ini
+    build-rel/bonbonia bot --levels 1-75 --runs 64 --jobs 6 --seed 1 --panel panel
+    tools/levels_table.py panel assets/levels.ini
 
-Prints the Markdown table, then the figures the text around it quotes: the lowest pass rates,
-the median / target range on the levels without colour or cherry goals, and the lowest
-lookahead 3-star rate with its 95 % Wilson interval.
+Prints, in Markdown: the pass rate of every city for each policy, the tutorials' lesson rates,
+one row per level (what it is about, its limits, the pass rate of each policy with the casual
+player's 95 % Wilson interval, the 3-star rates of greedy and lookahead, what ended the casual
+player's lost runs and the lookahead's runs lost to luck), then the figures the text around the
+tables quotes: how the goals are met.
 """
 import csv
 import math
+import os
+import re
 import sys
 
-from tune_levels import get, read_sections
+from tune_levels import CITIES, TUTORIALS, get, read_sections
+
+POLICIES = ("casual", "greedy", "lookahead", "random", "goals")
+CITY_NAMES = ("Candy Town", "Little Candyville", "Downtown Candyville", "Candyborough")
 
 
-def limits(ini_path):
-    """Each level's limits as text: "25 moves", "60 s", "30 moves, 105 s"."""
-    lines, where = read_sections(ini_path)
+def read_panel(folder):
+    return {p: {int(r["level"]): r for r in csv.DictReader(open(os.path.join(folder, p + ".csv")))}
+            for p in POLICIES}
+
+
+def comments(ini_path):
+    """Each level's ";" comment: what it is about."""
     found = {}
-    for n in sorted({n for n, _ in where}):
-        parts = [f"{v} {unit}" for key, unit in (("level_moves", "moves"), ("level_time", "s"))
-                 if (v := get(lines, where, n, key)) is not None and int(v) > 0]
-        if parts:
-            found[str(n)] = ", ".join(parts)
+    for line in open(ini_path):
+        m = re.match(r";\s*(\d+):\s*(.*)$", line.strip())
+        if m:
+            found[int(m.group(1))] = m.group(2)
     return found
+
+
+def limits(lines, where, n):
+    parts = [f"{v} {unit}" for key, unit in (("level_moves", "moves"), ("level_time", "s"))
+             if (v := get(lines, where, n, key)) is not None and int(v) > 0]
+    grid = get(lines, where, n, "level_grid")
+    shape = get(lines, where, n, "level_special_shape")
+    board = grid + (f" cut {shape}" if shape else "")
+    return ", ".join(parts), board
 
 
 def wilson(k, n, z=1.96):
@@ -41,31 +59,110 @@ def pct(x):
     return f"{100 * x:.0f} %"
 
 
+def rate(row, key="pass_rate"):
+    return float(row[key])
+
+
+def spearman(a, b):
+    def ranks(values):
+        order = sorted(range(len(values)), key=lambda i: values[i])
+        r = [0.0] * len(values)
+        i = 0
+        while i < len(order):
+            j = i
+            while j + 1 < len(order) and values[order[j + 1]] == values[order[i]]:
+                j += 1
+            for k in range(i, j + 1):
+                r[order[k]] = (i + j) / 2
+            i = j + 1
+        return r
+    ra, rb = ranks(a), ranks(b)
+    ma, mb = sum(ra) / len(ra), sum(rb) / len(rb)
+    cov = sum((x - ma) * (y - mb) for x, y in zip(ra, rb))
+    return cov / math.sqrt(sum((x - ma) ** 2 for x in ra) * sum((y - mb) ** 2 for y in rb))
+
+
+def city_table(panel):
+    print("| city | levels | " + " | ".join(POLICIES) + " |")
+    print("|---|---|" + "---:|" * len(POLICIES))
+    for (first, last), name in zip(CITIES, CITY_NAMES):
+        cells = []
+        for p in POLICIES:
+            rows = [panel[p][n] for n in range(first, last + 1)]
+            cells.append(pct(sum(int(r["passed"]) for r in rows) / sum(int(r["runs"]) for r in rows)))
+        print(f"| {name} | {first}-{last} | " + " | ".join(cells) + " |")
+    print()
+    for (first, last), name in zip(CITIES, CITY_NAMES):
+        for p in POLICIES:
+            curve = " ".join(f"{100 * rate(panel[p][n]):.0f}" for n in range(first, last + 1))
+            print(f"- {name}, {p}: {curve}")
+    print()
+
+
+def lesson_table(panel, about):
+    print("| tutorial | what it teaches | casual lesson (95 % interval) | casual pass | greedy lesson | lookahead lesson |")
+    print("|---:|---|---:|---:|---:|---:|")
+    for n in sorted(TUTORIALS):
+        c = panel["casual"][n]
+        low, high = wilson(int(c["lessons"]), int(c["runs"]))
+        print(f"| {n} | {about.get(n, '')} | {pct(rate(c, 'lesson_rate'))} ({pct(low)}-{pct(high)}) "
+              f"| {pct(rate(c))} | {pct(rate(panel['greedy'][n], 'lesson_rate'))} "
+              f"| {pct(rate(panel['lookahead'][n], 'lesson_rate'))} |")
+    print()
+
+
+def level_table(panel, lines, where, about):
+    print("| level | about | board | limits | casual pass (95 % interval) | greedy | lookahead | random "
+          "| goals | 3 stars greedy / lookahead | casual lost to moves / time / bomb | lookahead lost to luck |")
+    print("|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for n in sorted(panel["casual"]):
+        c, look = panel["casual"][n], panel["lookahead"][n]
+        low, high = wilson(int(c["passed"]), int(c["runs"]))
+        limit, board = limits(lines, where, n)
+        print(f"| {n} | {about.get(n, '')} | {board} | {limit} | {pct(rate(c))} ({pct(low)}-{pct(high)}) "
+              + " ".join(f"| {pct(rate(panel[p][n]))}" for p in POLICIES[1:])
+              + f" | {pct(rate(panel['greedy'][n], 'three_star_rate'))} / {pct(rate(look, 'three_star_rate'))} "
+              f"| {c['lost_moves']} / {c['lost_time']} / {c['lost_bomb']} "
+              f"| {look['lost_luck']} of {look['runs']} |")
+    print()
+
+
+def figures(panel, lines, where):
+    levels = sorted(panel["casual"])
+    g = [rate(panel["greedy"][n]) for n in levels]
+    la = [rate(panel["lookahead"][n]) for n in levels]
+    c = [rate(panel["casual"][n]) for n in levels]
+    print(f"- Spearman rank correlation of the pass rates: greedy and lookahead {spearman(g, la):.2f}, "
+          f"casual and greedy {spearman(c, g):.2f}, casual and lookahead {spearman(c, la):.2f}")
+    others = [n for n in levels if n not in TUTORIALS]
+    print("- lowest casual pass rates: " + ", ".join(
+        f"{n} ({pct(rate(panel['casual'][n]))})" for n in sorted(others, key=lambda n: rate(panel['casual'][n]))[:5]))
+    print("- highest random pass rates outside the tutorials: " + ", ".join(
+        f"{n} ({pct(rate(panel['random'][n]))})" for n in sorted(others, key=lambda n: -rate(panel['random'][n]))[:5]))
+    g3 = sum(rate(panel["greedy"][n], "three_star_rate") < 0.2 for n in levels)
+    l3 = sum(rate(panel["lookahead"][n], "three_star_rate") > 0.5 for n in levels)
+    print(f"- 3 stars: greedy under 20 % on {g3} of {len(levels)} levels, lookahead over 50 % on {l3}")
+    luck = max(levels, key=lambda n: int(panel["lookahead"][n]["lost_luck"]))
+    print(f"- most lookahead runs lost to luck: level {luck}, {panel['lookahead'][luck]['lost_luck']} of "
+          f"{panel['lookahead'][luck]['runs']}")
+    both = []
+    for n in levels:
+        moves, seconds = get(lines, where, n, "level_moves"), get(lines, where, n, "level_time")
+        if int(moves) > 0 and int(seconds) > 0:
+            r = panel["casual"][n]
+            lost = int(r["lost_moves"]) + int(r["lost_time"]) + int(r["lost_bomb"])
+            both.append(f"{n} ({r['lost_moves']} / {r['lost_time']} of {lost})")
+    print("- both limits, casual runs lost to moves / time: " + ", ".join(both))
+
+
 def main():
-    greedy = list(csv.DictReader(open(sys.argv[1])))
-    lookahead = {r["level"]: r for r in csv.DictReader(open(sys.argv[2]))}
-    limit = limits(sys.argv[3])
-    g_runs, l_runs = greedy[0]["runs"], next(iter(lookahead.values()))["runs"]
-    print(f"| level | kind | limits | greedy pass | greedy 3 stars | greedy median / target "
-          f"| lookahead pass | lookahead 3 stars (95 % interval) |")
-    print("|---:|---|---|---:|---:|---:|---:|---:|")
-    for g in greedy:
-        la = lookahead[g["level"]]
-        low, high = wilson(int(la["stars3"]), int(la["runs"]))
-        print(f"| {g['level']} | {g['kind']} | {limit[g['level']]} | {pct(float(g['pass_rate']))} "
-              f"| {pct(float(g['three_star_rate']))} | {float(g['median_to_target']):.2f} "
-              f"| {pct(float(la['pass_rate']))} | {pct(float(la['three_star_rate']))} "
-              f"({pct(low)}-{pct(high)}) |")
-    print(f"\ngreedy {g_runs} runs a level, lookahead {l_runs}")
-    lowest = sorted(greedy, key=lambda r: float(r["pass_rate"]))[:4]
-    print("lowest greedy pass:", ", ".join(f"{r['level']} ({pct(float(r['pass_rate']))})" for r in lowest))
-    plain = [float(r["median_to_target"]) for r in greedy
-             if "colours" not in r["kind"] and "cherries" not in r["kind"]]
-    print(f"median / target without goals: {min(plain):.2f}-{max(plain):.2f} on {len(plain)} levels")
-    worst = min(lookahead.values(), key=lambda r: float(r["three_star_rate"]))
-    low, high = wilson(int(worst["stars3"]), int(worst["runs"]))
-    print(f"lowest lookahead 3-star rate: level {worst['level']}, {worst['stars3']} of "
-          f"{worst['runs']} ({pct(float(worst['three_star_rate']))}, 95 % interval {pct(low)}-{pct(high)})")
+    panel = read_panel(sys.argv[1])
+    lines, where = read_sections(sys.argv[2])
+    about = comments(sys.argv[2])
+    city_table(panel)
+    lesson_table(panel, about)
+    level_table(panel, lines, where, about)
+    figures(panel, lines, where)
 
 
 if __name__ == "__main__":

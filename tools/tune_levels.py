@@ -1,16 +1,27 @@
 #!/usr/bin/env python3
-"""One tuning step for assets/levels.ini from a greedy level-bot CSV.
+"""One tuning step for assets/levels.ini from a casual level-bot CSV played at a person's pace.
 
-    build-rel/bonbonia bot --levels 1-75 --runs 64 --jobs 7 --seed 1 --csv greedy.csv
-    tools/tune_levels.py greedy.csv assets/levels.ini [lookahead.csv]
+    build-rel/bonbonia bot --levels 1-75 --runs 64 --jobs 6 --seed 1 --policy casual --think 1 \\
+        --csv casual.csv
+    tools/tune_levels.py casual.csv assets/levels.ini [greedy.csv lookahead.csv random.csv]
 
-Run the two in turn until the pass rates sit near the wanted curve: within each city the pass
-rate falls from 95 % at the first level to 40 % at the last, a level with goals or bombs is
-followed by an easier one, the tutorials stay near 97 %. Each step puts the score target where
-the greedy median is 1.5 times it (up to 1.6 on a level without goals that passes too seldom),
-and moves the limit of a level with goals or bombs toward its wanted pass rate, within moderate
-caps. A lookahead CSV, when given, lowers a goal level's target where the lookahead would seldom
-reach twice it. Only the values of existing keys change; comments and the order of the file stay.
+Run the two in turn until the pass rates sit near the wanted curve: within each city the casual
+pass rate falls from 95 % at the first level to 40 % at the finale, every hard level is followed
+by an easier one, the tutorials stay near 95 %. Each step
+
+- eases or stiffens the goals where they, not the score, decide the level (the share of runs
+  that met every goal but the score): a move or five seconds more or fewer, within 15 to 40
+  moves and 45 to 120 seconds, then a match fewer or more; on a level with bombs
+  alone, fewer moves are easier, as a bomb goes off ten moves after it lands;
+- moves the target score toward the wanted pass rate, never below half the casual median, so
+  that the score always counts;
+- on a level with both limits, moves the clock until each limit ends a fair share of the lost
+  runs;
+- given the other players' CSVs (named by their policy), keeps the target of a goal level where
+  greedy seldom and lookahead mostly reach three stars, and raises the target of a level that
+  the random player passes 88 % of the time or more.
+
+Only the values of existing keys change; comments and the order of the file stay.
 """
 import csv
 import math
@@ -18,40 +29,41 @@ import re
 import sys
 
 CITIES = [(1, 16), (17, 36), (37, 56), (57, 75)]
-# Level 48 would make a second hard level beside 49, whose bomb and cherry make it the harder.
-HAND_RATES = {48: 0.9, 49: 0.5}
 TUTORIALS = {1, 2, 3, 4, 5, 6, 7, 9, 11, 12}
 HARD_KINDS = ("colours", "cherries", "bombs")
-RATIO, MAX_RATIO = 1.5, 1.6
-STAR_SHARE = 2.0  # three stars take 99 % of twice the target
-MAX_MOVES, TUTORIAL_MAX_MOVES, MAX_SECONDS = 40, 30, 120  # longer levels tire a player
-CHERRY_MAX_MOVES = 70  # a cherry comes down eight rows, one cleared cell at a time
+MIN_MOVES, MAX_MOVES = 15, 40
+MIN_SECONDS, MAX_SECONDS = 45, 120
+TUTORIAL_RATE = 0.95
+STAR_SHARE = 1.98  # three stars take 1.98 times the target
+# Level 9 keeps its limits: with nine moves its six bombs from Start count down to 1 but cannot
+# go off, so the bomb card's countdown is seen without a loss to luck (docs/levels.md).
+FIXED_LIMITS = {9}
 
 
-def wanted_rates(kinds):
-    """The wanted greedy pass rate of every level."""
+def wanted_rates():
+    """The wanted casual pass rate of every level: in each city every second level is a hard one,
+    on the falling line, and the level after it an easier one."""
     wanted = {}
     for first, last in CITIES:
-        low_before = False
         for n in range(first, last + 1):
-            base = 0.95 - 0.55 * (n - first) / (last - first)
-            hard = any(k in kinds[n] for k in HARD_KINDS)
-            if n == last:
+            base = 0.95 - 0.50 * (n - first) / (last - first)
+            if n == first:
+                wanted[n] = 0.95
+            elif n == last:
                 wanted[n] = 0.40
-            elif hard and not low_before:
-                wanted[n], low_before = base, True
+            elif (n - first) % 2 == 1:
+                wanted[n] = base
             else:
-                wanted[n], low_before = min(0.95, base + 0.3), False
-        if wanted.get(last - 1, 1) < 0.40 + 0.2:
-            wanted[last - 1] = min(0.95, wanted[last - 1] + 0.3)
+                wanted[n] = min(0.95, base + 0.25)
+        if wanted[last - 1] < 0.65:
+            wanted[last - 1] = min(0.95, wanted[last - 1] + 0.25)
     for n in TUTORIALS:
-        wanted[n] = 0.97
-    wanted.update(HAND_RATES)
+        wanted[n] = TUTORIAL_RATE
     return wanted
 
 
 def logit(p):
-    p = min(max(p, 0.03), 0.97)
+    p = min(max(p, 0.02), 0.98)
     return math.log(p / (1 - p))
 
 
@@ -74,81 +86,131 @@ def get(lines, where, n, key):
     return None if i is None else re.match(r'\w+="(.*)"$', lines[i]).group(1)
 
 
+def number(lines, where, n, key):
+    value = get(lines, where, n, key)
+    return -1 if value is None else int(value)
+
+
 def put(lines, where, n, key, value):
     lines[where[(n, key)]] = f'{key}="{value}"'
 
 
-def ease_goals(lines, where, n):
-    """A level at its longest gets easier goals instead: one cherry fewer, else one match fewer."""
-    cherries = int(get(lines, where, n, "level_magic_blocks") or -1)
-    if cherries > 1:
-        put(lines, where, n, "level_magic_blocks", cherries - 1)
-        return
+def change_goals(lines, where, n, step):
+    """One match more or fewer on every colour goal; False when at its bound. The cherries stay
+    as the level's comment counts them."""
     goals = get(lines, where, n, "level_block_matches")
     if goals and goals != "-1":
-        put(lines, where, n, "level_block_matches", ",".join(str(max(2, int(g) - 1)) for g in goals.split(",")))
+        counts = [int(g) for g in goals.split(",")]
+        new = [min(12, max(2, g + step)) for g in counts]
+        if new != counts:
+            put(lines, where, n, "level_block_matches", ",".join(map(str, new)))
+            return True
+    return False
 
 
-def lookahead_cap(row):
-    """The highest target at which the lookahead still earns 3 stars in about a tenth of its runs."""
-    return float(row["score_p90"]) / STAR_SHARE if row else math.inf
+def change_limit(lines, where, n, easier, bombs_only, far):
+    """A move or two (`far`), or five or ten seconds, more (easier) or fewer; False when the
+    limit is at its bound."""
+    if n in FIXED_LIMITS:
+        return False
+    moves, seconds = number(lines, where, n, "level_moves"), number(lines, where, n, "level_time")
+    more = easier != bombs_only  # on a bomb level fewer moves are the easier
+    step = 2 if far else 1
+    if moves > 0:
+        new = min(MAX_MOVES, max(MIN_MOVES, moves + (step if more else -step)))
+        if new != moves:
+            put(lines, where, n, "level_moves", new)
+            if seconds > 0:  # keep the clock in step, so that both limits still bind
+                put(lines, where, n, "level_time",
+                    min(MAX_SECONDS, max(MIN_SECONDS, round(seconds * new / moves))))
+            return True
+        return False
+    new = min(MAX_SECONDS, max(MIN_SECONDS, seconds + (5 * step if more else -5 * step)))
+    if new != seconds:
+        put(lines, where, n, "level_time", new)
+        return True
+    return False
 
 
-def step(rows, lines, where, lookahead):
-    kinds = {int(r["level"]): r["kind"] for r in rows}
-    wanted = wanted_rates(kinds)
-    for r in rows:
-        n = int(r["level"])
-        rate, median = float(r["pass_rate"]), float(r["score_median"])
-        moves, seconds = int(get(lines, where, n, "level_moves")), int(get(lines, where, n, "level_time"))
-        has_goals = "colours" in kinds[n] or "cherries" in kinds[n]
-        bombs = int(get(lines, where, n, "level_max_bomb_blocks") or -1)
-        max_moves = CHERRY_MAX_MOVES if "cherries" in kinds[n] else TUTORIAL_MAX_MOVES if n in TUTORIALS else MAX_MOVES
-        scale = 1.0
-        if (has_goals or bombs > 0) and abs(wanted[n] - rate) > (0.04 if n in TUTORIALS else 0.06):
-            # The goals decide these: the limit moves the pass rate. A bomb goes off ten moves
-            # after it lands, so on a bomb level fewer moves are easier.
-            gap = logit(wanted[n]) - logit(rate)
-            scale = min(max(math.exp(0.12 * gap), 0.8), 1.3)
-            if not has_goals:
-                scale = 1 / scale
-        elif not (has_goals or bombs > 0) and rate < wanted[n] - 0.05:
-            scale = 1.1  # more moves narrow the score's spread
-        ratio = RATIO
-        if scale > 1 and (moves >= max_moves or seconds >= MAX_SECONDS):
-            scale = 1.0
-            if has_goals:
-                ease_goals(lines, where, n)
-            else:
-                ratio = MAX_RATIO
-        if moves > max_moves or seconds > MAX_SECONDS:
-            scale = min(max_moves / moves if moves > 0 else 1, MAX_SECONDS / seconds if seconds > 0 else 1)
-        if scale != 1.0:
-            if moves > 0:
-                new = max(8, round(moves * scale))
-                new = new if new != moves else moves + (1 if scale > 1 else -1)
-                put(lines, where, n, "level_moves", min(new, max_moves))
-                scale = min(new, max_moves) / moves
-            if seconds > 0:
-                new = min(MAX_SECONDS, max(20, round(seconds * scale / 5) * 5))
-                put(lines, where, n, "level_time", new)
-                if moves <= 0:
-                    scale = new / seconds
-        # The greedy median sits RATIO above the target, so the score counts and 3 stars are
-        # earned; lower where the lookahead would seldom reach twice the target.
-        target = median * scale / ratio
-        cap = lookahead_cap(lookahead.get(n)) * scale
-        target = min(target, cap if has_goals else max(cap, median * scale / MAX_RATIO))
-        put(lines, where, n, "level_target_score", max(50, round(target / 50) * 50))
+def tune_goals(row, lines, where, n, wanted):
+    """Where the goals decide the level, moves the limit or the goals toward the wanted rate."""
+    kind = row["kind"]
+    if not any(k in kind for k in HARD_KINDS):
+        return
+    runs = int(row["runs"])
+    goal_rate = int(row["goals"]) / runs
+    bombs_only = "bombs" in kind and "colours" not in kind and "cherries" not in kind
+    far = abs(goal_rate - wanted) > 0.2
+    if goal_rate < min(wanted + 0.08, 0.97):
+        if not change_limit(lines, where, n, True, bombs_only, far) and not bombs_only:
+            change_goals(lines, where, n, -1)
+    elif goal_rate > min(0.98, wanted + 0.25) and not bombs_only:
+        if not change_goals(lines, where, n, +1):
+            change_limit(lines, where, n, False, False, far)
+
+
+def tune_clock(row, lines, where, n):
+    """On a level with both limits, each should end a fair share of the lost runs."""
+    moves, seconds = number(lines, where, n, "level_moves"), number(lines, where, n, "level_time")
+    lost = int(row["lost_moves"]) + int(row["lost_time"])
+    if moves <= 0 or seconds <= 0 or lost < 3 or n in FIXED_LIMITS:
+        return
+    time_share = int(row["lost_time"]) / lost
+    if time_share < 0.3:
+        if seconds > MIN_SECONDS:
+            put(lines, where, n, "level_time", max(MIN_SECONDS, round(seconds * 0.94)))
+        else:
+            put(lines, where, n, "level_moves", min(MAX_MOVES, moves + 1))
+    elif time_share > 0.7:
+        if seconds < MAX_SECONDS:
+            put(lines, where, n, "level_time", min(MAX_SECONDS, round(seconds * 1.06)))
+        else:
+            put(lines, where, n, "level_moves", max(MIN_MOVES, moves - 1))
+
+
+def star_bounds(n, others):
+    """The targets between which greedy seldom and lookahead mostly earn three stars: greedy's
+    90th percentile and lookahead's median at 1.98 times the target."""
+    low = float(others["greedy"][n]["score_p90"]) / STAR_SHARE if "greedy" in others else 0
+    high = float(others["lookahead"][n]["score_median"]) / STAR_SHARE if "lookahead" in others else math.inf
+    return low, high
+
+
+def tune_target(row, lines, where, n, wanted, others):
+    rate, median = float(row["pass_rate"]), float(row["score_median"])
+    target = before = number(lines, where, n, "level_target_score")
+    gap = logit(wanted) - logit(rate)
+    if abs(wanted - rate) > 0.03:
+        target *= min(max(math.exp(-0.1 * gap), 0.85), 1.15)
+    target = max(target, median / 2)
+    if any(k in row["kind"] for k in ("colours", "cherries")):
+        # The goals carry the pass rate here, so the target can keep three stars earned.
+        # Where the two cannot both hold, halfway between them.
+        low, high = star_bounds(n, others)
+        target = min(max(target, low), high) if low <= high else math.sqrt(low * high)
+    if "random" in others and float(others["random"][n]["pass_rate"]) >= 0.88 and n not in TUTORIALS:
+        target = max(target, before) * 1.05  # chance alone should not pass it
+    put(lines, where, n, "level_target_score", max(50, round(target / 50) * 50))
+
+
+def step(rows, lines, where, others):
+    wanted = wanted_rates()
+    for row in rows:
+        n = int(row["level"])
+        tune_goals(row, lines, where, n, wanted[n])
+        tune_clock(row, lines, where, n)
+        tune_target(row, lines, where, n, wanted[n], others)
 
 
 def main():
-    csv_path, ini_path = sys.argv[1], sys.argv[2]
-    rows = list(csv.DictReader(open(csv_path)))
-    lookahead = {int(r["level"]): r for r in csv.DictReader(open(sys.argv[3]))} if len(sys.argv) > 3 else {}
-    lines, where = read_sections(ini_path)
-    step(rows, lines, where, lookahead)
-    open(ini_path, "w").write("\n".join(lines))
+    rows = list(csv.DictReader(open(sys.argv[1])))
+    lines, where = read_sections(sys.argv[2])
+    others = {}
+    for path in sys.argv[3:]:
+        policy = next(p for p in ("greedy", "lookahead", "random") if p in path)
+        others[policy] = {int(r["level"]): r for r in csv.DictReader(open(path))}
+    step(rows, lines, where, others)
+    open(sys.argv[2], "w").write("\n".join(lines))
 
 
 if __name__ == "__main__":

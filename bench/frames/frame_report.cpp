@@ -18,12 +18,12 @@
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
-#include "core/scene_pictures.h"
 #include "counting_alloc.h"
 #include "engine/shown_frames.h"
 #include "platform/canvas_stretch.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 
 namespace bonbonia::bench {
 namespace {
@@ -192,7 +192,7 @@ class MomentEnd {
 std::vector<FrameCost> play(const Moment& m, Window& window, uint32_t seed, bool trace) {
   BenchGame g(seed, m.grid);
   Game& game = g.game();
-  const level_control& board = *board_controller(game);
+  const LevelControl& board = *board_controller(game);
   if (Outcome painted = g.scenario().board(board_rows(m, board.down)); !painted) {
     std::fprintf(stderr, "cannot paint the board: %s\n", painted.message.c_str());
     std::exit(1);

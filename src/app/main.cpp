@@ -14,7 +14,6 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
-#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "data/settings_tool.h"
@@ -36,6 +35,8 @@
 #include "platform/stop_signals.h"
 #include "platform/window_display.h"
 #include "platform/window_place.h"
+#include "scenes/game_wiring.h"
+#include "scenes/scene_pictures.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
 
@@ -79,14 +80,14 @@ PlatformKind platform_kind(const std::string& name) {
 
 OverlayFonts overlay_fonts() {
   return OverlayFonts{
-      .small = font_small, .medium = font_medium, .large = font_large, .title = font_myFont};
+      .small = font_small, .medium = font_medium, .large = font_large, .title = font_my_font};
 }
 
 OverlayPictures overlay_pictures() {
   return OverlayPictures{.screen = &sprites::service_panel,
                          .box = &sprites::message_box,
-                         .ribbon = &sprites::messageendlevel_header,
-                         .button = &sprites::EndoflevelButton,
+                         .ribbon = &sprites::message_end_level_header,
+                         .button = &sprites::end_of_level_button,
                          .star = &sprites::star_score};
 }
 
@@ -180,7 +181,7 @@ int run_script(const Options& o) {
   const std::string folder = writable_folder(o, scratch);
   DesktopServices services(services_for(o, folder, /*headless=*/true));
   services.set_platform(platform_kind(o.platform));
-  Game game(config_for(o, 1, folder), audio, &services);
+  Game game(game_wiring(), config_for(o, 1, folder), audio, &services);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
@@ -198,7 +199,7 @@ int run_headless(const Options& o) {
   SilentAudio audio;
   // Headless runs never touch the player's progress unless told where to keep it.
   std::optional<ScratchFolder> scratch;
-  Game game(config_for(o, std::nullopt, writable_folder(o, scratch)), audio);
+  Game game(game_wiring(), config_for(o, std::nullopt, writable_folder(o, scratch)), audio);
   HeadlessDisplay display(game.config().asset_dir, font_table());
   game.screen = &display.canvas();
   const int frames = o.frames.value_or(600);
@@ -283,7 +284,7 @@ int run_window(Options o) {
   }
   DesktopServices services(services_for(o, folder, /*headless=*/false));
   services.set_platform(platform_kind(o.platform));
-  Game game(config_for(o, std::nullopt, folder), audio, &services);
+  Game game(game_wiring(), config_for(o, std::nullopt, folder), audio, &services);
   DesktopOverlay overlay(services, overlay_fonts(), overlay_pictures());
   Recorder recorder(game, recording);
   for (int n = 0; n < kTuneCount; ++n) {
@@ -382,7 +383,7 @@ int run_replay(const Options& o) {
   played.no_ads = !recording->ads;
   DesktopServices desktop(services_for(played, folder, /*headless=*/true));
   desktop.set_platform(platform_kind(played.platform));
-  Game game(config, audio, recording->desktop_services ? &desktop : nullptr);
+  Game game(game_wiring(), config, audio, recording->desktop_services ? &desktop : nullptr);
   Replayer replayer(game, *recording);
   if (o.headless) {
     while (!stop_signal() && replayer.step()) {
@@ -430,8 +431,18 @@ void add_bot_command(CLI::App& app, BotOptions& b) {
       ->capture_default_str();
   bot->add_option("--seed", b.seed, "Seed of the whole set (repeatable)")->capture_default_str();
   bot->add_option("--policy", b.policy, "How the bot picks its swipes")
-      ->check(CLI::IsMember({"greedy", "lookahead"}))
+      ->check(CLI::IsMember({"greedy", "lookahead", "casual", "random", "goals"}))
       ->capture_default_str();
+  bot->add_option("--think", b.think,
+                  "Mean seconds a player waits on a settled board before each swipe (default 0; "
+                  "1 with --panel)")
+      ->check(CLI::Range(0.0, 60.0));
+  bot->add_option("--spread", b.spread,
+                  "Standard deviation of those seconds (default half of --think)")
+      ->check(CLI::Range(0.0, 60.0));
+  bot->add_option("--panel", b.panel,
+                  "Play with every policy in turn and write POLICY.txt, .csv and .png into this "
+                  "folder");
   bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
   bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
   bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");
@@ -528,7 +539,7 @@ int main(int argc, char** argv) {
   }
   if (app.got_subcommand("bot")) {
     try {
-      return run_bot(bot, shipped_folder(), std::cout, std::cerr, write_bot_chart);
+      return run_bot(bot, game_wiring(), shipped_folder(), std::cout, std::cerr, write_bot_chart);
     } catch (const std::exception& e) {
       std::cerr << "bonbonia: " << e.what() << '\n';
       return 1;

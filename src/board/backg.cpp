@@ -5,12 +5,12 @@
 
 namespace bonbonia {
 
-void backg::on_create() {
+void Backg::on_create() {
   set_sprite(&sprites::backg);
   depth = 60;
 }
 
-void backg::on_draw(Canvas& canvas) {
+void Backg::on_draw(Canvas& canvas) {
   draw_still(*this, canvas);
 }
 

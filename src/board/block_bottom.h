@@ -5,10 +5,10 @@
 
 namespace bonbonia {
 
-// The floor marker below one column: the lowest block rests on it.
-class block_bottom : public GameEntity {
+// `block_bottom`: the floor marker below one column: the lowest block rests on it.
+class BlockBottom : public GameEntity {
  public:
-  block_bottom() : GameEntity(kind_block_bottom) {}
+  BlockBottom() : GameEntity(kind_block_bottom) {}
   void on_create() override { set_box(kCellSize, kCellSize, kCellSize / 2, kCellSize / 2); }
 };
 

@@ -10,7 +10,7 @@ template <typename Test>
 int count_blocks(const Scene& scene, Test&& test) {
   int n = 0;
   scene.each(kind_items, [&](const Entity& e) {
-    if (test(static_cast<const items&>(e))) ++n;
+    if (test(static_cast<const Items&>(e))) ++n;
   });
   return n;
 }
@@ -22,39 +22,39 @@ bool one_in(Random& random, int n) {
 }  // namespace
 
 int count_bombs(const Scene& scene) {
-  return count_blocks(scene, [](const items& b) { return b.bomb_block > 0; });
+  return count_blocks(scene, [](const Items& b) { return b.bomb_block > 0; });
 }
 
 int count_crates(const Scene& scene) {
-  return count_blocks(scene, [](const items& b) { return b.boxtag > 0; });
+  return count_blocks(scene, [](const Items& b) { return b.boxtag > 0; });
 }
 
-void make_crate(items& block, Random& random, int lowest_colour, int highest_colour) {
+void make_crate(Items& block, Random& random, int lowest_colour, int highest_colour) {
   block.unswappable_block = 1;
   block.block_image = random.range(lowest_colour, highest_colour);
   block.set_picture(block.block_image);
   block.boxtag = 1;
 }
 
-void block_top::on_create() {
+void BlockTop::on_create() {
   set_box(kCellSize, kCellSize, kCellSize / 2, kCellSize / 2);
 }
 
-void block_top::on_end_step() {
+void BlockTop::on_end_step() {
   const GameState& s = gs();
   if (s.in_processes_of_tiles_moving_or_swapping == 1) return;
   if (s.block_gamestart_drawn_and_ready_to_flip == 0) return;
   if (scene().overlapping(*this, kind_items)) return;
-  choose_kind(spawn<items>(game(), x, y, /*start_block=*/false));
+  choose_kind(spawn<Items>(game(), x, y, /*start_block=*/false));
 }
 
-void block_top::choose_kind(items& block) {
+void BlockTop::choose_kind(Items& block) {
   if (try_bomb(block) || try_cherry(block) || try_crate(block)) return;
   block.block_image = game().random().range(gs().item_min + 1, gs().item_max + 1);
   block.set_picture(block.block_image);
 }
 
-bool block_top::try_bomb(items& block) {
+bool BlockTop::try_bomb(Items& block) {
   GameState& s = gs();
   if (count_bombs(scene()) >= s.level_max_bomb_blocks) return false;
   if (s.level_bomb_blocks_dropped >= s.level_max_bomb_blocks || s.setup != 1) return false;
@@ -64,7 +64,7 @@ bool block_top::try_bomb(items& block) {
   return true;
 }
 
-bool block_top::try_cherry(items& block) {
+bool BlockTop::try_cherry(Items& block) {
   GameState& s = gs();
   if (s.level_magic_blocks_dropped >= s.level_magic_blocks || s.setup != 1) return false;
   if (!one_in(game().random(), 13)) return false;
@@ -75,7 +75,7 @@ bool block_top::try_cherry(items& block) {
   return true;
 }
 
-bool block_top::try_crate(items& block) {
+bool BlockTop::try_crate(Items& block) {
   // Unlike bombs and cherries, crates may come before the board is set up.
   if (count_crates(scene()) >= gs().level_max_crates) return false;
   if (!one_in(game().random(), 10)) return false;
@@ -83,7 +83,7 @@ bool block_top::try_crate(items& block) {
   return true;
 }
 
-void block_top::report_fields(FieldReport& out) const {
+void BlockTop::report_fields(FieldReport& out) const {
   out.field("size", size);
 }
 

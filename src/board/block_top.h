@@ -4,12 +4,12 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// The spawner above one column: drops a new block whenever its place is free.
-class block_top : public GameEntity {
+// `block_top`: the spawner above one column: drops a new block whenever its place is free.
+class BlockTop : public GameEntity {
  public:
-  block_top() : GameEntity(kind_block_top) {}
+  BlockTop() : GameEntity(kind_block_top) {}
 
   void on_create() override;
   void on_end_step() override;
@@ -18,10 +18,10 @@ class block_top : public GameEntity {
   int size = 90;  // cell size
 
  private:
-  void choose_kind(items& block);
-  bool try_bomb(items& block);
-  bool try_cherry(items& block);
-  bool try_crate(items& block);
+  void choose_kind(Items& block);
+  bool try_bomb(Items& block);
+  bool try_cherry(Items& block);
+  bool try_crate(Items& block);
 };
 
 // Number of blocks on the board that are bombs / crates.
@@ -29,6 +29,6 @@ int count_bombs(const Scene& scene);
 int count_crates(const Scene& scene);
 
 // Makes the block a crate over a new random colour.
-void make_crate(items& block, Random& random, int lowest_colour, int highest_colour);
+void make_crate(Items& block, Random& random, int lowest_colour, int highest_colour);
 
 }  // namespace bonbonia

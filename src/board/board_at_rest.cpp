@@ -15,7 +15,7 @@ constexpr int kMostCells = 11 * 11;
 
 bool board_at_rest(const Game& game) {
   const Scene& scene = game.scene();
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   if (!board || scene.count(kind_items_destroyed) > 0) return false;
   if (board->across * board->down > kMostCells) return false;
   // A swap that made no line and waits for its undo is not over yet.
@@ -23,7 +23,7 @@ bool board_at_rest(const Game& game) {
   std::array<int, kMostCells> held{};
   bool still = true;
   scene.each(kind_items, [&](const Entity& e) {
-    const auto& block = static_cast<const items&>(e);
+    const auto& block = static_cast<const Items&>(e);
     if (block.vspeed != 0 || block.gravity != 0 || block.path().active) still = false;
     const int c = static_cast<int>(std::lround((block.x - board->x) / kCellSize));
     const int r = static_cast<int>(std::lround((block.y - board->y) / kCellSize));

@@ -26,12 +26,12 @@ void BoardGrid::build(const Scene& scene, double x0, double y0, int across, int 
   scene.each(kind_items, [&](Entity& e) {
     const int c = cell_of(e.x, x0, across_), r = cell_of(e.y, y0, down_);
     if (c < 0 || r < 0) return;
-    items*& cell = cells_[static_cast<size_t>(c) * down_ + r];
-    if (!cell) cell = static_cast<items*>(&e);
+    Items*& cell = cells_[static_cast<size_t>(c) * down_ + r];
+    if (!cell) cell = static_cast<Items*>(&e);
   });
 }
 
-items* BoardGrid::at(int c, int r) const {
+Items* BoardGrid::at(int c, int r) const {
   if (c < 0 || r < 0 || c >= across_ || r >= down_) return nullptr;
   return cells_[static_cast<size_t>(c) * down_ + r];
 }

@@ -6,7 +6,7 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
 // Which block stands in each cell of the board, taken in one pass over the blocks. A block is
 // in the cell whose centre its area contains; where falling blocks overlap, the first created
@@ -19,12 +19,12 @@ class BoardGrid {
   static constexpr int kMostRows = 14;
 
   void build(const Scene& scene, double x0, double y0, int across, int down);
-  items* at(int c, int r) const;
+  Items* at(int c, int r) const;
   int across() const { return across_; }
   int down() const { return down_; }
 
  private:
-  std::array<items*, kMostColumns * kMostRows> cells_{};  // [c * down + r]
+  std::array<Items*, kMostColumns * kMostRows> cells_{};  // [c * down + r]
   int across_ = 0;
   int down_ = 0;
 };

@@ -5,7 +5,7 @@
 namespace bonbonia {
 
 void BombExplode::on_create() {
-  set_sprite(&sprites::BombExplode);
+  set_sprite(&sprites::bomb_explode);
   anim_speed = 0.2;
   depth = -10;
 }

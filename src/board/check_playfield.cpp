@@ -16,11 +16,11 @@ constexpr int kMagicCherry = 23;
 int scan_line(const BoardGrid& grid, int line, bool along_row) {
   const int length = along_row ? grid.across() : grid.down();
   auto at = [&](int i) { return along_row ? grid.at(i, line) : grid.at(line, i); };
-  std::array<items*, 16> run;
+  std::array<Items*, 16> run;
   int lines = 0;
   int i = 0;
   while (i < length) {
-    items* first = at(i);
+    Items* first = at(i);
     if (!first || first->hidden == 1 || first->block_image == kMagicCherry) {
       ++i;
       continue;
@@ -29,7 +29,7 @@ int scan_line(const BoardGrid& grid, int line, bool along_row) {
     run[count++] = first;
     int last_same = i;
     for (int k = i + 1; k < length; ++k) {
-      items* next = at(k);
+      Items* next = at(k);
       if (!next || next->block_image != first->block_image) break;
       last_same = k;
       if (next->hidden == 0 && count < static_cast<int>(run.size())) run[count++] = next;
@@ -45,7 +45,7 @@ int scan_line(const BoardGrid& grid, int line, bool along_row) {
 
 }  // namespace
 
-int check_playfield(level_control& controller, int across, int down, int size) {
+int check_playfield(LevelControl& controller, int across, int down, int size) {
   (void)size;  // cells are always 90 wide; the grid knows it
   Game& game = controller.game();
   game.log.line(Label().add("*** Check Playfield *** ").add(game.random().range(0, 99999)).view());

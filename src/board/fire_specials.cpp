@@ -7,8 +7,8 @@
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/slider.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
@@ -31,11 +31,11 @@ struct LineClear {
 constexpr LineClear kHorizontal{true, 36, 2, 20, true};
 constexpr LineClear kVertical{false, 24, 1, 30, false};
 
-bool is_line_special(const items& b) {
+bool is_line_special(const Items& b) {
   return b.block_special == 1 || b.block_special == 2;
 }
 
-bool can_fire(const items& b) {
+bool can_fire(const Items& b) {
   return (is_line_special(b) || b.block_special == 4) && b.have_i_already_been_triggered == 0;
 }
 
@@ -44,23 +44,23 @@ int cell_index(double p, double origin) {
 }
 
 // The end of a firing that set off no other special: the queue may run again.
-void finish_firing(level_control& board, int queue_delay) {
+void finish_firing(LevelControl& board, int queue_delay) {
   GameState& s = board.gs();
   board.set_timer(7, queue_delay);
   s.block_item_destruction = 0;
   s.special_block_in_process_of_triggering = 0;
 }
 
-void launch_beams(items& special, const LineClear& line) {
+void launch_beams(Items& special, const LineClear& line) {
   for (double dir : {-1.0, 1.0}) {
     const double v = dir * line.beam_speed;
-    spawn<slider>(special.game(), special.x, special.y, line.along_row ? v : 0,
+    spawn<Slider>(special.game(), special.x, special.y, line.along_row ? v : 0,
                   line.along_row ? 0 : v);
   }
 }
 
 // One cell of the row or column; returns true when it chained another line special.
-bool hit_by_line(items& special, items* b, const LineClear& line) {
+bool hit_by_line(Items& special, Items* b, const LineClear& line) {
   Game& game = special.game();
   GameState& s = game.state;
   if (!b) {
@@ -81,9 +81,9 @@ bool hit_by_line(items& special, items* b, const LineClear& line) {
   return true;
 }
 
-void fire_line(items& special, const LineClear& line) {
+void fire_line(Items& special, const LineClear& line) {
   if (special.have_i_already_been_triggered == 1) return;
-  level_control* board = board_controller(special.game());
+  LevelControl* board = board_controller(special.game());
   if (!board) return;
   launch_beams(special, line);
   special.gs().block_item_destruction = 1;
@@ -100,7 +100,7 @@ void fire_line(items& special, const LineClear& line) {
   if (!chained) finish_firing(*board, 10);
 }
 
-void light_tile_under(items& b) {
+void light_tile_under(Items& b) {
   Entity* tile = b.scene().at_point(kind_item_border, b.x, b.y);
   if (!tile) return;
   sfx1(b.game(), tile->x, tile->y);
@@ -108,7 +108,7 @@ void light_tile_under(items& b) {
   b.lit_tile = tile->id();
 }
 
-void hit_by_blast(items* b) {
+void hit_by_blast(Items* b) {
   if (b->hidden == 0) {
     b->gs().ready_to_clear_blocks.push_back(b->id());
     b->blue_effect = 1;
@@ -120,9 +120,9 @@ void hit_by_blast(items* b) {
 }
 
 // Other nine-blocks and multiballs in the square are cleared like plain blocks.
-void fire_nine_block(items& nine) {
+void fire_nine_block(Items& nine) {
   if (nine.have_i_already_been_triggered == 1) return;
-  level_control* board = board_controller(nine.game());
+  LevelControl* board = board_controller(nine.game());
   if (!board) return;
   GameState& s = nine.gs();
   award_bonus(nine.game(), 90, 450);
@@ -133,7 +133,7 @@ void fire_nine_block(items& nine) {
   const int c = cell_index(nine.x, board->x), r = cell_index(nine.y, board->y);
   for (int dr = -1; dr <= 1; ++dr) {
     for (int dc = -1; dc <= 1; ++dc) {
-      items* b = grid.at(c + dc, r + dr);
+      Items* b = grid.at(c + dc, r + dr);
       if (b) {
         hit_by_blast(b);
       } else {
@@ -144,26 +144,26 @@ void fire_nine_block(items& nine) {
   finish_firing(*board, 30);
 }
 
-bool special_left_to_fire(const Scene& scene, const items& except) {
+bool special_left_to_fire(const Scene& scene, const Items& except) {
   bool pending = false;
   scene.each(kind_items, [&](const Entity& e) {
-    const auto& b = static_cast<const items&>(e);
+    const auto& b = static_cast<const Items&>(e);
     pending = pending || (&b != &except && can_fire(b) && b.timer_left(11) >= 0);
   });
   return pending;
 }
 
 // A chain waits for a special that will never fire: it went, or it is no special any more.
-void release_broken_chain(items& block) {
+void release_broken_chain(Items& block) {
   GameState& s = block.gs();
   if (s.block_item_destruction == 0 && s.special_block_in_process_of_triggering == 0) return;
   if (special_left_to_fire(block.scene(), block)) return;
-  if (level_control* board = board_controller(block.game())) finish_firing(*board, 10);
+  if (LevelControl* board = board_controller(block.game())) finish_firing(*board, 10);
 }
 
 }  // namespace
 
-void collect_cherry(items& cherry) {
+void collect_cherry(Items& cherry) {
   if (cherry.dropper_block == 0) return;  // already collected on the floor
   cherry.dropper_block = 0;
   ++cherry.gs().level_collected_magic_blocks;
@@ -172,11 +172,11 @@ void collect_cherry(items& cherry) {
 }
 
 void award_bonus(Game& game, int code, int points) {
-  spawn<superbonus>(game, kCanvasWidth / 2, kCanvasHeight / 2, code);
+  spawn<SuperBonus>(game, kCanvasWidth / 2, kCanvasHeight / 2, code);
   increment_score_bar(game, points);
 }
 
-void fire_special(items& block) {
+void fire_special(Items& block) {
   if (!can_fire(block)) {
     release_broken_chain(block);
     return;
@@ -186,7 +186,7 @@ void fire_special(items& block) {
   if (block.block_special == 4) fire_nine_block(block);
 }
 
-void show_special_hit(items& block) {
+void show_special_hit(Items& block) {
   if (block.blue_effect == 1) {
     sfx8_blue(block.game(), block.x, block.y);
   } else {
@@ -194,8 +194,8 @@ void show_special_hit(items& block) {
   }
 }
 
-void leave_specials(items& block) {
-  if (auto* tile = block.scene().find_as<item_border>(block.lit_tile)) tile->restore_old_image();
+void leave_specials(Items& block) {
+  if (auto* tile = block.scene().find_as<ItemBorder>(block.lit_tile)) tile->restore_old_image();
   if (can_fire(block) && block.timer_left(11) >= 0) release_broken_chain(block);
 }
 

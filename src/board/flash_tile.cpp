@@ -10,7 +10,7 @@ void flash_tile(Game& game, int c, int r, int pattern) {
   if (r >= static_cast<int>(s.mygrid_ids[c].size())) return;
   s.debug_last_flash = pattern;
   // A random start keeps several hinted blocks from pulsing in step.
-  if (auto* block = game.scene().find_as<items>(s.mygrid_ids[c][r])) {
+  if (auto* block = game.scene().find_as<Items>(s.mygrid_ids[c][r])) {
     block->set_timer(5, game.random().range(1, 4));
   }
 }

@@ -14,14 +14,14 @@ constexpr int kGoneAfter = 20;  // cuts the settling short
 
 }  // namespace
 
-void hint_flash::on_create() {
+void HintFlash::on_create() {
   set_sprite(&sprites::hint_flash);
   set_box(0, 0, 0, 0);  // never in the way of a press
   frame = picture_;
   anim_speed = 0;
 }
 
-void hint_flash::on_timer(int timer) {
+void HintFlash::on_timer(int timer) {
   switch (timer) {
     case 0:
       swell_ = game().tweens().start(
@@ -42,14 +42,14 @@ void hint_flash::on_timer(int timer) {
   }
 }
 
-void show_hint_flash(items& block) {
+void show_hint_flash(Items& block) {
   auto& flash =
-      spawn<hint_flash>(block.game(), block.x, block.y, block.block_image, block.picture());
+      spawn<HintFlash>(block.game(), block.x, block.y, block.block_image, block.picture());
   flash.depth = block.depth - 1;
   flash.set_timer(0, 1);
 }
 
-void hint_flash::report_fields(FieldReport& out) const {
+void HintFlash::report_fields(FieldReport& out) const {
   out.field("block_image", block_image);
 }
 

@@ -4,13 +4,14 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// The hint over a block: a glowing copy of it that swells and settles once, then goes.
-class hint_flash : public GameEntity {
+// `hint_flash`: the hint over a block: a glowing copy of it that swells and settles once, then
+// goes.
+class HintFlash : public GameEntity {
  public:
-  hint_flash(int block_image, int picture)
-      : GameEntity(kind_hint_flash), block_image(block_image), picture_(picture) {}
+  HintFlash(int image, int picture)
+      : GameEntity(kind_hint_flash), block_image(image), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -24,6 +25,6 @@ class hint_flash : public GameEntity {
 };
 
 // The block's hint timer has fired: a flash one drawing layer above it.
-void show_hint_flash(items& block);
+void show_hint_flash(Items& block);
 
 }  // namespace bonbonia

@@ -5,27 +5,27 @@
 
 namespace bonbonia {
 
-void item_border::on_create() {
+void ItemBorder::on_create() {
   set_sprite(&sprites::item_border);
   frame = picture_;
   depth = 50;
   set_timer(5, 60);
 }
 
-void item_border::on_timer(int timer) {
+void ItemBorder::on_timer(int timer) {
   if (timer == 5) old_image = static_cast<int>(frame);
 }
 
-void item_border::on_draw(Canvas& canvas) {
+void ItemBorder::on_draw(Canvas& canvas) {
   draw_still(*this, canvas);
 }
 
-void item_border::restore_old_image() {
+void ItemBorder::restore_old_image() {
   // A block removed in the first second, before the tile knows its picture, leaves it as is.
   if (old_image >= 0) frame = old_image;
 }
 
-void item_border::report_fields(FieldReport& out) const {
+void ItemBorder::report_fields(FieldReport& out) const {
   out.field("old_image", old_image);
 }
 

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The border tile of one cell; a nine-block blast lights it for a while.
-class item_border : public GameEntity {
+// `item_border`: the border tile of one cell; a nine-block blast lights it for a while.
+class ItemBorder : public GameEntity {
  public:
-  explicit item_border(int picture) : GameEntity(kind_item_border), picture_(picture) {}
+  explicit ItemBorder(int picture) : GameEntity(kind_item_border), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

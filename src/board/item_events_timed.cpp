@@ -1,6 +1,6 @@
 #include "board/item_events_timed.h"
 
-#include "board/Hint_timer.h"
+#include "board/hint_timer.h"
 #include "board/items.h"
 #include "board/level_control.h"
 #include "board/multi_mutator.h"
@@ -16,18 +16,18 @@ constexpr int kFirstRemoval = 5;
 constexpr int kRemovalStep = 2;
 constexpr int kRowsAbove = 2;  // the clear starts with the blocks waiting above the board
 
-bool eligible(const items& b) {
+bool eligible(const Items& b) {
   return b.block_special < 3 && b.unswappable_block == 0 && b.bomb_block == -1 &&
          b.dropper_block == 0 && b.have_i_already_been_triggered == 0;
 }
 
 void set_hint_ticks(Game& game, int frames) {
-  if (Hint_timer* hints = find_Hint_timer(game)) hints->set_timer(0, frames);
+  if (HintTimer* hints = find_hint_timer(game)) hints->set_timer(0, frames);
 }
 
 }  // namespace
 
-void item_events_timed::on_create() {
+void ItemEventsTimed::on_create() {
   visible = false;
   set_box(0, 0, 0, 0);
   // A special's clear cut short by the end of the last scene must not hold this board's queue.
@@ -35,7 +35,7 @@ void item_events_timed::on_create() {
   gs().special_block_in_process_of_triggering = 0;
 }
 
-void item_events_timed::on_timer(int timer) {
+void ItemEventsTimed::on_timer(int timer) {
   switch (timer) {
     case 0:
     case 4:
@@ -53,7 +53,7 @@ void item_events_timed::on_timer(int timer) {
 }
 
 // Timer 0 makes multiballs, timer 4 line specials.
-void item_events_timed::convert_random_blocks(int timer) {
+void ItemEventsTimed::convert_random_blocks(int timer) {
   GameState& s = gs();
   s.block_user_input = 1;
   if (s.in_processes_of_tiles_moving_or_swapping > 0 || s.moving > 0) {
@@ -64,12 +64,12 @@ void item_events_timed::convert_random_blocks(int timer) {
   int made = 0;
   for (int i = 0; i < kTries && made < kConverters; ++i) {
     const int px = random.range(0, 700), py = random.range(300, 900);
-    auto* block = static_cast<items*>(scene().nearest(kind_items, px, py));
+    auto* block = static_cast<Items*>(scene().nearest(kind_items, px, py));
     if (!block || !eligible(*block)) continue;
     if (timer == 0) {
-      spawn<multi_mutator>(game(), block->x, block->y);
+      spawn<MultiMutator>(game(), block->x, block->y);
     } else {
-      spawn<multi_mutator_hv>(game(), block->x, block->y);
+      spawn<MultiMutatorHV>(game(), block->x, block->y);
     }
     ++made;
   }
@@ -77,33 +77,33 @@ void item_events_timed::convert_random_blocks(int timer) {
   if (made == 0) s.block_user_input = 0;
 }
 
-void item_events_timed::clear_board() {
+void ItemEventsTimed::clear_board() {
   game().log.line("--START 2XMULTIBALL ALARM--");
   scene().set_kind_active(kind_block_top, false);
   set_hint_ticks(game(), 0);
   int delay = kFirstRemoval;
-  auto doom = [&](items& b) {
+  auto doom = [&](Items& b) {
     b.set_timer(3, delay);
     delay += kRemovalStep;
   };
-  if (level_control* board = board_controller(game())) {
+  if (LevelControl* board = board_controller(game())) {
     const int across = board->across, rows = board->down + kRowsAbove;
     grid_.build(scene(), board->x, board->y - kRowsAbove * kCellSize, across, rows);
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < across; ++c) {
-        if (items* b = grid_.at(c, r)) doom(*b);
+        if (Items* b = grid_.at(c, r)) doom(*b);
       }
     }
   }
   // Then every block no cell holds: one falling between cells, or behind another.
   scene().each(kind_items, [&](Entity& e) {
-    if (e.timer_left(3) < 0) doom(static_cast<items&>(e));
+    if (e.timer_left(3) < 0) doom(static_cast<Items&>(e));
   });
   game().log.line("--END 2XMULTIBALL ALARM--");
   set_timer(2, 30);
 }
 
-void item_events_timed::wait_for_empty_board() {
+void ItemEventsTimed::wait_for_empty_board() {
   game().log.line("Looping until all Items destroyed...");
   if (scene().count(kind_items) > 0) {
     set_timer(2, 10);

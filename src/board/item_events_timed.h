@@ -5,12 +5,12 @@
 
 namespace bonbonia {
 
-// What follows a special combination, on timers: two random blocks become multiballs (timer 0)
-// or line specials (timer 4), and two multiballs swapped clear the whole board and let it fill
-// again (timers 1 and 2). One per level scene.
-class item_events_timed : public GameEntity {
+// `item_events_timed`: what follows a special combination, on timers: two random blocks become
+// multiballs (timer 0) or line specials (timer 4), and two multiballs swapped clear the whole board
+// and let it fill again (timers 1 and 2). One per level scene.
+class ItemEventsTimed : public GameEntity {
  public:
-  item_events_timed() : GameEntity(kind_item_events_timed) {}
+  ItemEventsTimed() : GameEntity(kind_item_events_timed) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Hint_timer.h"
 #include "board/board_geometry.h"
 #include "board/bomb_explode.h"
 #include "board/fire_specials.h"
 #include "board/hint_flash.h"
+#include "board/hint_timer.h"
 #include "board/item_border.h"
 #include "board/level_control.h"
 #include "board/marker.h"
@@ -16,8 +16,8 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
-#include "scoring/item_scoreup.h"
-#include "scoring/scorebar.h"
+#include "scoring/item_score_up.h"
+#include "scoring/score_bar.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
@@ -30,11 +30,11 @@ constexpr int kNothing = -1;  // a missing or hidden neighbour: equals no block_
 
 }  // namespace
 
-items::items(bool start_block)
+Items::Items(bool start_block)
     : GameEntity(start_block ? kind_block_gamestart_empty : kind_items),
       start_block_(start_block) {}
 
-void items::on_create() {
+void Items::on_create() {
   set_sprite(&sprites::match_items);
   anim_speed = 0;
   depth = 1;
@@ -48,7 +48,7 @@ void items::on_create() {
   set_timer(2, 60);
 }
 
-void items::on_step() {
+void Items::on_step() {
   if (kind() != kind_items) return;
   if (hidden == 1 && vspeed > kRevealSpeed) {
     hidden = 0;
@@ -64,7 +64,7 @@ void items::on_step() {
   fall_and_land();
 }
 
-void items::fall_and_land() {
+void Items::fall_and_land() {
   const double below = y + kCellSize / 2;
   Entity* support = scene().at_point(kind_items, x, below);
   if (support || scene().at_point(kind_block_bottom, x, below)) {
@@ -89,16 +89,16 @@ void items::fall_and_land() {
 // through, and the block glided back under it. Once its column is full and still, it waits
 // again, unseen, instead of standing over the HUD or in a cut corner until the column clears.
 // (Over a column still falling it only rests on a falling block for a frame.)
-void items::wait_again_if_off_the_board() {
+void Items::wait_again_if_off_the_board() {
   if (hidden == 1) return;
-  const level_control* board = board_controller(game());
+  const LevelControl* board = board_controller(game());
   if (!board) return;
   const int c = static_cast<int>(std::lround((x - board->x) / kCellSize));
   const int r = static_cast<int>(std::lround((y - board->y) / kCellSize));
   if (!board->has_cell(c, r) && column_full_and_still(*board, c)) hidden = 1;
 }
 
-bool items::column_full_and_still(const level_control& board, int c) const {
+bool Items::column_full_and_still(const LevelControl& board, int c) const {
   for (int r = 0; r < board.down; ++r) {
     if (!board.has_cell(c, r)) continue;
     const Entity* b = scene().at_point(kind_items, board.cell_x(c), board.cell_y(r));
@@ -109,12 +109,12 @@ bool items::column_full_and_still(const level_control& board, int c) const {
   return true;
 }
 
-void items::collect_cherry_if_resting_on_floor() {
+void Items::collect_cherry_if_resting_on_floor() {
   if (dropper_block <= 0 || !scene().at_point(kind_block_bottom, x, y + kCellSize)) return;
   collect_cherry(*this);
 }
 
-void items::on_timer(int timer) {
+void Items::on_timer(int timer) {
   switch (timer) {
     case 0:
       make_special_or_queue();
@@ -153,7 +153,7 @@ void items::on_timer(int timer) {
   }
 }
 
-void items::pulse_if_about_to_explode() {
+void Items::pulse_if_about_to_explode() {
   if (bomb_block < 1 || bomb_block > 3) {
     set_timer(2, 180);
     return;
@@ -162,7 +162,7 @@ void items::pulse_if_about_to_explode() {
       TweenDef{id(), TweenProperty::scale, xscale, 1.1, 20, Easing::in_out_back, true});
 }
 
-void items::fade_step() {
+void Items::fade_step() {
   if (fade_dir == "out") {
     fade_alpha -= kFadeStep;
     alpha = fade_alpha;
@@ -174,7 +174,7 @@ void items::fade_step() {
   if (fade_alpha <= 1) set_timer(9, 1);
 }
 
-bool items::press_refused() {
+bool Items::press_refused() {
   GameState& s = gs();
   if (hidden == 1) return true;
   if (boxtag == 1 || boxtag == 2 || unswappable_block == 1) {
@@ -186,10 +186,10 @@ bool items::press_refused() {
   return panel_up(game()) || blocks_in_motion(game());
 }
 
-void items::on_press() {
+void Items::on_press() {
   if (press_refused()) return;
   clear_hints(game());
-  if (auto* handler = static_cast<swipe*>(scene().first(kind_swipe))) {
+  if (auto* handler = static_cast<Swipe*>(scene().first(kind_swipe))) {
     handler->begin_drag(game().pointer_x(), game().pointer_y());
   }
   gs().last_x_clicked = x;
@@ -197,7 +197,7 @@ void items::on_press() {
   gs().clicked = id();
 }
 
-void items::on_path_end() {
+void Items::on_path_end() {
   resolve_special_swap(*this);
   GameState& s = gs();
   if (s.turnplayed == 1) {
@@ -209,10 +209,10 @@ void items::on_path_end() {
     s.block_user_input = 0;
   }
   remove_markers(game());
-  if (level_control* board = board_controller(game())) board->set_timer(0, 5);
+  if (LevelControl* board = board_controller(game())) board->set_timer(0, 5);
 }
 
-void items::become(int new_picture, int image, int special) {
+void Items::become(int new_picture, int image, int special) {
   set_picture(new_picture);
   block_image = image;
   block_special = special;
@@ -220,8 +220,8 @@ void items::become(int new_picture, int image, int special) {
 }
 
 // The block_image of the block `dx`, `dy` cells away; kNothing when none is there in play.
-static int image_at(const items& self, int dx, int dy) {
-  const auto* other = static_cast<const items*>(
+static int image_at(const Items& self, int dx, int dy) {
+  const auto* other = static_cast<const Items*>(
       self.scene().at_point(kind_items, self.x + kCellSize * dx, self.y + kCellSize * dy));
   return other && other->hidden == 0 ? other->block_image : kNothing;
 }
@@ -239,30 +239,30 @@ constexpr LineRule kDown{0, 1, 12, 2, false};
 
 // The rules of one direction, given the value the neighbours must equal and where the block
 // and the last press stand along that direction.
-items::Shape items::apply_line_rules(const LineRule& rule, int b, double here, double pressed) {
+Items::Shape Items::apply_line_rules(const LineRule& rule, int b, double here, double pressed) {
   auto same = [&](int k) { return image_at(*this, rule.dx * k, rule.dy * k) == b; };
   const bool before1 = same(-1), before2 = same(-2), after1 = same(1), after2 = same(2);
   if (before1 && before2 && after1 && after2) {
     become(24, 24, 3);
-    spawn<item_scoreup>(game(), x, y, picture());
+    spawn<ItemScoreUp>(game(), x, y, picture());
     return Shape::made;
   }
   if ((before1 && before2 && after1) || (before1 && after1 && after2)) {
     // A line of four leaves its special only in the pressed column (across) or row (down).
     if (here != pressed) return Shape::decided;
     become(picture() + rule.picture_offset, block_image, rule.special);
-    if (rule.shows_badge) spawn<item_scoreup>(game(), x, y, picture());
+    if (rule.shows_badge) spawn<ItemScoreUp>(game(), x, y, picture());
     return Shape::made;
   }
   return before1 && after1 ? Shape::decided : Shape::none;
 }
 
-void items::make_special_or_queue() {
+void Items::make_special_or_queue() {
   GameState& s = gs();
-  level_control* board = board_controller(game());
+  LevelControl* board = board_controller(game());
   if (board) board->set_timer(7, 0);
   bool made = false;
-  if (scene().count(kind_StartLevel) == 0 && s.setup == 1) {
+  if (!start_panel_up(game()) && s.setup == 1) {
     remove_markers(game());
     if (s.game_started == 1) increment_score_bar(game(), 50);
     // A row rule that decides "plain clear" leaves the column rules untried; down the column
@@ -282,7 +282,7 @@ void items::make_special_or_queue() {
   if (s.special_block_in_process_of_triggering == 0 && board) board->set_timer(7, 5);
 }
 
-void items::on_remove() {
+void Items::on_remove() {
   if (hidden == 0) increment_score_bar(game(), 25);
   restart_idle_hint(game());
   revert_background_image(*this);
@@ -293,12 +293,12 @@ void items::on_remove() {
   leave_swap(*this);
 }
 
-void items::on_outside_scene() {
+void Items::on_outside_scene() {
   remove_markers(game());
   scene().remove(*this);
 }
 
-void items::on_draw(Canvas& canvas) {
+void Items::on_draw(Canvas& canvas) {
   // A hidden block is out of play: waiting above its column or on its way out.
   if (hidden == 1) return;
   Entity::on_draw(canvas);
@@ -322,17 +322,17 @@ void items::on_draw(Canvas& canvas) {
   }
 }
 
-void items::on_right_release() {
-  const level_control* control = board_controller(game());
+void Items::on_right_release() {
+  const LevelControl* control = board_controller(game());
   if (control && control->hooks().block_right_release) control->hooks().block_right_release(*this);
 }
 
-void revert_background_image(items& block) {
+void revert_background_image(Items& block) {
   Entity* tile = block.scene().at_point(kind_item_border, block.x, block.y);
-  if (tile) static_cast<item_border*>(tile)->restore_old_image();
+  if (tile) static_cast<ItemBorder*>(tile)->restore_old_image();
 }
 
-void create_random_bomb_block(items& block, Random& random) {
+void create_random_bomb_block(Items& block, Random& random) {
   block.bomb_block = 10;
   block.unswappable_block = 1;
   struct Bomb {

@@ -7,15 +7,15 @@
 namespace bonbonia {
 
 struct LineRule;
-class level_control;
+class LevelControl;
 
-// The block: the one playing piece of the board. The same type serves the start blocks of the
-// initial fill (kind block_gamestart_empty), which turn in place into blocks (kind items).
-class items : public GameEntity {
+// `items`: the block, the one playing piece of the board. The same type serves the start blocks of
+// the initial fill (kind block_gamestart_empty), which turn in place into blocks (kind items).
+class Items : public GameEntity {
  public:
   // A start block takes a random colour and waits unseen for the flip; a block runs its
   // creation steps and waits hidden above its column.
-  explicit items(bool start_block);
+  explicit Items(bool start_block);
 
   void on_create() override;
   void on_step() override;
@@ -51,7 +51,7 @@ class items : public GameEntity {
   void fall_and_land();
   void land();
   void wait_again_if_off_the_board();
-  bool column_full_and_still(const level_control& board, int c) const;
+  bool column_full_and_still(const LevelControl& board, int c) const;
   void collect_cherry_if_resting_on_floor();
   void fade_step();
   void pulse_if_about_to_explode();
@@ -65,9 +65,9 @@ class items : public GameEntity {
 };
 
 // The border tile in the block's cell takes back the picture it had before it was lit.
-void revert_background_image(items& block);
+void revert_background_image(Items& block);
 
 // Makes the block a bomb of a random colour with ten moves left.
-void create_random_bomb_block(items& block, Random& random);
+void create_random_bomb_block(Items& block, Random& random);
 
 }  // namespace bonbonia

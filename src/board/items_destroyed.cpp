@@ -18,20 +18,20 @@ int colour_of_picture(int p) {
   return p;
 }
 
-void items_destroyed::on_create() {
+void ItemsDestroyed::on_create() {
   set_sprite(&sprites::match_items);
   frame = picture_;
   anim_speed = 0;
   depth = 0;
   set_box(0, 0, 0, 0);  // an effect, never a pointer target
-  auto* cleared = static_cast<items*>(scene().at_point(kind_items, x, y));
+  auto* cleared = static_cast<Items*>(scene().at_point(kind_items, x, y));
   block = cleared ? cleared->id() : kNoEntity;
   set_timer(1, 4);
-  if (cleared && cleared->blue_effect == 0) spawn<selected>(game(), x, y);
-  spawn<plus50>(game(), x, y);
+  if (cleared && cleared->blue_effect == 0) spawn<Selected>(game(), x, y);
+  spawn<Plus50>(game(), x, y);
 }
 
-void items_destroyed::on_timer(int timer) {
+void ItemsDestroyed::on_timer(int timer) {
   if (timer == 1) {
     show_or_flash();
   } else if (timer == 0) {
@@ -40,8 +40,8 @@ void items_destroyed::on_timer(int timer) {
   }
 }
 
-void items_destroyed::show_or_flash() {
-  auto* cleared = scene().find_as<items>(block);
+void ItemsDestroyed::show_or_flash() {
+  auto* cleared = scene().find_as<Items>(block);
   auto hide = [&] {
     if (!cleared) return;
     cleared->hidden = 1;
@@ -55,7 +55,7 @@ void items_destroyed::show_or_flash() {
     hide();
     set_timer(0, 20);
   } else if (goal_open) {
-    spawn<items_flash>(game(), x, y, picture_);
+    spawn<ItemsFlash>(game(), x, y, picture_);
     set_timer(0, 1);
   } else {
     hide();
@@ -69,7 +69,7 @@ constexpr double kShrunk = 0.2;
 constexpr Easing kShrinking = Easing::in_out_back;
 }  // namespace
 
-void items_destroyed::block_destroy_3_tween() {
+void ItemsDestroyed::block_destroy_3_tween() {
   game().tweens().start(
       TweenDef{id(), TweenProperty::scale, xscale, kShrunk, kShrinkFrames, kShrinking});
 }
@@ -85,7 +85,7 @@ std::array<double, kShrinkFrames + 1> shrink_scales() {
   return scales;
 }
 
-void items_destroyed::report_fields(FieldReport& out) const {
+void ItemsDestroyed::report_fields(FieldReport& out) const {
   out.field("block", block);
 }
 

@@ -6,10 +6,11 @@
 
 namespace bonbonia {
 
-// The clearing effect over one block: shows the block's picture, then removes the block.
-class items_destroyed : public GameEntity {
+// `items_destroyed`: the clearing effect over one block: shows the block's picture, then removes
+// the block.
+class ItemsDestroyed : public GameEntity {
  public:
-  explicit items_destroyed(int picture) : GameEntity(kind_items_destroyed), picture_(picture) {}
+  explicit ItemsDestroyed(int picture) : GameEntity(kind_items_destroyed), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

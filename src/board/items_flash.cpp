@@ -1,11 +1,12 @@
 #include "board/items_flash.h"
 
 #include "board/items_destroyed.h"
+#include "board/level_control.h"
 #include "core/sprites.h"
 
 namespace bonbonia {
 
-void items_flash::on_create() {
+void ItemsFlash::on_create() {
   set_sprite(&sprites::match_items);
   frame = picture_;
   anim_speed = 0;
@@ -13,14 +14,12 @@ void items_flash::on_create() {
   set_timer(0, 2);
 }
 
-void items_flash::on_timer(int timer) {
+void ItemsFlash::on_timer(int timer) {
   if (timer != 0) return;
   // A line special's picture is not its colour's, so the icon is found by colour.
   const int colour = colour_of_picture(picture_);
-  const Entity* icon = nullptr;
-  scene().each(kind_matchthese_icons, [&](Entity& e) {
-    if (!icon && static_cast<int>(e.frame) == colour) icon = &e;
-  });
+  const LevelHooks& hooks = level_hooks(game());
+  const Entity* icon = hooks.colour_goal_icon ? hooks.colour_goal_icon(game(), colour) : nullptr;
   // Toward the scene's origin when the level shows no such icon.
   start_path(icon ? icon->x : 0, icon ? icon->y : 0, 12);
 }

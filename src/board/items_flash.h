@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// A goal flash: a copy of a cleared block flying to its colour-goal icon.
-class items_flash : public GameEntity {
+// `items_flash`: a goal flash: a copy of a cleared block flying to its colour-goal icon.
+class ItemsFlash : public GameEntity {
  public:
-  explicit items_flash(int picture) : GameEntity(kind_items_flash), picture_(picture) {}
+  explicit ItemsFlash(int picture) : GameEntity(kind_items_flash), picture_(picture) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -12,12 +12,12 @@
 #include "board/items_destroyed.h"
 #include "board/items_flash.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 #include "board/slider.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 #include "services/particle_bursts.h"
 
 namespace bonbonia {
@@ -35,12 +35,12 @@ constexpr long kSmallBlocksKept = 64;
 constexpr size_t kSmallBlock = 256;
 
 void keep_room_for_play(Scene& scene, int cells) {
-  keep_reused_storage(sizeof(items), 2L * cells);
-  keep_reused_storage(sizeof(slider), 2L * cells);
-  keep_reused_storage(sizeof(items_destroyed), 6L * cells);
-  keep_reused_storage(sizeof(items_flash), 6L * cells);
+  keep_reused_storage(sizeof(Items), 2L * cells);
+  keep_reused_storage(sizeof(Slider), 2L * cells);
+  keep_reused_storage(sizeof(ItemsDestroyed), 6L * cells);
+  keep_reused_storage(sizeof(ItemsFlash), 6L * cells);
   keep_burst_room(2 * cells);
-  keep_reused_storage(sizeof(nomatches), 1);  // the banner of a board left without a move
+  keep_reused_storage(sizeof(NoMatches), 1);  // the banner of a board left without a move
   for (size_t size = 16; size <= kSmallBlock; size += 16) {
     keep_reused_storage(size, kSmallBlocksKept);
   }
@@ -92,11 +92,27 @@ int is_even(int n) {
   return n % 2 == 0 ? 1 : 0;
 }
 
-level_control* board_controller(const Game& game) {
-  return static_cast<level_control*>(game.scene().first(kind_level_control));
+LevelControl* board_controller(const Game& game) {
+  return static_cast<LevelControl*>(game.scene().first(kind_level_control));
 }
 
-void level_control::on_create() {
+const LevelHooks& level_hooks(const Game& game) {
+  static constexpr LevelHooks kNone;
+  const LevelControl* board = board_controller(game);
+  return board ? board->hooks() : kNone;
+}
+
+bool start_panel_up(const Game& game) {
+  const LevelHooks& hooks = level_hooks(game);
+  return hooks.start_panel_up && hooks.start_panel_up(game);
+}
+
+bool panel_up(const Game& game) {
+  const LevelHooks& hooks = level_hooks(game);
+  return start_panel_up(game) || (hooks.end_panel_up && hooks.end_panel_up(game));
+}
+
+void LevelControl::on_create() {
   set_sprite(&sprites::match_items);
   anim_speed = 0;
   x = snap_to_cell(x);
@@ -120,21 +136,21 @@ void level_control::on_create() {
   set_timer(7, 60);
 }
 
-void level_control::place_markers_and_spawners() {
-  for (int c = 0; c < across; ++c) spawn<block_bottom>(game(), cell_x(c), cell_y(down));
-  for (int c = 0; c < across; ++c) spawn<block_top>(game(), cell_x(c), cell_y(-1));
+void LevelControl::place_markers_and_spawners() {
+  for (int c = 0; c < across; ++c) spawn<BlockBottom>(game(), cell_x(c), cell_y(down));
+  for (int c = 0; c < across; ++c) spawn<BlockTop>(game(), cell_x(c), cell_y(-1));
 }
 
-bool level_control::has_cell(int c, int r) const {
+bool LevelControl::has_cell(int c, int r) const {
   if (c < 0 || r < 0 || c >= across || r >= down) return false;
   const size_t cell = static_cast<size_t>(c) * down + r;
   return cell < has_cell_.size() && has_cell_[cell];  // none before the cell layer is built
 }
 
-void level_control::create_background_blocks() {
+void LevelControl::create_background_blocks() {
   has_cell_.assign(static_cast<size_t>(across) * down, 1);
   for (int r = 0; r < down; ++r) {
-    for (int c = 0; c < across; ++c) spawn<backg>(game(), cell_x(c), cell_y(r));
+    for (int c = 0; c < across; ++c) spawn<Backg>(game(), cell_x(c), cell_y(r));
   }
   // The shapes cut the corners of the usual board.
   if (across == kShapedColumns && down == kShapedRows) cut_shape(gs().level_special_shape);
@@ -142,7 +158,7 @@ void level_control::create_background_blocks() {
   set_timer(11, 10);
 }
 
-void level_control::cut_shape(int shape) {
+void LevelControl::cut_shape(int shape) {
   const CutShape* cut = shape_table(shape);
   if (!cut) return;
   for (auto [c, r] : cut->cells) {
@@ -154,25 +170,25 @@ void level_control::cut_shape(int shape) {
     move_column_marker(scene(), kind_block_bottom, cell_x(c), -rows);
 }
 
-void level_control::lay_cells() {
+void LevelControl::lay_cells() {
   for (int r = 0; r < down; ++r) {
     for (int c = 0; c < across; ++c) {
       if (!has_cell(c, r)) continue;
-      spawn<item_border>(game(), cell_x(c), cell_y(r), is_even(r) == is_even(c) ? 0 : 1);
+      spawn<ItemBorder>(game(), cell_x(c), cell_y(r), is_even(r) == is_even(c) ? 0 : 1);
       const bool above = has_cell(c, r - 1), below = has_cell(c, r + 1);
       const bool left = has_cell(c - 1, r), right = has_cell(c + 1, r);
-      int picture = backg::plain;
-      if (!above && !right) picture = backg::top_right;
-      if (!left && !above) picture = backg::top_left;
-      if (!below && !left) picture = backg::bottom_left;
-      if (!below && !right) picture = backg::bottom_right;
+      int picture = Backg::plain;
+      if (!above && !right) picture = Backg::top_right;
+      if (!left && !above) picture = Backg::top_left;
+      if (!below && !left) picture = Backg::bottom_left;
+      if (!below && !right) picture = Backg::bottom_right;
       scene().at_point(kind_backg, cell_x(c), cell_y(r))->frame = picture;
-      spawn<items>(game(), cell_x(c), cell_y(r), /*start_block=*/true);
+      spawn<Items>(game(), cell_x(c), cell_y(r), /*start_block=*/true);
     }
   }
 }
 
-void level_control::on_timer(int timer) {
+void LevelControl::on_timer(int timer) {
   switch (timer) {
     case 0:
       board_check();
@@ -200,7 +216,7 @@ void level_control::on_timer(int timer) {
   }
 }
 
-void level_control::movement_poll() {
+void LevelControl::movement_poll() {
   GameState& s = gs();
   const double was = s.moving;
   s.moving = 0;
@@ -218,11 +234,11 @@ void level_control::movement_poll() {
   set_timer(10, 5);
 }
 
-void level_control::board_check() {
+void LevelControl::board_check() {
   GameState& s = gs();
   if (s.moving > 0 || s.level_complete == 1) return;
   matches = check_playfield(*this, across, down, size);
-  const bool panel = scene().count(kind_StartLevel) > 0;
+  const bool panel = start_panel_up(game());
   if (matches > 0) {
     s.turnplayed = 0;
     if (!panel) {
@@ -237,17 +253,17 @@ void level_control::board_check() {
   s.block_user_input = 0;
   if (panel) {
     scene().each(kind_items, [](Entity& e) {
-      if (static_cast<items&>(e).hidden == 0) e.visible = true;
+      if (static_cast<Items&>(e).hidden == 0) e.visible = true;
     });
     s.setup = 1;
   }
 }
 
-void level_control::mark_matched_blocks() {
+void LevelControl::mark_matched_blocks() {
   GameState& s = gs();
   std::array<int, 7> per_colour{};
   scene().each(kind_items, [&](Entity& e) {
-    auto& block = static_cast<items&>(e);
+    auto& block = static_cast<Items&>(e);
     if (block.matched <= 2) return;
     if (s.setup == 0) {
       scene().remove(block);
@@ -258,7 +274,7 @@ void level_control::mark_matched_blocks() {
     block.set_timer(11, 1);
     block.set_timer(0, 5);
   });
-  scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+  scene().each(kind_items, [](Entity& e) { static_cast<Items&>(e).matched = 0; });
   for (int k = 1; k <= 6; ++k) {
     // Six or more of one colour in one check count for nothing.
     if (per_colour[k] == 3 || per_colour[k] == 4) s.level_blocks_matched[k] += 1;
@@ -266,17 +282,17 @@ void level_control::mark_matched_blocks() {
   }
 }
 
-void level_control::pay_chain_bonus() {
+void LevelControl::pay_chain_bonus() {
   GameState& s = gs();
   const int chain = s.i_just_scored_some_points;
   if (chain > 1) {
-    spawn<superbonus>(game(), kCanvasWidth / 2, kCanvasHeight / 2, chain);
+    spawn<SuperBonus>(game(), kCanvasWidth / 2, kCanvasHeight / 2, chain);
     if (chain >= 4) increment_score_bar(game(), chain >= 7 ? 500 : 100 * (chain - 2));
   }
   s.i_just_scored_some_points = 0;
 }
 
-void level_control::clear_queue() {
+void LevelControl::clear_queue() {
   GameState& s = gs();
   if (s.setup == 0 || s.block_item_destruction == 1) {
     set_timer(7, 2);
@@ -289,19 +305,19 @@ void level_control::clear_queue() {
       if (auto first = std::find(queue.begin(), queue.end(), entry); first != queue.end()) {
         queue.erase(first);
       }
-      auto* block = scene().find_as<items>(entry);
+      auto* block = scene().find_as<Items>(entry);
       if (!block || block->picture() == 23) continue;
-      spawn<items_destroyed>(game(), block->x, block->y, block->picture());
+      spawn<ItemsDestroyed>(game(), block->x, block->y, block->picture());
       block->set_picture(0);
     }
   }
   set_timer(7, 10);
 }
 
-void level_control::fill_test() {
+void LevelControl::fill_test() {
   if (check_gamestart_empty_blocks_for_match(across, down, size) > 0) {
     scene().each(kind_block_gamestart_empty, [this](Entity& e) {
-      auto& block = static_cast<items&>(e);
+      auto& block = static_cast<Items&>(e);
       if (block.matched < 3) return;
       block.block_image = game().random().range(1, 6);
       block.set_picture(block.block_image);
@@ -313,9 +329,9 @@ void level_control::fill_test() {
   flip_start_blocks();
 }
 
-void level_control::flip_start_blocks() {
+void LevelControl::flip_start_blocks() {
   scene().each(kind_block_gamestart_empty, [this](Entity& e) {
-    auto& block = static_cast<items&>(e);
+    auto& block = static_cast<Items&>(e);
     block.visible = true;
     block.hidden = 0;
     scene().change_kind(block, kind_items);
@@ -324,11 +340,11 @@ void level_control::flip_start_blocks() {
   set_timer(0, 5);
 }
 
-items* level_control::start_block_at(int c, int r) const {
+Items* LevelControl::start_block_at(int c, int r) const {
   return start_grid_[static_cast<size_t>(c) * grid_down_ + r];
 }
 
-int level_control::check_gamestart_empty_blocks_for_match(int across_, int down_, int size_) {
+int LevelControl::check_gamestart_empty_blocks_for_match(int across_, int down_, int size_) {
   // Start blocks never move, so one pass over them places each in its cell.
   grid_down_ = down_;
   start_grid_.assign(static_cast<size_t>(across_) * down_, nullptr);
@@ -336,13 +352,13 @@ int level_control::check_gamestart_empty_blocks_for_match(int across_, int down_
     const int c = static_cast<int>(std::lround((e.x - x) / size_));
     const int r = static_cast<int>(std::lround((e.y - y) / size_));
     if (c >= 0 && r >= 0 && c < across_ && r < down_) {
-      start_grid_[static_cast<size_t>(c) * down_ + r] = static_cast<items*>(&e);
+      start_grid_[static_cast<size_t>(c) * down_ + r] = static_cast<Items*>(&e);
     }
   });
   return mark_runs(true, across_, down_) + mark_runs(false, across_, down_);
 }
 
-int level_control::mark_runs(bool along_rows, int across_, int down_) {
+int LevelControl::mark_runs(bool along_rows, int across_, int down_) {
   const int lines = along_rows ? down_ : across_;
   const int length = along_rows ? across_ : down_;
   auto at = [&](int line, int i) {
@@ -352,7 +368,7 @@ int level_control::mark_runs(bool along_rows, int across_, int down_) {
   for (int line = 0; line < lines; ++line) {
     int i = 0;
     while (i < length) {
-      items* first = at(line, i);
+      Items* first = at(line, i);
       if (!first) {
         ++i;
         continue;
@@ -372,7 +388,7 @@ int level_control::mark_runs(bool along_rows, int across_, int down_) {
   return runs;
 }
 
-void level_control::report_fields(FieldReport& out) const {
+void LevelControl::report_fields(FieldReport& out) const {
   out.field("size", size);
   out.field("across", across);
   out.field("down", down);

@@ -10,12 +10,13 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// The board's owner, one per level scene. Its position is the centre of the top-left cell.
-class level_control : public GameEntity {
+// `level_control`: the board's owner, one per level scene. Its position is the centre of the
+// top-left cell.
+class LevelControl : public GameEntity {
  public:
-  explicit level_control(LevelHooks hooks = {}) : GameEntity(kind_level_control), hooks_(hooks) {}
+  explicit LevelControl(LevelHooks hooks = {}) : GameEntity(kind_level_control), hooks_(hooks) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -53,17 +54,25 @@ class level_control : public GameEntity {
   void clear_queue();
   void flip_start_blocks();
   int mark_runs(bool across_rows, int across, int down);
-  items* start_block_at(int c, int r) const;
+  Items* start_block_at(int c, int r) const;
 
   LevelHooks hooks_;
   std::vector<char> has_cell_;        // [c * down + r]
   std::vector<EntityId> queue_copy_;  // reused copy of the clearing queue
-  std::vector<items*> start_grid_;    // [c * down + r], refreshed by each fill test
+  std::vector<Items*> start_grid_;    // [c * down + r], refreshed by each fill test
   int grid_down_ = 0;
 };
 
 // The level scene's board controller, or null outside the level scene.
-level_control* board_controller(const Game& game);
+LevelControl* board_controller(const Game& game);
+
+// The hooks of the scene's board controller; empty ones outside the level scene.
+const LevelHooks& level_hooks(const Game& game);
+
+// What the level above the board answers: whether its start panel, or either of its panels, is
+// up. No, outside the level scene.
+bool start_panel_up(const Game& game);
+bool panel_up(const Game& game);
 
 // 1 when n is even, else 0.
 int is_even(int n);

@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void marker::on_create() {
+void Marker::on_create() {
   set_sprite(&sprites::match_items);
   frame = 0;  // blank
   anim_speed = 0;

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// A swap marker: while any exists, no block runs its falling steps.
-class marker : public GameEntity {
+// `marker`: a swap marker: while any exists, no block runs its falling steps.
+class Marker : public GameEntity {
  public:
-  marker() : GameEntity(kind_marker) {}
+  Marker() : GameEntity(kind_marker) {}
   void on_create() override;
 };
 

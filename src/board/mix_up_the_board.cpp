@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "board/check_playfield.h"
-#include "board/hintcheck.h"
+#include "board/hint_check.h"
 #include "board/items.h"
 #include "board/level_control.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 #include "engine/reused_storage.h"
 
 namespace bonbonia {
@@ -21,7 +21,7 @@ constexpr int kDealsPerLift = 20;
 constexpr int kMostDeals = 400;
 
 // The picture's kind: plain 1..6, horizontal line special 7..12, vertical 13..18.
-void deal(items& block, int picture) {
+void deal(Items& block, int picture) {
   block.dropper_block = 0;
   block.unswappable_block = 0;
   block.bomb_block = -1;
@@ -30,40 +30,40 @@ void deal(items& block, int picture) {
   block.block_special = (picture - 1) / 6;
 }
 
-nomatches* banner_waiting_for_test(Game& game) {
-  nomatches* waiting = nullptr;
-  game.scene().each(kind_nomatches, [&](Entity& e) {
-    auto& banner = static_cast<nomatches&>(e);
+NoMatches* banner_waiting_for_test(Game& game) {
+  NoMatches* waiting = nullptr;
+  game.scene().each(kind_no_matches, [&](Entity& e) {
+    auto& banner = static_cast<NoMatches&>(e);
     if (!waiting && banner.dealt) waiting = &banner;
   });
   return waiting;
 }
 
 // Frees one dealt crate, chosen at random, so that it can make a move.
-void lift_a_crate_mark(nomatches& banner) {
-  ReusedVector<items*> crates;
+void lift_a_crate_mark(NoMatches& banner) {
+  ReusedVector<Items*> crates;
   for (EntityId id : banner.mylist_ids) {
-    auto* block = banner.scene().find_as<items>(id);
+    auto* block = banner.scene().find_as<Items>(id);
     if (block && block->boxtag != 0) crates.push_back(block);
   }
   if (crates.empty()) return;
-  items* freed = crates[banner.game().random().range(0, static_cast<int>(crates.size()) - 1)];
+  Items* freed = crates[banner.game().random().range(0, static_cast<int>(crates.size()) - 1)];
   freed->boxtag = 0;
   revert_background_image(*freed);
 }
 
 }  // namespace
 
-void get_playfield_grid_pre_shuffle(nomatches& banner, int across, int down, int size) {
+void get_playfield_grid_pre_shuffle(NoMatches& banner, int across, int down, int size) {
   (void)size;  // cells are always 90 wide; the grid knows it
   banner.mylist_ids.clear();
   banner.mylist_image_index.clear();
-  level_control* board = board_controller(banner.game());
+  LevelControl* board = board_controller(banner.game());
   if (!board) return;
   banner.grid.build(banner.scene(), board->x, board->y, across, down);
   for (int r = 0; r < down; ++r) {
     for (int c = 0; c < across; ++c) {
-      const items* block = banner.grid.at(c, r);
+      const Items* block = banner.grid.at(c, r);
       if (!block || block->hidden != 0) continue;
       if (block->picture() < 1 || block->picture() > kLastShuffled) continue;
       banner.mylist_ids.push_back(block->id());
@@ -72,28 +72,28 @@ void get_playfield_grid_pre_shuffle(nomatches& banner, int across, int down, int
   }
 }
 
-void mix_up_the_board(nomatches& banner) {
+void mix_up_the_board(NoMatches& banner) {
   Game& game = banner.game();
   get_playfield_grid_pre_shuffle(banner, game.state.across, game.state.down, 90);
   game.random().shuffle(std::span(banner.mylist_ids));
   game.random().shuffle(std::span(banner.mylist_image_index));
   for (size_t i = 0; i < banner.mylist_ids.size(); ++i) {
     // A crate keeps its mark, and stays unswipeable through it.
-    if (auto* block = game.scene().find_as<items>(banner.mylist_ids[i])) {
+    if (auto* block = game.scene().find_as<Items>(banner.mylist_ids[i])) {
       deal(*block, banner.mylist_image_index[i]);
     }
   }
   banner.set_timer(0, kSlideOutAfter);
 }
 
-void test_mixed_up_board(level_control& controller) {
+void test_mixed_up_board(LevelControl& controller) {
   Game& game = controller.game();
-  nomatches* banner = banner_waiting_for_test(game);
+  NoMatches* banner = banner_waiting_for_test(game);
   const bool line =
       check_playfield(controller, controller.across, controller.down, controller.size) > 0;
   // The marks of a dealt arrangement must not clear anything later; the board check that
   // follows a deal taken with a line marks it again.
-  game.scene().each(kind_items, [](Entity& e) { static_cast<items&>(e).matched = 0; });
+  game.scene().each(kind_items, [](Entity& e) { static_cast<Items&>(e).matched = 0; });
   // A deal without a line but also without a move would bring the banner straight back.
   const bool playable = !line && move_exists(controller);
   if (!playable && banner && ++banner->deals < kMostDeals) {

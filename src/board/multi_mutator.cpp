@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstStep = 5;
 constexpr int kFadeFrames = 30;
 
-void start_fade(items& block, bool out) {
+void start_fade(Items& block, bool out) {
   block.fade_alpha = out ? 1 : 0;
   block.fade_dir = out ? "out" : "in";
   block.set_timer(9, 1);
@@ -17,20 +17,20 @@ void start_fade(items& block, bool out) {
 
 }  // namespace
 
-void multi_mutator::on_create() {
+void MultiMutator::on_create() {
   visible = false;
   set_box(0, 0, 0, 0);
   set_timer(0, kFirstStep);
 }
 
-void multi_mutator::on_timer(int timer) {
+void MultiMutator::on_timer(int timer) {
   if (timer == 0) fade_out_block();
   if (timer == 1) change_block();
   if (timer == 2) finish();
 }
 
-void multi_mutator::fade_out_block() {
-  auto* block = static_cast<items*>(scene().nearest(kind_items, x, y));
+void MultiMutator::fade_out_block() {
+  auto* block = static_cast<Items*>(scene().nearest(kind_items, x, y));
   if (block) {
     block_ = block->id();
     start_fade(*block, true);
@@ -38,8 +38,8 @@ void multi_mutator::fade_out_block() {
   set_timer(1, kFadeFrames);
 }
 
-void multi_mutator::change_block() {
-  if (auto* block = scene().find_as<items>(block_)) {
+void MultiMutator::change_block() {
+  if (auto* block = scene().find_as<Items>(block_)) {
     convert(*block);
     block->boxtag = 0;
     start_fade(*block, false);
@@ -47,13 +47,13 @@ void multi_mutator::change_block() {
   set_timer(2, kFadeFrames);
 }
 
-void multi_mutator::finish() {
+void MultiMutator::finish() {
   if (const Entity* block = scene().find(block_)) sfx8(game(), block->x, block->y);
   gs().block_user_input = 0;
   scene().remove(*this);
 }
 
-void multi_mutator::convert(items& block) {
+void MultiMutator::convert(Items& block) {
   block.set_picture(24);
   block.block_image = 24;
   block.block_special = 3;

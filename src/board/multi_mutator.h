@@ -4,21 +4,21 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// Turns the block it is created at into a multiball: the block fades out, changes, fades back
-// in, and input returns 65 frames after the converter came.
-class multi_mutator : public GameEntity {
+// `multi_mutator`: turns the block it is created at into a multiball: the block fades out, changes,
+// fades back in, and input returns 65 frames after the converter came.
+class MultiMutator : public GameEntity {
  public:
-  multi_mutator() : multi_mutator(kind_multi_mutator) {}
+  MultiMutator() : MultiMutator(kind_multi_mutator) {}
 
   void on_create() override;
   void on_timer(int timer) override;
 
  protected:
-  explicit multi_mutator(KindId kind) : GameEntity(kind) {}
+  explicit MultiMutator(KindId kind) : GameEntity(kind) {}
   // What the block becomes.
-  virtual void convert(items& block);
+  virtual void convert(Items& block);
 
  private:
   void fade_out_block();

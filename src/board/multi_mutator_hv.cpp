@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void multi_mutator_hv::convert(items& block) {
+void MultiMutatorHV::convert(Items& block) {
   Random& random = game().random();
   const int colour = random.range(1, 6);
   const bool horizontal = random.range(0, 1) == 0;

@@ -4,14 +4,14 @@
 
 namespace bonbonia {
 
-// Turns the block it is created at into a line special of a random colour and direction, with
-// the same fades as multi_mutator.
-class multi_mutator_hv : public multi_mutator {
+// `multi_mutator_hv`: turns the block it is created at into a line special of a random colour and
+// direction, with the same fades as multi_mutator.
+class MultiMutatorHV : public MultiMutator {
  public:
-  multi_mutator_hv() : multi_mutator(kind_multi_mutator_hv) {}
+  MultiMutatorHV() : MultiMutator(kind_multi_mutator_hv) {}
 
  protected:
-  void convert(items& block) override;
+  void convert(Items& block) override;
 };
 
 }  // namespace bonbonia

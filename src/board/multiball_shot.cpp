@@ -13,13 +13,13 @@ constexpr int kLife = 50;  // from the start of the swell: the target goes meanw
 
 }  // namespace
 
-multiball_shot::multiball_shot(const items& target)
+MultiballShot::MultiballShot(const Items& target)
     : GameEntity(kind_multiball_shot),
       picture(target.picture()),
       block_image(target.block_image),
       target_depth_(target.depth) {}
 
-void multiball_shot::on_create() {
+void MultiballShot::on_create() {
   set_sprite(&sprites::multiball_shot);
   frame = picture;
   anim_speed = 0;
@@ -28,7 +28,7 @@ void multiball_shot::on_create() {
   set_timer(0, 1);
 }
 
-void multiball_shot::on_timer(int timer) {
+void MultiballShot::on_timer(int timer) {
   if (timer == 0) {
     tween_from_current(*this, TweenProperty::scale, kSwell, kSwellFrames, Easing::in_out_back);
     set_timer(1, kLife);
@@ -37,7 +37,7 @@ void multiball_shot::on_timer(int timer) {
   }
 }
 
-void multiball_shot::report_fields(FieldReport& out) const {
+void MultiballShot::report_fields(FieldReport& out) const {
   out.field("picture", picture);
   out.field("block_image", block_image);
 }

@@ -4,12 +4,13 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// A charged copy of a block a multiball has taken: it swells over the block until the block goes.
-class multiball_shot : public GameEntity {
+// `multiball_shot`: a charged copy of a block a multiball has taken: it swells over the block until
+// the block goes.
+class MultiballShot : public GameEntity {
  public:
-  explicit multiball_shot(const items& target);
+  explicit MultiballShot(const Items& target);
 
   void on_create() override;
   void on_timer(int timer) override;

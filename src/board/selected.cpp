@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void selected::on_create() {
+void Selected::on_create() {
   set_sprite(&sprites::selected);
   anim_speed = 0.4;
   depth = -20;

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// A short sparkle that plays once and goes.
-class selected : public GameEntity {
+// `selected`: a short sparkle that plays once and goes.
+class Selected : public GameEntity {
  public:
-  selected() : GameEntity(kind_selected) {}
+  Selected() : GameEntity(kind_selected) {}
   void on_create() override;
   void on_animation_end() override { scene().remove(*this); }
 };

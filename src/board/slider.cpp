@@ -18,7 +18,7 @@ double sign(double v) {
 
 }  // namespace
 
-void slider::on_create() {
+void Slider::on_create() {
   set_sprite(&sprites::slider);
   frame = run_vspeed_ != 0 ? 1 : 0;
   anim_speed = 0;
@@ -27,20 +27,20 @@ void slider::on_create() {
   set_timer(0, 1);
 }
 
-void slider::on_timer(int timer) {
+void Slider::on_timer(int timer) {
   if (timer != 0) return;
   hspeed = run_hspeed_;
   vspeed = run_vspeed_;
 }
 
-void slider::on_step() {
+void Slider::on_step() {
   sfx8(game(), x, y);
   dim_block_under();
   if ((hspeed != 0 || vspeed != 0) && !block_ahead()) scene().remove(*this);
 }
 
-void slider::dim_block_under() {
-  auto* block = static_cast<items*>(scene().at_point(kind_items, x, y));
+void Slider::dim_block_under() {
+  auto* block = static_cast<Items*>(scene().at_point(kind_items, x, y));
   if (!block || block->hidden == 1) return;
   // Only a block the clear takes: a cherry left in place, or a block falling through after
   // the clear, keeps its look.
@@ -48,7 +48,7 @@ void slider::dim_block_under() {
   if (std::find(queue.begin(), queue.end(), block->id()) != queue.end()) block->alpha = kDimmed;
 }
 
-bool slider::block_ahead() const {
+bool Slider::block_ahead() const {
   return scene().at_point(kind_items, x + kLookAhead * sign(hspeed),
                           y + kLookAhead * sign(vspeed)) != nullptr;
 }

@@ -4,13 +4,13 @@
 
 namespace bonbonia {
 
-// The beam of a firing line special: runs from the special to the edge of the board, leaving
-// a trail of sparks and dimming the blocks it is clearing.
-class slider : public GameEntity {
+// `slider`: the beam of a firing line special: runs from the special to the edge of the board,
+// leaving a trail of sparks and dimming the blocks it is clearing.
+class Slider : public GameEntity {
  public:
   // Starts at rest; the speed (pixels per frame) is taken one frame later.
-  slider(double hspeed, double vspeed)
-      : GameEntity(kind_slider), run_hspeed_(hspeed), run_vspeed_(vspeed) {}
+  Slider(double speed_x, double speed_y)
+      : GameEntity(kind_slider), run_hspeed_(speed_x), run_vspeed_(speed_y) {}
 
   void on_create() override;
   void on_timer(int timer) override;

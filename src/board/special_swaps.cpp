@@ -16,8 +16,8 @@ constexpr int kMultiballsAfter = 80;
 constexpr int kBoardClearAfter = 20;
 
 struct SwapPair {
-  items* from;
-  items* to;
+  Items* from;
+  Items* to;
   bool both(int special) const {
     return from && to && from->block_special == special && to->block_special == special;
   }
@@ -43,7 +43,7 @@ void settle_swap(GameState& s) {
   s.clicked = 0;
 }
 
-void swap_line_special(items& block, const SwapPair& swap) {
+void swap_line_special(Items& block, const SwapPair& swap) {
   GameState& s = block.gs();
   // A special that has fired needs nothing; holding the queue for it would hold it for good.
   if (block.have_i_already_been_triggered == 1) return;
@@ -64,7 +64,7 @@ void swap_line_special(items& block, const SwapPair& swap) {
   s.special_block_in_process_of_triggering = 0;  // an ordinary swap follows
 }
 
-void swap_multiball(items& block, const SwapPair& swap) {
+void swap_multiball(Items& block, const SwapPair& swap) {
   if (block.have_i_already_been_triggered == 1) return;
   block.multi_block = -1;
   if (swap.from && swap.to && swap.from->block_special == 3) {
@@ -72,7 +72,7 @@ void swap_multiball(items& block, const SwapPair& swap) {
   }
   if (swap.both(3)) {
     // The swap is undone meanwhile (turnplayed stays 1); the second multiball sees the pop-up.
-    if (block.scene().count(kind_superbonus) == 0) {
+    if (block.scene().count(kind_super_bonus) == 0) {
       set_events_timer(block.game(), 1, kBoardClearAfter);
       award_bonus(block.game(), 91, 5000);
     }
@@ -82,7 +82,7 @@ void swap_multiball(items& block, const SwapPair& swap) {
   do_multi_hv_check_swap_actions(block);
 }
 
-void swap_nine_block(items& block, const SwapPair& swap) {
+void swap_nine_block(Items& block, const SwapPair& swap) {
   if (block.have_i_already_been_triggered == 1) return;
   if (swap.both(4)) {
     set_events_timer(block.game(), 0, kMultiballsAfter);
@@ -94,25 +94,25 @@ void swap_nine_block(items& block, const SwapPair& swap) {
   settle_swap(block.gs());
 }
 
-void take_with_shot(items& b) {
+void take_with_shot(Items& b) {
   sfx2(b.game(), b.x, b.y);
-  spawn<multiball_shot>(b.game(), b.x, b.y, b);
+  spawn<MultiballShot>(b.game(), b.x, b.y, b);
   b.have_i_already_been_triggered = 0;  // a line special among them may still fire
   b.set_timer(1, kShotLife);
 }
 
-EntityId partner_of(const items& block) {
+EntityId partner_of(const Items& block) {
   const GameState& s = block.gs();
   return block.id() == s.from ? s.to : s.from;
 }
 
 }  // namespace
 
-void resolve_special_swap(items& block) {
+void resolve_special_swap(Items& block) {
   GameState& s = block.gs();
   if (!block.scene().find(partner_of(block))) settle_swap(s);
   if (block.block_special == 0 || undoing(s)) return;
-  const SwapPair swap{block.scene().find_as<items>(s.from), block.scene().find_as<items>(s.to)};
+  const SwapPair swap{block.scene().find_as<Items>(s.from), block.scene().find_as<Items>(s.to)};
   switch (block.block_special) {
     case 1:
     case 2:
@@ -129,13 +129,13 @@ void resolve_special_swap(items& block) {
   }
 }
 
-void leave_swap(items& block) {
+void leave_swap(Items& block) {
   if (!block.path().active) return;
   const Entity* partner = block.scene().find(partner_of(block));
   if (!partner || !partner->path().active) remove_markers(block.game());
 }
 
-void do_multi_hv_check_swap_actions(items& block) {
+void do_multi_hv_check_swap_actions(Items& block) {
   if (block.multi_block <= 0) return;
   Game& game = block.game();
   GameState& s = game.state;
@@ -144,10 +144,10 @@ void do_multi_hv_check_swap_actions(items& block) {
   block.have_i_already_been_triggered = 1;  // a multiball acts once
   const int kind = block.multi_block;
   game.scene().each(kind_items, [&](Entity& e) {
-    auto& b = static_cast<items&>(e);
+    auto& b = static_cast<Items&>(e);
     if (b.hidden == 0 && b.block_image == kind) take_with_shot(b);
   });
-  if (auto* from = game.scene().find_as<items>(s.from)) {
+  if (auto* from = game.scene().find_as<Items>(s.from)) {
     sfx2(game, from->x, from->y);
     from->set_timer(1, kShotLife);
   }

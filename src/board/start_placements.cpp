@@ -16,15 +16,15 @@ using Cell = std::array<int, 2>;
 void mark_crates(Game& game, double x0, double y0, std::span<const Cell> cells) {
   for (auto [c, r] : cells) {
     Entity* nearest = game.scene().nearest(kind_items, x0 + kCellSize * c, y0 + kCellSize * r);
-    if (nearest) static_cast<items&>(*nearest).boxtag = 1;
+    if (nearest) static_cast<Items&>(*nearest).boxtag = 1;
   }
 }
 
 // The block under a random point of the area the board lies in, if any.
-items* block_at_random_point(Game& game) {
+Items* block_at_random_point(Game& game) {
   const double px = game.random().range(0, 720);
   const double py = game.random().range(250, 850);
-  return static_cast<items*>(game.scene().at_point(kind_items, px, py));
+  return static_cast<Items*>(game.scene().at_point(kind_items, px, py));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void box_stripe_down(Game& game, double x0, double y0) {
 }
 
 void level_start_boxtag_placement(Game& game, int level) {
-  const level_control* control = board_controller(game);
+  const LevelControl* control = board_controller(game);
   if (!control) return;
   const double x0 = control->x, y0 = control->y;
   switch (level) {
@@ -73,15 +73,29 @@ void level_start_boxtag_placement(Game& game, int level) {
 }
 
 void pick_a_bomb_block_start(Game& game) {
-  items* block = block_at_random_point(game);
+  Items* block = block_at_random_point(game);
   if (!block) return;
   if (count_bombs(game.scene()) < game.state.level_max_bomb_blocks) {
     create_random_bomb_block(*block, game.random());
   }
 }
 
+void place_start_bombs(Game& game, int count) {
+  constexpr int kTries = 100;  // points that miss the board or a plain block try again
+  for (int tries = 0; tries < kTries && count > 0; ++tries) {
+    if (count_bombs(game.scene()) >= game.state.level_max_bomb_blocks) return;
+    Items* block = block_at_random_point(game);
+    if (!block || block->hidden != 0 || block->bomb_block >= 0 || block->boxtag != 0 ||
+        block->dropper_block != 0 || block->block_special != 0) {
+      continue;
+    }
+    create_random_bomb_block(*block, game.random());
+    --count;
+  }
+}
+
 void pick_a_crate_block_start(Game& game) {
-  items* block = block_at_random_point(game);
+  Items* block = block_at_random_point(game);
   if (!block) return;
   if (count_crates(game.scene()) < game.state.level_max_crates && game.random().range(1, 10) == 1) {
     make_crate(*block, game.random(), 1, 6);

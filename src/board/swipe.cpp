@@ -4,6 +4,7 @@
 
 #include "board/board_geometry.h"
 #include "board/items.h"
+#include "board/level_control.h"
 #include "board/marker.h"
 #include "board/selected.h"
 
@@ -23,18 +24,18 @@ void step_of(const std::string& direction, double& dx, double& dy) {
   dy = direction == "down" ? kCellSize : direction == "up" ? -kCellSize : 0;
 }
 
-bool refuses_swaps(const items& b) {
+bool refuses_swaps(const Items& b) {
   return b.boxtag == 1 || b.boxtag == 2 || b.unswappable_block == 1;
 }
 
 // Steps 2.1 to 2.7 of a forward swap: finds the neighbour; false when the swap is refused.
-bool pick_neighbour(Game& game, items& block) {
+bool pick_neighbour(Game& game, Items& block) {
   GameState& s = game.state;
   s.pre_moves = s.moves;
   double dx = 0, dy = 0;
   step_of(s.my_direction, dx, dy);
   auto* neighbour =
-      static_cast<items*>(game.scene().at_point(kind_items, block.x + dx, block.y + dy));
+      static_cast<Items*>(game.scene().at_point(kind_items, block.x + dx, block.y + dy));
   if (neighbour && refuses_swaps(*neighbour)) {
     s.block_user_input = 0;
     return false;
@@ -63,7 +64,7 @@ bool pick_neighbour(Game& game, items& block) {
 
 void count_down_bombs(Game& game) {
   game.scene().each(kind_items, [&](Entity& e) {
-    auto& b = static_cast<items&>(e);
+    auto& b = static_cast<Items&>(e);
     if (b.hidden == 1 || b.bomb_block <= 0) return;
     if (--b.bomb_block == 0) {
       game.state.game_started = 0;
@@ -72,17 +73,13 @@ void count_down_bombs(Game& game) {
   });
 }
 
-void glide(Game& game, items& block, double x0, double y0, double x1, double y1) {
+void glide(Game& game, Items& block, double x0, double y0, double x1, double y1) {
   block.move_to(x0, y0);
   block.start_path(x1, y1, kSwapSpeed);
-  spawn<marker>(game, x0, y0);
+  spawn<Marker>(game, x0, y0);
 }
 
 }  // namespace
-
-bool panel_up(const Game& game) {
-  return game.scene().count(kind_StartLevel) > 0 || game.scene().count(kind_lvl_over) > 0;
-}
 
 bool blocks_in_motion(const Game& game) {
   bool in_motion = false;
@@ -92,7 +89,7 @@ bool blocks_in_motion(const Game& game) {
   return in_motion;
 }
 
-void swaptiles(Game& game, items* block, const Entity& runner) {
+void swaptiles(Game& game, Items* block, const Entity& runner) {
   GameState& s = game.state;
   s.last_clicked_id = block ? block->id() : kNoEntity;
   if (!block || !game.scene().find(block->id())) {
@@ -108,15 +105,15 @@ void swaptiles(Game& game, items* block, const Entity& runner) {
     s.my_direction.clear();
     s.turnplayed = 0;
   }
-  if (s.moving > 0 || game.scene().count(kind_StartLevel) > 0) return;
+  if (s.moving > 0 || start_panel_up(game)) return;
   if (!game.scene().find(s.last_clicked_id) || s.last_clicked_id == runner.id()) return;
   if (!s.my_direction.empty()) {
     ++s.pre_moves;
-    if (Entity* shown = game.scene().first(kind_Moves_show)) shown->set_timer(5, 5);
+    if (const LevelHooks& hooks = level_hooks(game); hooks.move_counted) hooks.move_counted(game);
     count_down_bombs(game);
   }
-  auto* to = game.scene().find_as<items>(s.to);
-  auto* from = game.scene().find_as<items>(s.from);
+  auto* to = game.scene().find_as<Items>(s.to);
+  auto* from = game.scene().find_as<Items>(s.from);
   if (to) glide(game, *to, s.to_x, s.to_y, s.from_x, s.from_y);
   if (from) glide(game, *from, s.from_x, s.from_y, s.to_x, s.to_y);
   s.my_direction.clear();
@@ -126,7 +123,7 @@ void swaptiles(Game& game, items* block, const Entity& runner) {
 
 void show_icon_selected_special_fx(Game& game) {
   for (EntityId id : {game.state.from, game.state.to}) {
-    if (Entity* e = game.scene().find(id)) spawn<selected>(game, e->x, e->y);
+    if (Entity* e = game.scene().find(id)) spawn<Selected>(game, e->x, e->y);
   }
 }
 
@@ -134,18 +131,18 @@ void start_undo(Game& game) {
   if (Entity* handler = game.scene().first(kind_swipe)) handler->set_timer(5, 1);
 }
 
-void swipe::on_create() {
+void Swipe::on_create() {
   y = 630;
 }
 
-void swipe::begin_drag(double pointer_x, double pointer_y) {
+void Swipe::begin_drag(double pointer_x, double pointer_y) {
   if (dragging != 0) return;
   drag_start_x = pointer_x;
   drag_start_y = pointer_y;
   dragging = 1;
 }
 
-bool swipe::release_ignored() {
+bool Swipe::release_ignored() {
   GameState& s = gs();
   if (s.in_processes_of_tiles_moving_or_swapping == 1 || s.game_started == 0 || s.moving > 0) {
     return true;
@@ -159,7 +156,7 @@ bool swipe::release_ignored() {
          blocks_in_motion(game());
 }
 
-void swipe::on_release_anywhere() {
+void Swipe::on_release_anywhere() {
   if (release_ignored()) {
     // The pointer is up, so nothing is held any more: a block left held would stop every
     // block's landing while they keep their speed, and the board would fall apart.
@@ -179,18 +176,18 @@ void swipe::on_release_anywhere() {
   }
   s.tmper = direction;
   s.my_direction = direction;
-  auto* block = game().scene().find_as<items>(s.clicked);
+  auto* block = game().scene().find_as<Items>(s.clicked);
   s.clicked = 0;
   swaptiles(game(), block, *this);
 }
 
-void swipe::on_timer(int timer) {
+void Swipe::on_timer(int timer) {
   if (timer == 5) undo();
 }
 
-void swipe::undo() {
+void Swipe::undo() {
   GameState& s = gs();
-  auto* to = game().scene().find_as<items>(s.to);
+  auto* to = game().scene().find_as<Items>(s.to);
   if (s.ready_to_swap_back == 0 || !to || !game().scene().find(s.from)) return;
   if (s.moving > 0 || blocks_in_motion(game())) {
     // The swap would refuse to start and leave the board marked as swapping for good; and
@@ -199,7 +196,7 @@ void swipe::undo() {
     return;
   }
   s.ready_to_swap_back = 0;
-  auto* from = game().scene().find_as<items>(s.from);
+  auto* from = game().scene().find_as<Items>(s.from);
   if (from->x != s.to_x || from->y != s.to_y || to->x != s.from_x || to->y != s.from_y) {
     // A block cleared meanwhile let the pair fall away from where the swap left it: gliding
     // back from there would put both into cells that others have filled. The swap stays, and
@@ -213,7 +210,7 @@ void swipe::undo() {
   swaptiles(game(), to, *to);
 }
 
-void swipe::report_fields(FieldReport& out) const {
+void Swipe::report_fields(FieldReport& out) const {
   out.field("drag_start_x", drag_start_x);
   out.field("drag_start_y", drag_start_y);
   out.field("dragging", dragging);

@@ -6,13 +6,13 @@
 
 namespace bonbonia {
 
-class items;
+class Items;
 
-// Turns a press on a block and the release that follows, anywhere, into a swap with the
+// `swipe`: turns a press on a block and the release that follows, anywhere, into a swap with the
 // neighbour in the drag's direction. One per level scene.
-class swipe : public GameEntity {
+class Swipe : public GameEntity {
  public:
-  swipe() : GameEntity(kind_swipe) {}
+  Swipe() : GameEntity(kind_swipe) {}
 
   void on_create() override;
   void on_release_anywhere() override;
@@ -34,16 +34,13 @@ class swipe : public GameEntity {
 
 // The swap: a forward swap from `block` toward `my_direction`, or with "back" the undo, run by
 // the `to` block. `runner` is the entity running it.
-void swaptiles(Game& game, items* block, const Entity& runner);
+void swaptiles(Game& game, Items* block, const Entity& runner);
 
 // A sparkle at both blocks of the swap.
 void show_icon_selected_special_fx(Game& game);
 
 // Arms the undo of the swap that has just arrived.
 void start_undo(Game& game);
-
-// True while the start or the end panel is up.
-bool panel_up(const Game& game);
 
 // True while a block falls or glides. `moving` is polled only every 5 frames, and the swap
 // flags are released by any block's removal, so neither tells whether a swap may start: one

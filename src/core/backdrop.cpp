@@ -8,7 +8,7 @@ void draw_still(Entity& entity, Canvas& canvas) {
   canvas.still(false);
 }
 
-void backdrop::on_create() {
+void Backdrop::on_create() {
   set_sprite(&sheet_);
   frame = picture_;
   depth = 10000;
@@ -16,7 +16,7 @@ void backdrop::on_create() {
   set_box(0, 0, 0, 0);
 }
 
-void backdrop::on_draw(Canvas& canvas) {
+void Backdrop::on_draw(Canvas& canvas) {
   draw_still(*this, canvas);
 }
 

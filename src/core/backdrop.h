@@ -10,9 +10,9 @@ namespace bonbonia {
 void draw_still(Entity& entity, Canvas& canvas);
 
 // The scene's painted background, behind everything else.
-class backdrop : public GameEntity {
+class Backdrop : public GameEntity {
  public:
-  explicit backdrop(const SpriteSheet& sheet = sprites::room_background, int picture = 0)
+  explicit Backdrop(const SpriteSheet& sheet = sprites::room_background, int picture = 0)
       : GameEntity(kind_backdrop), sheet_(sheet), picture_(picture) {}
   void on_create() override;
   void on_draw(Canvas& canvas) override;

@@ -15,7 +15,7 @@ constexpr std::array<FontDef, font_count> kFonts{{
     {"font_scoreup", "DejaVuSans-Bold.ttf", 30, false, nullptr, 0},
     {"font_debug", "DejaVuSansMono.ttf", 14, false, nullptr, 0},
     {"myFont", "DejaVuSans-Bold.ttf", 44, true, kDigits, font_large},
-    {"myFont2", "DejaVuSans-Bold.ttf", 30, true, kDigits, font_scoreup},
+    {"myFont2", "DejaVuSans-Bold.ttf", 30, true, kDigits, font_score_up},
     {"myFont4", "DejaVuSans-Bold.ttf", 64, true, kDigits, font_large},
     {"font_logo", "DejaVuSans-Bold.ttf", 120, true, kDigits, font_large},
 }};

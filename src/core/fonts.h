@@ -11,11 +11,11 @@ enum Font : int {
   font_small,
   font_medium,
   font_large,
-  font_scoreup,
+  font_score_up,
   font_debug,
-  font_myFont,
-  font_myFont2,
-  font_myFont4,
+  font_my_font,
+  font_my_font2,
+  font_my_font4,
   font_logo,  // the maker's logo text on the splash
   font_count
 };

@@ -5,11 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/game_data.h"
+#include "core/game_hooks.h"
 #include "engine/audio.h"
-#include "engine/debug_log.h"
 #include "engine/services.h"
-#include "engine/storage.h"
 #include "engine/world.h"
 
 namespace bonbonia {
@@ -24,22 +23,23 @@ struct GameConfig {
 };
 
 // One game: the world of entities plus everything the entities share. Nothing is global, so
-// two games in one process never meet.
-class Game : public World {
+// two games in one process never meet. What it is made of (its scenes, and what happens between
+// them) comes from the hooks, which the composition root fills in.
+class Game : public World, public GameData {
   // Declared first: `services` may refer to it.
   std::unique_ptr<RecordingServices> own_services_;  // when none was given
 
  public:
   // Without a service layer of its own the game records every call (tests, headless runs).
   // The game starts in the splash scene, as a player's does.
-  Game(const GameConfig& config, Audio& audio, Services* services = nullptr);
+  Game(const GameHooks& hooks, const GameConfig& config, Audio& audio,
+       Services* services = nullptr);
 
-  GameState state;              // the game_state record
+  using World::random;  // the generator GameData hands on is this one
+
   Audio& audio;                 // sound and music
   Services& services;           // adverts, game service, analytics, share sheet, reminders
   Canvas* screen = nullptr;     // what the platform draws on, for screenshots; null when none
-  DebugLog log;                 // the developer's debug log
-  Storage storage;              // shipped and writable files
   int judgement = 0;            // last complete (1) or failed (9) verdict in this scene, else 0
   bool quit_requested = false;  // the player asked to leave the game; the platform loop ends
   double measured_fps = 60;     // frames shown a second, as the platform measures it
@@ -59,6 +59,7 @@ class Game : public World {
   Colour background() const override { return Colour{250, 214, 230, 255}; }
 
  private:
+  const GameHooks& hooks_;
   GameConfig config_;
 };
 

@@ -33,6 +33,7 @@ void GameState::reset_for_new_game() {
   level_special_shape = 0;
   level_max_bomb_blocks = -1;
   level_max_crates = -1;
+  level_start_bombs = -1;
   level_blocks_to_match.fill(-1);
   level_score = 0;
   level_complete = 0;

@@ -48,6 +48,7 @@ struct GameState {
   int level_special_shape = 0;    // 1..3 cut shapes, else full rectangle
   int level_max_bomb_blocks = 0;  // most bombs, -1 none
   int level_max_crates = -1;      // most crates, -1 none
+  int level_start_bombs = -1;     // bombs Start always places, -1 the even chance of one
   int level_magic_blocks = -1;    // cherries to collect, -1 none
   std::array<int, 7> level_blocks_to_match{-1, -1, -1, -1, -1, -1, -1};  // [1..6], -1 no goal
   int level_blocks_match_it = 0;  // the level has colour goals
@@ -151,6 +152,7 @@ void for_each_field(State& s, F&& f) {
   f("level_special_shape", s.level_special_shape);
   f("level_max_bomb_blocks", s.level_max_bomb_blocks);
   f("level_max_crates", s.level_max_crates);
+  f("level_start_bombs", s.level_start_bombs);
   f("level_magic_blocks", s.level_magic_blocks);
   f("level_blocks_to_match", s.level_blocks_to_match);
   f("level_blocks_match_it", s.level_blocks_match_it);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "core/game.h"
+#include "core/game_data.h"
 #include "data/ini_codec.h"
 #include "data/split.h"
 #include "engine/ini_text.h"
@@ -33,7 +33,7 @@ struct LevelFile {
   bool encode_after = true;      // false when it could not be decoded: it stays as it was
 };
 
-LevelFile open_level_file(Game& game) {
+LevelFile open_level_file(GameData& game) {
   LevelFile file;
   file.contents = game.storage.read(kLevelFile);
   IniText text(file.contents.value_or(""));
@@ -63,7 +63,7 @@ int read_int(const IniText& text, const std::string& section, std::string_view k
 
 // Each count of the list goes to the colour at its position in a shuffled list of the colours.
 // A list without a single number (a damaged file) sets no goals at all.
-void set_colour_goals(Game& game, const std::string& list) {
+void set_colour_goals(GameData& game, const std::string& list) {
   GameState& s = game.state;
   s.level_blocks_to_match.fill(-1);
   s.level_blocks_match_it = 0;
@@ -102,7 +102,7 @@ std::string usable_grid(DebugLog& log, const std::string& grid) {
   return std::string(kDefaultGrid);
 }
 
-void read_level(Game& game, const IniText& text) {
+void read_level(GameData& game, const IniText& text) {
   GameState& s = game.state;
   const std::string section = std::to_string(s.current_level);
   s.level_grid =
@@ -113,6 +113,7 @@ void read_level(Game& game, const IniText& text) {
   s.level_special_shape = read_int(text, section, "level_special_shape", -99);
   s.level_max_bomb_blocks = read_int(text, section, "level_max_bomb_blocks", -1);
   s.level_max_crates = read_int(text, section, "level_max_crates", -1);
+  s.level_start_bombs = read_int(text, section, "level_start_bombs", -1);
   s.level_magic_blocks = read_int(text, section, "level_magic_blocks", -1);
   set_colour_goals(game, text.value(section, "level_block_matches").value_or("-1"));
 }
@@ -129,7 +130,7 @@ BoardOffset board_offset(int across, int down) {
   return {offset_for(across, kX), offset_for(down, kY)};
 }
 
-void load_level_settings(Game& game) {
+void load_level_settings(GameData& game) {
   const LevelFile file = open_level_file(game);
   read_level(game, file.plain.value_or(IniText()));
   game.state.level_score = 0;
@@ -138,7 +139,7 @@ void load_level_settings(Game& game) {
   }
 }
 
-BoardOffset select_level_setup(Game& game) {
+BoardOffset select_level_setup(GameData& game) {
   load_level_settings(game);
   GameState& s = game.state;
   s.across = grid_count(s.level_grid, 0);

@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-class Game;
+class GameData;
 class Storage;
 
 // The level definitions file, shipped with the game; reads prefer a writable copy.
@@ -20,11 +20,11 @@ BoardOffset board_offset(int across, int down);
 
 // Reads the definition of `current_level` into the game state (with random colours for its
 // colour goals) and sets `level_score` to 0. The writable copy is left in encoded form.
-void load_level_settings(Game& game);
+void load_level_settings(GameData& game);
 
 // `load_level_settings`, then `across` and `down` from `level_grid`; returns the board-origin
 // offset for that size.
-BoardOffset select_level_setup(Game& game);
+BoardOffset select_level_setup(GameData& game);
 
 // Deletes a writable copy of the level file, so later reads use the shipped one.
 void remove_level_file_copy(const Storage& storage);

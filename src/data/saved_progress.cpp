@@ -5,7 +5,7 @@
 #include <numeric>
 #include <optional>
 
-#include "core/game.h"
+#include "core/game_data.h"
 #include "data/scrambler.h"
 #include "data/split.h"
 #include "engine/ini_file.h"
@@ -35,7 +35,7 @@ std::string level_key(int n) {
 // The file, with a log line when it is there but cannot be read: its entries read as defaults
 // and nothing is written to it (see IniFile). One the game wrote always holds entries, so one
 // without any is damaged (cut short, binary, another program's): it reads as new progress too.
-IniFile open_settings(Game& game) {
+IniFile open_settings(GameData& game) {
   IniFile file(game.storage, kSettingsFile);
   if (file.unreadable()) {
     game.log.line("Cannot read " + game.storage.writable_path(kSettingsFile) +
@@ -48,7 +48,7 @@ IniFile open_settings(Game& game) {
   return file;
 }
 
-void log_damaged(Game& game, std::string_view key, const std::string& stored) {
+void log_damaged(GameData& game, std::string_view key, const std::string& stored) {
   game.log.line(kSettingsFile + ": " + std::string(key) + " holds a damaged value (\"" + stored +
                 "\"); its default is used.");
 }
@@ -60,7 +60,7 @@ std::optional<int> unscrambled_number(std::string_view plain, Range range) {
   return to_int(*value);
 }
 
-int read_number(Game& game, const IniFile& file, std::string_view key, Range range) {
+int read_number(GameData& game, const IniFile& file, std::string_view key, Range range) {
   const std::string_view fallback_text = settings_default_text(key);
   const int fallback = to_int(parse_number(fallback_text).value_or(0));
   const std::string stored = file.read_text(kSettingsSection, key, fallback_text);
@@ -71,7 +71,7 @@ int read_number(Game& game, const IniFile& file, std::string_view key, Range ran
 }
 
 // One field of a level's "stars/score" entry; 0 when it is absent or damaged.
-int read_level_field(Game& game, const IniFile& file, int n, std::string_view fallback_text,
+int read_level_field(GameData& game, const IniFile& file, int n, std::string_view fallback_text,
                      int field, Range range) {
   const std::string key = level_key(n);
   const std::string stored = file.read_text(kSettingsSection, key, fallback_text);
@@ -81,7 +81,7 @@ int read_level_field(Game& game, const IniFile& file, int n, std::string_view fa
   return value.value_or(0);
 }
 
-int read_level_stars(Game& game, const IniFile& file, int first, int last) {
+int read_level_stars(GameData& game, const IniFile& file, int first, int last) {
   GameState& s = game.state;
   first = std::max(first, 1);
   last = std::min(last, kLevelSlots - 1);
@@ -92,7 +92,7 @@ int read_level_stars(Game& game, const IniFile& file, int first, int last) {
   return std::accumulate(s.level_status.begin() + first, s.level_status.begin() + last + 1, 0);
 }
 
-void read_stars(Game& game, const IniFile& file) {
+void read_stars(GameData& game, const IniFile& file) {
   game.state.total_stars_attained = read_level_stars(game, file, 1, kBulkLevels);
   game.state.coins = read_number(game, file, "coins", kAmount);
 }
@@ -101,7 +101,7 @@ void write_number(IniFile& file, std::string_view key, double value) {
   file.write_text(kSettingsSection, key, encrypt(value));
 }
 
-void store(Game& game, IniFile& file) {
+void store(GameData& game, IniFile& file) {
   if (!file.close())
     game.log.line("Could not save " + kSettingsFile + "; the earlier file is kept.");
 }
@@ -112,17 +112,17 @@ std::string_view settings_default_text(std::string_view key) {
   return key == "level" || key == "music" || key == "sound" ? "1" : "0";
 }
 
-void load_gamelevel_info(Game& game) {
+void load_gamelevel_info(GameData& game) {
   const IniFile file = open_settings(game);
   game.state.level = read_number(game, file, "level", kLevel);
   read_stars(game, file);
 }
 
-void load_gamelevel_info_nolevel(Game& game) {
+void load_gamelevel_info_nolevel(GameData& game) {
   read_stars(game, open_settings(game));
 }
 
-void load_game_settings(Game& game) {
+void load_game_settings(GameData& game) {
   const IniFile file = open_settings(game);
   GameState& s = game.state;
   s.level = read_number(game, file, "level", kLevel);
@@ -133,7 +133,12 @@ void load_game_settings(Game& game) {
   s.GGS_enabled = read_number(game, file, "highscores", kFlag);
 }
 
-void save_game_settings(Game& game) {
+void start_new_game(GameData& game) {
+  game.state.reset_for_new_game();
+  load_game_settings(game);
+}
+
+void save_game_settings(GameData& game) {
   IniFile file = open_settings(game);
   const GameState& s = game.state;
   write_number(file, "level", s.level);
@@ -144,7 +149,7 @@ void save_game_settings(Game& game) {
   store(game, file);
 }
 
-void save_gamelevel_info(Game& game, int next_level, int stars) {
+void save_gamelevel_info(GameData& game, int next_level, int stars) {
   IniFile file = open_settings(game);
   const GameState& s = game.state;
   write_number(file, "level", s.level);
@@ -155,21 +160,21 @@ void save_gamelevel_info(Game& game, int next_level, int stars) {
   store(game, file);
 }
 
-void save_coins(Game& game, int extra) {
+void save_coins(GameData& game, int extra) {
   IniFile file = open_settings(game);
   write_number(file, "coins", add_amount(game.state.coins, extra));
   store(game, file);
 }
 
-int load_level_stars(Game& game, int first, int last) {
+int load_level_stars(GameData& game, int first, int last) {
   return read_level_stars(game, open_settings(game), first, last);
 }
 
-int get_level_previous_score(Game& game, int n) {
+int get_level_previous_score(GameData& game, int n) {
   return read_level_field(game, open_settings(game), n, kNoResult, 1, kAmount);
 }
 
-int get_level_previous_medals(Game& game, int n) {
+int get_level_previous_medals(GameData& game, int n) {
   return read_level_field(game, open_settings(game), n, kNoResult, 0, kStars);
 }
 

@@ -48,7 +48,7 @@ char shifted(char c, char key, ShiftMode mode) {
 
 }  // namespace
 
-std::string rc4(std::string_view text, std::string_view key, ShiftMode mode) {
+std::string keyed_shift(std::string_view text, std::string_view key, ShiftMode mode) {
   std::string in(text);
   if (mode == ShiftMode::unscramble) {
     for (const auto& [plain, token] : kEscapes) in = replace_all(in, token, plain);
@@ -66,7 +66,7 @@ std::string rc4(std::string_view text, std::string_view key, ShiftMode mode) {
 }
 
 std::string encrypt(std::string_view text) {
-  return rc4(text, kScramblerKey, ShiftMode::scramble);
+  return keyed_shift(text, kScramblerKey, ShiftMode::scramble);
 }
 
 std::string encrypt(double number) {
@@ -74,7 +74,7 @@ std::string encrypt(double number) {
 }
 
 std::string decrypt(std::string_view text) {
-  return rc4(text, kScramblerKey, ShiftMode::unscramble);
+  return keyed_shift(text, kScramblerKey, ShiftMode::unscramble);
 }
 
 }  // namespace bonbonia

@@ -8,7 +8,7 @@
 namespace bonbonia {
 namespace {
 
-void paint_picture(items& b, int picture) {
+void paint_picture(Items& b, int picture) {
   b.set_picture(picture);
   if (picture <= 6) {
     b.block_image = picture;  // the kind stays: a line special keeps firing as one
@@ -21,7 +21,7 @@ void paint_picture(items& b, int picture) {
   }
 }
 
-void paint_kind(items& b, int kind, Random& random) {
+void paint_kind(Items& b, int kind, Random& random) {
   switch (kind) {
     case 19:
       create_random_bomb_block(b, random);
@@ -49,8 +49,8 @@ void paint_kind(items& b, int kind, Random& random) {
   }
 }
 
-void preview_effect(items& block) {
-  const auto* chooser = dynamic_cast<const select_fx*>(block.scene().first(kind_select_fx));
+void preview_effect(Items& block) {
+  const auto* chooser = dynamic_cast<const SelectFx*>(block.scene().first(kind_select_fx));
   if (!chooser) return;
   const int number = chooser->current_fx;
   Game& game = block.game();
@@ -63,7 +63,7 @@ void preview_effect(items& block) {
   }
 }
 
-void edit_block(items& block) {
+void edit_block(Items& block) {
   const GameState& s = block.gs();
   if (s.debug_items_enabled == 1 && s.debug_items_next >= 1 && s.debug_items_next <= 18) {
     paint_picture(block, s.debug_items_next);
@@ -75,7 +75,7 @@ void edit_block(items& block) {
 }  // namespace
 
 void preview_and_edit_block(Entity& e) {
-  auto& block = static_cast<items&>(e);
+  auto& block = static_cast<Items&>(e);
   preview_effect(block);
   edit_block(block);
 }

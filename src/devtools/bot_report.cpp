@@ -59,6 +59,14 @@ std::vector<LevelReport> summarise(const std::vector<BotResult>& results) {
       l.passed += r->passed;
       l.stars[std::clamp(r->stars, 0, 3)] += 1;
       l.stuck += r->stuck;
+      l.goals += r->goals;
+      if (r->lesson >= 0) l.lessons = std::max(l.lessons, 0) + r->lesson;
+      if (!r->passed) {
+        l.lost_moves += r->ended == "moves";
+        l.lost_time += r->ended == "time";
+        l.lost_bomb += r->ended == "bomb";
+        l.lost_luck += r->luck;
+      }
       l.frames += r->frames;
       l.seconds += r->seconds;
       scores.push_back(r->score);
@@ -77,7 +85,7 @@ std::vector<LevelReport> summarise(const std::vector<BotResult>& results) {
 void write_csv(const std::vector<LevelReport>& levels, std::ostream& out) {
   out << "level,kind,runs,passed,pass_rate,pass_low95,pass_high95,stars0,stars1,stars2,stars3,"
          "three_star_rate,target,score_median,score_p90,median_to_target,left_median,stuck,"
-         "frames,seconds\n";
+         "frames,seconds,lessons,lesson_rate,lost_moves,lost_time,lost_bomb,lost_luck,goals\n";
   for (const LevelReport& l : levels) {
     out << l.level << ',' << l.kind << ',' << l.runs << ',' << l.passed << ','
         << format("%.4f,%.4f,%.4f", l.pass_rate, l.pass_low, l.pass_high) << ',' << l.stars[0]
@@ -86,23 +94,26 @@ void write_csv(const std::vector<LevelReport>& levels, std::ostream& out) {
         << format("%.1f,%.1f", l.score_median, l.score_p90) << ','
         << format("%.3f", l.target > 0 ? l.score_median / l.target : 0) << ','
         << format("%.1f", l.left_median) << ',' << l.stuck << ',' << l.frames << ','
-        << format("%.3f", l.seconds) << '\n';
+        << format("%.3f", l.seconds) << ',' << l.lessons << ','
+        << (l.lessons >= 0 ? format("%.4f", l.lesson_rate()) : "") << ',' << l.lost_moves << ','
+        << l.lost_time << ',' << l.lost_bomb << ',' << l.lost_luck << ',' << l.goals << '\n';
   }
 }
 
 void write_table(const std::vector<LevelReport>& levels, std::ostream& out) {
   out << "level  kind                      runs  pass   95% interval   3-star  stars 0/1/2/3     "
-         "target  median (x target)  p90     left  frames\n";
+         "target  median (x target)  p90     left  lesson  lost to m/t/b (luck)  frames\n";
   for (const LevelReport& l : levels) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "%5d  %-24s  %4d  %3.0f%%  [%3.0f%%, %3.0f%%]   %3.0f%%   %3d/%3d/%3d/%3d  %6d  "
-                  "%7.0f (%4.2f)     %6.0f  %5.1f  %lld\n",
+                  "%7.0f (%4.2f)     %6.0f  %5.1f  %6s  %3d/%3d/%3d (%3d)     %lld\n",
                   l.level, l.kind.c_str(), l.runs, 100 * l.pass_rate, 100 * l.pass_low,
                   100 * l.pass_high, 100 * l.three_star_rate(), l.stars[0], l.stars[1], l.stars[2],
                   l.stars[3], l.target, l.score_median,
                   l.target > 0 ? l.score_median / l.target : 0.0, l.score_p90, l.left_median,
-                  l.frames);
+                  l.lessons >= 0 ? format("%.0f%%", 100 * l.lesson_rate()).c_str() : "-",
+                  l.lost_moves, l.lost_time, l.lost_bomb, l.lost_luck, l.frames);
     out << line;
   }
 }

@@ -25,9 +25,14 @@ struct LevelReport {
   double score_p90 = 0;
   double left_median = 0;  // moves left, or seconds left on a clock-only level
   int stuck = 0;
+  int goals = 0;     // runs that met every goal but the score, no bomb gone off
+  int lessons = -1;  // runs that showed the tutorial's lesson; -1 on a level that teaches none
+  // The lost runs by what ran out, and those lost to a bomb no line could reach in time.
+  int lost_moves = 0, lost_time = 0, lost_bomb = 0, lost_luck = 0;
   long long frames = 0;
   double seconds = 0;  // wall time of its runs, summed over the workers
   double three_star_rate() const { return runs ? double(stars[3]) / runs : 0; }
+  double lesson_rate() const { return runs && lessons >= 0 ? double(lessons) / runs : 0; }
 };
 
 // The 95 % Wilson score interval of `passed` out of `runs`.

@@ -63,12 +63,12 @@ void write_all(int fd, const std::string& text) {
   }
 }
 
-[[noreturn]] void work(const std::string& asset_dir, const std::vector<BotJob>& jobs,
-                       std::atomic<size_t>& next, int out) {
+[[noreturn]] void work(const GameHooks& hooks, const std::string& asset_dir,
+                       const std::vector<BotJob>& jobs, std::atomic<size_t>& next, int out) {
   try {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      write_all(out,
-                std::to_string(i) + ' ' + result_line(play_bot_job(asset_dir, jobs[i])) + '\n');
+      write_all(out, std::to_string(i) + ' ' +
+                         result_line(play_bot_job(hooks, asset_dir, jobs[i])) + '\n');
     }
   } catch (const std::exception& e) {
     // Never unwind into the caller's frames: this process is a copy of it.
@@ -84,7 +84,8 @@ std::string result_line(const BotResult& r) {
   std::ostringstream out;
   out << r.level << ' ' << r.run << ' ' << r.kind << ' ' << r.passed << ' ' << r.stars << ' '
       << r.score << ' ' << r.target << ' ' << r.moves_left << ' ' << r.seconds_left << ' '
-      << r.swipes << ' ' << r.stuck << ' ' << r.frames << ' ' << r.seconds;
+      << r.swipes << ' ' << r.stuck << ' ' << r.ended << ' ' << r.lesson << ' ' << r.goals << ' '
+      << r.luck << ' ' << r.frames << ' ' << r.seconds;
   return out.str();
 }
 
@@ -92,11 +93,11 @@ bool parse_result_line(const std::string& line, BotResult& r) {
   std::istringstream in(line);
   return static_cast<bool>(in >> r.level >> r.run >> r.kind >> r.passed >> r.stars >> r.score >>
                            r.target >> r.moves_left >> r.seconds_left >> r.swipes >> r.stuck >>
-                           r.frames >> r.seconds);
+                           r.ended >> r.lesson >> r.goals >> r.luck >> r.frames >> r.seconds);
 }
 
-BotRunSet run_bot_jobs(const std::string& asset_dir, const std::vector<BotJob>& jobs, int workers,
-                       std::ostream* progress) {
+BotRunSet run_bot_jobs(const GameHooks& hooks, const std::string& asset_dir,
+                       const std::vector<BotJob>& jobs, int workers, std::ostream* progress) {
   const auto began = std::chrono::steady_clock::now();
   BotRunSet set;
   set.results.resize(jobs.size());
@@ -105,7 +106,7 @@ BotRunSet run_bot_jobs(const std::string& asset_dir, const std::vector<BotJob>& 
     // The lookahead's copies of the game are children of this process.
     const double cpu0 = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN);
     for (size_t i = 0; i < jobs.size(); ++i) {
-      set.results[i] = play_bot_job(asset_dir, jobs[i]);
+      set.results[i] = play_bot_job(hooks, asset_dir, jobs[i]);
       bar.advance();
     }
     set.cpu_seconds = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN) - cpu0;
@@ -123,7 +124,7 @@ BotRunSet run_bot_jobs(const std::string& asset_dir, const std::vector<BotJob>& 
       if (pid < 0) break;
       if (pid == 0) {
         close(pipe_fds[0]);
-        work(asset_dir, jobs, *next, pipe_fds[1]);
+        work(hooks, asset_dir, jobs, *next, pipe_fds[1]);
       }
       children.push_back(pid);
     }

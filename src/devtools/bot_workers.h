@@ -18,8 +18,8 @@ struct BotRunSet {
 
 // Plays every job in `workers` processes (in this one when 1), taking jobs as they free up;
 // draws a progress bar on `progress` when given. A worker that dies fails the whole set.
-BotRunSet run_bot_jobs(const std::string& asset_dir, const std::vector<BotJob>& jobs, int workers,
-                       std::ostream* progress);
+BotRunSet run_bot_jobs(const GameHooks& hooks, const std::string& asset_dir,
+                       const std::vector<BotJob>& jobs, int workers, std::ostream* progress);
 
 // One result as a line of text and back, for the workers' pipe.
 std::string result_line(const BotResult& r);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "board/Hint_timer.h"
-#include "board/nomatches.h"
+#include "board/hint_timer.h"
+#include "board/no_matches.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "devtools/developer_tools.h"
@@ -35,15 +35,15 @@ void overlay_text(Canvas& canvas, double x, double y, std::string_view caption, 
 
 }  // namespace
 
-void debug::on_create() {
+void Debug::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::debug);
   depth = -200;  // the overlay reads over the HUD and the panels
 }
 
-void debug::on_release() {
+void Debug::on_release() {
   GameState& s = gs();
-  Hint_timer* hint = find_Hint_timer(game());
+  HintTimer* hint = find_hint_timer(game());
   if (s.debugmode == 0) {
     s.debugmode = 1;
     if (hint) hint->visible = true;
@@ -55,11 +55,11 @@ void debug::on_release() {
   hide_all(scene(), kind_block_bottom);
 }
 
-void debug::on_right_release() {
-  spawn<nomatches>(game(), -600, kCanvasHeight / 2);
+void Debug::on_right_release() {
+  spawn<NoMatches>(game(), -600, kCanvasHeight / 2);
 }
 
-void debug::on_draw(Canvas& canvas) {
+void Debug::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   const GameState& s = gs();
   if (s.debugmode != 1) return;

@@ -4,10 +4,11 @@
 
 namespace bonbonia {
 
-// The developer mode switch; in developer mode it also draws the overlay of the board's state.
-class debug : public GameEntity {
+// `debug`: the developer mode switch; in developer mode it also draws the overlay of the board's
+// state.
+class Debug : public GameEntity {
  public:
-  debug() : GameEntity(kind_debug) {}
+  Debug() : GameEntity(kind_debug) {}
 
   void on_create() override;
   void on_release() override;

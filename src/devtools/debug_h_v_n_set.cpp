@@ -8,18 +8,18 @@
 
 namespace bonbonia {
 
-void debug_h_v_n_set::on_create() {
+void DebugHVNSet::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::debug_h_v_n_set);
   gs().debug_items_set = 0;
   gs().debug_items_enabled = 0;
 }
 
-void debug_h_v_n_set::on_release() {
+void DebugHVNSet::on_release() {
   gs().debug_items_set = (gs().debug_items_set + 1) % 3;
 }
 
-void debug_h_v_n_set::on_draw(Canvas& canvas) {
+void DebugHVNSet::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   constexpr std::string_view kMarks[] = {"-", "H", "V"};
   const int set = std::clamp(gs().debug_items_set, 0, 2);

@@ -4,10 +4,11 @@
 
 namespace bonbonia {
 
-// Which set the block editor paints colours as: plain, horizontal or vertical line specials.
-class debug_h_v_n_set : public GameEntity {
+// `debug_h_v_n_set`: which set the block editor paints colours as: plain, horizontal or vertical
+// line specials.
+class DebugHVNSet : public GameEntity {
  public:
-  debug_h_v_n_set() : GameEntity(kind_debug_h_v_n_set) {}
+  DebugHVNSet() : GameEntity(kind_debug_h_v_n_set) {}
 
   void on_create() override;
   void on_release() override;

@@ -6,17 +6,17 @@
 
 namespace bonbonia {
 
-void debug_item_enable::on_create() {
+void DebugItemEnable::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::debug_item_enable);
   gs().debug_items_enabled = 0;
 }
 
-void debug_item_enable::on_step() {
+void DebugItemEnable::on_step() {
   frame = std::clamp(gs().debug_items_enabled, 0, 2);
 }
 
-void debug_item_enable::on_release() {
+void DebugItemEnable::on_release() {
   gs().debug_items_enabled = (gs().debug_items_enabled + 1) % 3;
 }
 

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The block editor's mode: off, colours and line specials, or other kinds.
-class debug_item_enable : public GameEntity {
+// `debug_item_enable`: the block editor's mode: off, colours and line specials, or other kinds.
+class DebugItemEnable : public GameEntity {
  public:
-  debug_item_enable() : GameEntity(kind_debug_item_enable) {}
+  DebugItemEnable() : GameEntity(kind_debug_item_enable) {}
 
   void on_create() override;
   void on_step() override;

@@ -5,7 +5,7 @@
 
 namespace bonbonia {
 
-void debug_mapper_extra_items::on_create() {
+void DebugMapperExtraItems::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::match_items);
   // A block's picture, at the size of the row's other tools.
@@ -14,7 +14,7 @@ void debug_mapper_extra_items::on_create() {
   frame = special_item;
 }
 
-void debug_mapper_extra_items::on_release() {
+void DebugMapperExtraItems::on_release() {
   switch (special_item) {
     case 19:
       special_item = 21;
@@ -35,7 +35,7 @@ void debug_mapper_extra_items::on_release() {
   frame = special_item;
 }
 
-void debug_mapper_extra_items::report_fields(FieldReport& out) const {
+void DebugMapperExtraItems::report_fields(FieldReport& out) const {
   out.field("special_item", special_item);
 }
 

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The kind the block editor paints in its second mode: bomb, crate, cherry, multiball or
-// nine-block.
-class debug_mapper_extra_items : public GameEntity {
+// `debug_mapper_extra_items`: the kind the block editor paints in its second mode: bomb, crate,
+// cherry, multiball or nine-block.
+class DebugMapperExtraItems : public GameEntity {
  public:
-  debug_mapper_extra_items() : GameEntity(kind_debug_mapper_extra_items) {}
+  DebugMapperExtraItems() : GameEntity(kind_debug_mapper_extra_items) {}
 
   void on_create() override;
   void on_release() override;

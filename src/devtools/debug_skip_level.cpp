@@ -6,12 +6,12 @@
 
 namespace bonbonia {
 
-void debug_skip_level::on_create() {
+void DebugSkipLevel::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::debug_skip_level);
 }
 
-void debug_skip_level::on_release() {
+void DebugSkipLevel::on_release() {
   GameState& s = gs();
   s.current_level += 1;
   s.debugmode = 1;
@@ -19,7 +19,7 @@ void debug_skip_level::on_release() {
   game().goto_scene("level1_room");
 }
 
-void debug_skip_level::on_draw(Canvas& canvas) {
+void DebugSkipLevel::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text("+1", x, y,
               TextStyle{.font = font_medium,

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// Skips to the next level in memory, in developer mode.
-class debug_skip_level : public GameEntity {
+// `debug_skip_level`: skips to the next level in memory, in developer mode.
+class DebugSkipLevel : public GameEntity {
  public:
-  debug_skip_level() : GameEntity(kind_debug_skip_level) {}
+  DebugSkipLevel() : GameEntity(kind_debug_skip_level) {}
 
   void on_create() override;
   void on_release() override;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "board/board_geometry.h"
@@ -21,6 +23,7 @@
 #include "devtools/scenario.h"
 #include "engine/audio.h"
 #include "level/lvl_over.h"
+#include "level/specials_info.h"
 
 namespace bonbonia {
 namespace {
@@ -34,6 +37,14 @@ constexpr int kBlockPoints = 50;
 // What a special left on the board is worth to the moves after it, by block_special.
 constexpr std::array<double, 5> kSpecialPromise{0, 250, 250, 700, 350};
 constexpr double kNextMoveShare = 0.5;
+// A match of a colour goal, to the goals policy: worth more than any line's points.
+constexpr double kGoalMatch = 3000;
+// The casual player sees the best swap and each other swap that makes a line with this chance,
+// and takes one of the best few it saw, weighted by their estimates.
+constexpr double kCasualSees = 0.5;
+constexpr size_t kCasualChoices = 3;
+constexpr int kFramesPerSecond = 60;
+constexpr int kLongestSide = 9;  // of any board the level reader takes
 
 struct Move {
   int c = 0, r = 0;  // the swiped block
@@ -43,25 +54,28 @@ struct Move {
 
 // What the bot sees in one cell.
 struct Cell {
+  EntityId id = kNoEntity;
   bool present = false;  // a block stands here, in play
   bool movable = false;  // it can be pressed and swapped
   int colour = 0;        // 1..6 where it can make a line, else 0
   int special = 0;       // block_special
   int bomb = -1;         // moves left of a bomb
   bool cherry = false;
+  bool crate = false;
 };
 
 class View {
  public:
-  View(const Game& game, const level_control& board) : across_(board.across), down_(board.down) {
+  View(const Game& game, const LevelControl& board) : across_(board.across), down_(board.down) {
     BoardGrid grid;
     grid.build(game.scene(), board.x, board.y, across_, down_);
     cells_.resize(across_ * down_);
     for (int c = 0; c < across_; ++c) {
       for (int r = 0; r < down_; ++r) {
-        const items* b = grid.at(c, r);
+        const Items* b = grid.at(c, r);
         if (!b || b->hidden != 0) continue;
         Cell& cell = at(c, r);
+        cell.id = b->id();
         cell.present = true;
         cell.movable = b->boxtag == 0 && b->unswappable_block == 0;
         // Crates and bombs keep their colour and go with a line.
@@ -69,6 +83,7 @@ class View {
         cell.special = b->block_special;
         cell.bomb = b->bomb_block;
         cell.cherry = b->dropper_block != 0;
+        cell.crate = b->boxtag != 0;
       }
     }
   }
@@ -79,8 +94,11 @@ class View {
   int across() const { return across_; }
   int down() const { return down_; }
   int count_colour(int colour) const {
-    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(),
-                                          [&](const Cell& x) { return x.colour == colour; }));
+    return count([&](const Cell& x) { return x.colour == colour; });
+  }
+  template <typename Test>
+  int count(Test test) const {
+    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), test));
   }
 
  private:
@@ -194,6 +212,78 @@ double line_value(const View& v, const GameState& s, int c, int r, int colour, c
   return value + blast_value(v, c, r, across, down, cherry_row);
 }
 
+// A block where a plain swap puts it: the swiped one in the neighbour's cell and the neighbour in
+// the swiped one's.
+struct Landed {
+  int c, r;
+  const Cell* block;
+};
+
+std::array<Landed, 2> landed(const View& v, const Move& m) {
+  const int tc = m.c + m.dc, tr = m.r + m.dr;
+  return {Landed{tc, tr, &v.at(m.c, m.r)}, Landed{m.c, m.r, &v.at(tc, tr)}};
+}
+
+// The cells the lines of a plain swap take with them, with the colour and special of the block
+// that stands there after the swap.
+struct Marked {
+  struct At {
+    int c, r, colour, special;
+  };
+  std::array<At, 2 * 2 * kLongestSide> cells;
+  size_t n = 0;
+  void add(int c, int r, int colour, int special) { cells[n++] = At{c, r, colour, special}; }
+};
+
+Marked marked_by(const View& v, const Move& m) {
+  Marked out;
+  for (const Landed& l : landed(v, m)) {
+    const int colour = l.block->colour;
+    if (colour == 0) continue;
+    const Run across = run_through(v, l.c, l.r, 1, 0, colour, m.c, m.r, m.c + m.dc, m.r + m.dr);
+    const Run down = run_through(v, l.c, l.r, 0, 1, colour, m.c, m.r, m.c + m.dc, m.r + m.dr);
+    if (across.length() < 3 && down.length() < 3) continue;
+    out.add(l.c, l.r, colour, l.block->special);
+    for (const auto& [run, dc, dr] : {std::tuple{across, 1, 0}, std::tuple{down, 0, 1}}) {
+      if (run.length() < 3) continue;
+      for (int k = run.first; k <= run.last; ++k) {
+        if (k != 0)
+          out.add(l.c + k * dc, l.r + k * dr, colour, v.at(l.c + k * dc, l.r + k * dr).special);
+      }
+    }
+  }
+  return out;
+}
+
+// What a swap is worth to the colour goals: a board check counts a match for three or four
+// blocks of a colour and two for five, but nothing for six or more.
+double goal_value(const View& v, const GameState& s, const Move& m) {
+  std::array<int, 7> per_colour{};
+  const Marked marked = marked_by(v, m);
+  for (size_t i = 0; i < marked.n; ++i) ++per_colour[marked.cells[i].colour];
+  double value = 0;
+  for (int colour = 1; colour <= 6; ++colour) {
+    const int still = s.level_blocks_to_match[colour] - s.level_blocks_matched[colour];
+    if (still <= 0 || per_colour[colour] < 3) continue;
+    const int matches = per_colour[colour] <= 4 ? 1 : per_colour[colour] == 5 ? 2 : 0;
+    value += kGoalMatch * std::min(matches, still);
+  }
+  return value;
+}
+
+// A swap whose lines take the cell with them, or fire a line special across it.
+bool reaches(const View& v, const Move& m, int c, int r) {
+  const Marked marked = marked_by(v, m);
+  for (size_t i = 0; i < marked.n; ++i) {
+    const Marked::At& at = marked.cells[i];
+    if ((at.c == c && at.r == r) || (at.special == 1 && at.r == r) ||
+        (at.special == 2 && at.c == c)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The bot's estimate of a swap's immediate value; 0 for a swap that makes nothing.
 double immediate_value(const View& v, const GameState& s, const Move& m) {
   const int tc = m.c + m.dc, tr = m.r + m.dr;
@@ -210,13 +300,12 @@ double immediate_value(const View& v, const GameState& s, const Move& m) {
     return 2 * 7 * kBlockPoints;
   }
   double value = 0;
-  // The swiped block lands in the neighbour's cell and the neighbour in the swiped one's.
-  const struct { int c, r, colour; } landed[] = {{tc, tr, from.colour}, {m.c, m.r, to.colour}};
-  for (const auto& l : landed) {
-    if (l.colour == 0) continue;
-    const Run across = run_through(v, l.c, l.r, 1, 0, l.colour, m.c, m.r, tc, tr);
-    const Run down = run_through(v, l.c, l.r, 0, 1, l.colour, m.c, m.r, tc, tr);
-    value += line_value(v, s, l.c, l.r, l.colour, across, down);
+  for (const Landed& l : landed(v, m)) {
+    const int colour = l.block->colour;
+    if (colour == 0) continue;
+    const Run across = run_through(v, l.c, l.r, 1, 0, colour, m.c, m.r, tc, tr);
+    const Run down = run_through(v, l.c, l.r, 0, 1, colour, m.c, m.r, tc, tr);
+    value += line_value(v, s, l.c, l.r, colour, across, down);
   }
   if (value > 0) {
     value += defuse_value(from) + defuse_value(to);
@@ -259,7 +348,7 @@ double goal_progress(const Game& game) {
     progress += 3000.0 * std::min(s.level_collected_magic_blocks, s.level_magic_blocks);
   }
   game.scene().each(kind_items, [&](const Entity& e) {
-    const auto& b = static_cast<const items&>(e);
+    const auto& b = static_cast<const Items&>(e);
     if (b.hidden != 0) return;
     if (b.bomb_block >= 0) progress -= 300.0 + 80.0 * (10 - b.bomb_block);
     // A cherry counts by how far it has come down.
@@ -272,8 +361,9 @@ double goal_progress(const Game& game) {
 // A game driven like a player's, every input noted so that it can be played again.
 class Player {
  public:
-  Player(const std::string& asset_dir, uint32_t seed, Recording& log, bool checkpoints)
-      : game_(GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
+  Player(const GameHooks& hooks, const std::string& asset_dir, uint32_t seed, Recording& log,
+         bool checkpoints)
+      : game_(hooks, GameConfig{.seed = seed, .asset_dir = asset_dir, .data_dir = ""}, audio_),
         recorder_(game_, log),
         checkpoints_(checkpoints) {
     log.seed = seed;
@@ -302,7 +392,7 @@ class Player {
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x, y);
   }
-  void swipe(const level_control& board, const Move& m) {
+  void swipe(const LevelControl& board, const Move& m) {
     const double x = board.cell_x(m.c), y = board.cell_y(m.r);
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x + m.dc * kSwipeReach, y + m.dr * kSwipeReach);
@@ -348,7 +438,7 @@ struct Trial {
 // estimate sees there, so that a move which builds a combo for later is not judged by its
 // points alone.
 double promise(Game& game) {
-  const level_control* board = board_controller(game);
+  const LevelControl* board = board_controller(game);
   if (!board) return 0;
   const View v(game, *board);
   double value = 0;
@@ -364,7 +454,7 @@ double promise(Game& game) {
 }
 
 // Makes the move in `game` and plays it to the settled board.
-Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
+Trial play_to_rest(Game& game, const LevelControl& board, const Move& m) {
   const int64_t frame0 = game.frame();
   const double score0 = game.state.level_score, goals0 = goal_progress(game);
   const double promise0 = promise(game);
@@ -385,7 +475,7 @@ Trial play_to_rest(Game& game, const level_control& board, const Move& m) {
 
 // Plays the move in a forked copy of this process, which shares the whole game copy-on-write,
 // and reads back what it brought; the game here is left as it was.
-Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
+Trial try_in_a_copy(Game& game, const LevelControl& board, const Move& m) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe for the lookahead");
   const pid_t pid = fork();
@@ -414,6 +504,141 @@ Trial try_in_a_copy(Game& game, const level_control& board, const Move& m) {
   return t;
 }
 
+bool colour_goals_met(const GameState& s) {
+  for (int colour = 1; colour <= 6; ++colour) {
+    if (s.level_blocks_matched[colour] < s.level_blocks_to_match[colour]) return false;
+  }
+  return true;
+}
+
+// What the bot saw of one attempt: whether it showed its tutorial's lesson, and which bombs a
+// line could have reached while they could still be defused (a swap at a count of 1 sets the
+// bomb off whatever its lines take). The combos of level 11 are a multiball or a nine-block on
+// the board, or two specials swapped together.
+class Watch {
+ public:
+  explicit Watch(int level) : level_(level) {}
+
+  void board(const View& v, const GameState& s, const std::vector<Move>& moves) {
+    const int lines = v.count([](const Cell& x) { return x.special == 1 || x.special == 2; });
+    line_fired_ = line_fired_ || lines < line_specials_;
+    line_specials_ = lines;
+    const int crates = v.count([](const Cell& x) { return x.crate; });
+    crate_opened_ = crate_opened_ || crates < crates_;
+    crates_ = crates;
+    combo_ = combo_ || v.count([](const Cell& x) { return x.special >= 3; }) > 0;
+    seconds_ = std::max(seconds_, s.level_time);
+    int lowest = kNoBomb;
+    for (int c = 0; c < v.across(); ++c) {
+      for (int r = 0; r < v.down(); ++r) {
+        const Cell& cell = v.at(c, r);
+        if (cell.bomb <= 0) continue;
+        bomb_low_ = bomb_low_ || cell.bomb <= 3;
+        if (cell.bomb < lowest) {
+          lowest = cell.bomb;
+          next_to_go_ = cell.id;
+        }
+        if (cell.bomb >= 2 && !reached(cell.id) &&
+            std::any_of(moves.begin(), moves.end(),
+                        [&](const Move& m) { return reaches(v, m, c, r); })) {
+          reached_.push_back(cell.id);
+        }
+      }
+    }
+  }
+
+  void swiped(const View& v, const Move& m) {
+    const int from = v.at(m.c, m.r).special, to = v.at(m.c + m.dc, m.r + m.dr).special;
+    combo_ = combo_ || (from != 0 && to != 0) || from == 3 || to == 3;
+  }
+
+  bool luck(const GameState& s) const {
+    return s.bomb_exploded != 0 && next_to_go_ != kNoEntity && !reached(next_to_go_);
+  }
+
+  int lesson(const GameState& s, bool passed, const std::string& ended) const {
+    if (!has_tutorial_card(level_)) return -1;
+    switch (level_) {
+      case 1:
+        return s.level_score >= s.level_target_score;
+      case 2:
+        return line_fired_;
+      case 3:
+        return passed;  // coins come with a completed level's stars
+      case 4:
+        return colour_goals_met(s);
+      case 5:
+        return !passed && (ended == "moves" || ended == "time");  // the continue offer
+      case 6:
+        // Both limits came near: the one that did not run out was below half.
+        return ended == "moves"  ? 2 * s.level_time < seconds_
+               : ended == "time" ? 2 * (s.level_moves - s.moves) < s.level_moves
+                                 : 0;
+      case 7:
+        return crate_opened_;
+      case 9:
+        return bomb_low_;
+      case 11:
+        return combo_;
+      default:
+        return s.level_collected_magic_blocks > 0;
+    }
+  }
+
+ private:
+  static constexpr int kNoBomb = 1 << 20;
+  bool reached(EntityId id) const {
+    return std::find(reached_.begin(), reached_.end(), id) != reached_.end();
+  }
+
+  int level_;
+  int line_specials_ = 0, crates_ = 0, seconds_ = 0;
+  bool line_fired_ = false, crate_opened_ = false, bomb_low_ = false, combo_ = false;
+  EntityId next_to_go_ = kNoEntity;  // the bomb nearest to going off at the last board
+  std::vector<EntityId> reached_;
+};
+
+// The frames a player waits on a settled board before the next swipe.
+int think_frames(const BotJob& job, std::mt19937& pace) {
+  if (job.think <= 0) return 0;
+  double seconds = job.think;
+  if (job.spread > 0) {
+    const double sigma2 = std::log1p(job.spread * job.spread / (job.think * job.think));
+    seconds = std::lognormal_distribution<double>(std::log(job.think) - sigma2 / 2,
+                                                  std::sqrt(sigma2))(pace);
+  }
+  return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+// One of the best few swaps that a player sees, weighted by their estimates.
+const Move& casual_choice(const std::vector<Move>& moves, std::mt19937& choices) {
+  std::array<const Move*, kCasualChoices> seen{};
+  size_t n = 0;
+  double total = 0;
+  std::bernoulli_distribution sees(kCasualSees);
+  for (const Move& m : moves) {
+    if (m.value <= 0 || n == seen.size()) break;
+    if (n > 0 && !sees(choices)) continue;  // the best swap catches the eye
+    seen[n++] = &m;
+    total += m.value;
+  }
+  if (n == 0) return moves.front();
+  double pick = std::uniform_real_distribution<double>(0, total)(choices);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    pick -= seen[i]->value;
+    if (pick < 0) return *seen[i];
+  }
+  return *seen[n - 1];
+}
+
+// Any swap that makes a line; the best guess when the estimate sees none.
+const Move& random_choice(const std::vector<Move>& moves, std::mt19937& choices) {
+  const auto lines =
+      std::count_if(moves.begin(), moves.end(), [](const Move& m) { return m.value > 0; });
+  if (lines == 0) return moves.front();
+  return moves[std::uniform_int_distribution<size_t>(0, lines - 1)(choices)];
+}
+
 std::string level_kind(const GameState& s) {
   std::string kind = s.level_moves >= 0 && s.level_time >= 0 ? "moves+time"
                      : s.level_time >= 0                     ? "time"
@@ -429,6 +654,28 @@ std::string level_kind(const GameState& s) {
 
 }  // namespace
 
+std::string_view policy_name(BotPolicy policy) {
+  switch (policy) {
+    case BotPolicy::lookahead:
+      return "lookahead";
+    case BotPolicy::casual:
+      return "casual";
+    case BotPolicy::random:
+      return "random";
+    case BotPolicy::goals:
+      return "goals";
+    default:
+      return "greedy";
+  }
+}
+
+std::optional<BotPolicy> policy_named(std::string_view name) {
+  for (BotPolicy p : kPanelPolicies) {
+    if (policy_name(p) == name) return p;
+  }
+  return std::nullopt;
+}
+
 uint32_t job_seed(const BotJob& job) {
   // splitmix-style mixing: neighbouring jobs get unrelated seeds.
   uint64_t z = (static_cast<uint64_t>(job.seed) << 32) ^ (job.level * 0x9E3779B1ULL) ^
@@ -438,11 +685,15 @@ uint32_t job_seed(const BotJob& job) {
   return static_cast<uint32_t>(z ^ (z >> 31)) | 1u;
 }
 
-BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recording* record) {
+BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
+                       Recording* record) {
   const auto began = std::chrono::steady_clock::now();
   Recording log;
-  Player player(asset_dir, job_seed(job), log, record != nullptr);
+  Player player(hooks, asset_dir, job_seed(job), log, record != nullptr);
   std::mt19937 choices(job_seed(job) ^ 0x5bd1e995u);
+  std::mt19937 pace(job_seed(job) ^ 0x27d4eb2fu);
+  Watch watch(job.level);
+  int thinking = -1;  // frames still to wait before the next swipe; -1 before it is drawn
   BotResult result;
   result.level = job.level;
   result.run = job.run;
@@ -453,14 +704,25 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
   Game& game = player.game();
   if (player.start()) {
     while (!judged(game) && player.frames() < kMaxFrames) {
-      const level_control* board = board_controller(game);
+      const LevelControl* board = board_controller(game);
       if (!board || !takes_a_swipe(game)) {
+        player.step();
+        continue;
+      }
+      if (thinking < 0) thinking = think_frames(job, pace);
+      if (thinking > 0) {
+        --thinking;
         player.step();
         continue;
       }
       // A swap that came back undone changed nothing; do not try it again on the same board.
       if (game.state.level_score != score_at_swipe) refused.clear();
-      std::vector<Move> moves = scored_moves(View(game, *board), game.state);
+      const View view(game, *board);
+      std::vector<Move> moves = scored_moves(view, game.state);
+      if (job.policy == BotPolicy::goals) {
+        for (Move& m : moves) m.value += goal_value(view, game.state, m);
+      }
+      watch.board(view, game.state, moves);
       std::erase_if(moves, [&](const Move& m) {
         return std::any_of(refused.begin(), refused.end(), [&](const Move& x) {
           return x.c == m.c && x.r == m.r && x.dc == m.dc && x.dr == m.dr;
@@ -488,17 +750,29 @@ BotResult play_bot_job(const std::string& asset_dir, const BotJob& job, Recordin
         std::stable_sort(moves.begin(), moves.begin() + n,
                          [](const Move& a, const Move& b) { return a.value > b.value; });
       }
-      player.swipe(*board, moves.front());
-      refused.push_back(moves.front());
+      const Move chosen = job.policy == BotPolicy::casual   ? casual_choice(moves, choices)
+                          : job.policy == BotPolicy::random ? random_choice(moves, choices)
+                                                            : moves.front();
+      watch.swiped(view, chosen);
+      player.swipe(*board, chosen);
+      thinking = -1;
+      refused.push_back(chosen);
       score_at_swipe = game.state.level_score;
       ++result.swipes;
     }
   }
   const GameState& s = game.state;
-  const auto* panel = static_cast<const lvl_over*>(game.scene().first(kind_lvl_over));
+  const auto* panel = static_cast<const LvlOver*>(game.scene().first(kind_lvl_over));
   result.kind = level_kind(s);
   result.stuck = judged(game) ? 0 : 1;
   result.passed = panel && panel->failed == 0 ? 1 : 0;
+  if (!result.stuck) {
+    result.ended = s.bomb_exploded ? "bomb" : s.level_time == 0 ? "time" : "moves";
+  }
+  result.goals = !s.bomb_exploded && colour_goals_met(s) &&
+                 s.level_collected_magic_blocks >= s.level_magic_blocks;
+  result.lesson = watch.lesson(s, result.passed, result.ended);
+  result.luck = !result.passed && watch.luck(s);
   result.stars = result.passed ? panel->number_of_stars : 0;
   result.score = s.level_score;
   result.target = s.level_target_score;

@@ -4,10 +4,11 @@
 
 namespace bonbonia {
 
-// Places the level's crates again by its crate pattern; lit while the board takes no swipe.
-class pressable : public GameEntity {
+// `pressable`: places the level's crates again by its crate pattern; lit while the board takes no
+// swipe.
+class Pressable : public GameEntity {
  public:
-  pressable() : GameEntity(kind_pressable) {}
+  Pressable() : GameEntity(kind_pressable) {}
 
   void on_create() override;
   void on_step() override;

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/kinds.h"
 #include "devtools/scenario.h"
+#include "devtools/scenario_dump.h"
 #include "engine/base64.h"
 #include "engine/storage.h"
 
@@ -130,7 +131,7 @@ std::string hex(uint64_t hash) {
   return text;
 }
 
-void add_block(Hasher& h, const items& b) {
+void add_block(Hasher& h, const Items& b) {
   h.add(kind_name(b.kind()));
   for (double v : {b.x, b.y, static_cast<double>(b.picture()), b.visible ? 1.0 : 0.0, b.vspeed,
                    static_cast<double>(b.block_image), static_cast<double>(b.block_special),
@@ -179,7 +180,7 @@ uint64_t state_hash(const Game& game) {
   h.add(game.scene_name());
   h.add(outcome_state(game).dump());
   for (KindId kind : {kind_items, kind_block_gamestart_empty}) {
-    game.scene().each(kind, [&](const Entity& e) { add_block(h, static_cast<const items&>(e)); });
+    game.scene().each(kind, [&](const Entity& e) { add_block(h, static_cast<const Items&>(e)); });
   }
   h.add(static_cast<double>(game.scene().count(kind_lvl_over)));
   return h.value();

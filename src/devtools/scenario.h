@@ -9,31 +9,20 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "devtools/outcome.h"
+
 namespace bonbonia {
 
 class Canvas;
 class Game;
-struct GameState;
-
-// Every game-state field by its name, as the dump's "state" shows them.
-nlohmann::json scene_state_json(const GameState& state);
-
-// What one scenario command came to.
-struct Outcome {
-  enum class Status { ok = 0, failed = 1, error = 2 };  // same numbers as the exit status
-  Status status = Status::ok;
-  std::string message;  // why it failed, for the "FILE:LINE: ..." report
-
-  static Outcome ok() { return {}; }
-  static Outcome failed(std::string why) { return {Status::failed, std::move(why)}; }
-  static Outcome error(std::string why) { return {Status::error, std::move(why)}; }
-  explicit operator bool() const { return status == Status::ok; }
-};
 
 // Drives a game like a player and reads it like a test: one call per script command. The same
 // calls run a script file from the command line.
 class Scenario {
  public:
+  // How many frames `until` waits at most when a script gives no MAX.
+  static constexpr int kDefaultWait = 3000;
+
   // `screen` is where screenshots are drawn; null makes `screenshot` an error.
   explicit Scenario(Game& game, Canvas* screen = nullptr);
   // Drawn over the game in screenshots: what the platform shows on top (adverts, cards).
@@ -42,11 +31,12 @@ class Scenario {
   Outcome level(int n);
   Outcome start();
   Outcome frames(int n);
-  Outcome until(std::string_view condition, int max_frames = 3000);
+  Outcome until(std::string_view condition, int max_frames = kDefaultWait);
   // `what` is "scene" (the current scene is NAME and its first frame has run), "exists" or
   // "gone" (at least one, or no, entity of kind NAME).
-  Outcome until_entities(std::string_view what, std::string_view name, int max_frames = 3000);
-  // Rows of tokens, top row first; see the script reference for the tokens.
+  Outcome until_entities(std::string_view what, std::string_view name,
+                         int max_frames = kDefaultWait);
+  // Rows of tokens, top row first (see paint_for() for the tokens).
   Outcome board(const std::vector<std::string>& rows);
   Outcome set(std::string_view field, double value);
   Outcome press(double x, double y);
@@ -67,7 +57,7 @@ class Scenario {
   Outcome expect_count(std::string_view kind, int value) const;
   Outcome screenshot(const std::string& path);
 
-  // The state dump of the script reference. Draws the frame (drawing changes no state) to
+  // The state dump (scenario_dump.h). Draws the frame (drawing changes no state) to
   // collect its texts.
   nlohmann::json dump_json() const;
 
@@ -88,7 +78,6 @@ class Scenario {
   void stop_when(std::function<bool()> stop) { stop_ = std::move(stop); }
 
  private:
-  Outcome run_line(const std::vector<std::string>& words, std::vector<std::string>& board_rows);
   Outcome pointer(int type, double x, double y);
   bool holds(std::string_view condition) const;
   // An error unless (c, r) is a cell of the board, or of the waiting row above it (r -1) when

@@ -7,16 +7,16 @@
 
 namespace bonbonia {
 
-void select_fx::on_create() {
+void SelectFx::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::select_fx);
 }
 
-void select_fx::on_release() {
+void SelectFx::on_release() {
   current_fx = (current_fx + 1) % 9;
 }
 
-void select_fx::on_draw(Canvas& canvas) {
+void SelectFx::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text(Label().add(current_fx).view(), x, y,
               TextStyle{.font = font_medium,
@@ -25,7 +25,7 @@ void select_fx::on_draw(Canvas& canvas) {
                         .valign = VAlign::middle});
 }
 
-void select_fx::report_fields(FieldReport& out) const {
+void SelectFx::report_fields(FieldReport& out) const {
   out.field("current_fx", current_fx);
 }
 

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The effect a right-button release on a block previews: 0 none, 1 to 8 the bursts.
-class select_fx : public GameEntity {
+// `select_fx`: the effect a right-button release on a block previews: 0 none, 1 to 8 the bursts.
+class SelectFx : public GameEntity {
  public:
-  select_fx() : GameEntity(kind_select_fx) {}
+  SelectFx() : GameEntity(kind_select_fx) {}
 
   void on_create() override;
   void on_release() override;

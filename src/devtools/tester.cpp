@@ -15,21 +15,21 @@ constexpr int kLastRow = 7;
 
 }  // namespace
 
-void tester::on_create() {
+void Tester::on_create() {
   if (!stays_in_developer_mode(*this)) return;
   set_sprite(&sprites::tester);
 }
 
-void tester::on_release() {
+void Tester::on_release() {
   set_timer(0, 1);
 }
 
-void tester::on_timer(int timer) {
+void Tester::on_timer(int timer) {
   if (timer != 0) return;
   GameState& s = gs();
   const bool in_snapshot = gox < static_cast<int>(s.mygrid_ids.size()) &&
                            goy < static_cast<int>(s.mygrid_ids[gox].size());
-  auto* block = in_snapshot ? scene().find_as<items>(s.mygrid_ids[gox][goy]) : nullptr;
+  auto* block = in_snapshot ? scene().find_as<Items>(s.mygrid_ids[gox][goy]) : nullptr;
   if (block) {
     s.clicked = block->id();
     s.my_direction = "right";
@@ -42,7 +42,7 @@ void tester::on_timer(int timer) {
   set_timer(0, kEvery);
 }
 
-void tester::report_fields(FieldReport& out) const {
+void Tester::report_fields(FieldReport& out) const {
   out.field("gox", gox);
   out.field("goy", goy);
 }

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The automatic swiper: from one frame after a release, every 80 frames it swipes the next
-// cell of the last board snapshot to the right.
-class tester : public GameEntity {
+// `tester`: the automatic swiper: from one frame after a release, every 80 frames it swipes the
+// next cell of the last board snapshot to the right.
+class Tester : public GameEntity {
  public:
-  tester() : GameEntity(kind_tester) {}
+  Tester() : GameEntity(kind_tester) {}
 
   void on_create() override;
   void on_release() override;

@@ -10,14 +10,14 @@ constexpr double kFlySpeed = 12;
 
 }  // namespace
 
-void coin_scored::on_create() {
+void CoinScored::on_create() {
   set_sprite(&sprites::coin_scored);
   depth = -120;  // over the end panel
   visible = false;
   set_timer(0, 25);
 }
 
-void coin_scored::on_timer(int timer) {
+void CoinScored::on_timer(int timer) {
   switch (timer) {
     case 0:
       if (const Entity* target = scene().first(kind_display_coins))

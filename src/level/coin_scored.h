@@ -4,11 +4,12 @@
 
 namespace bonbonia {
 
-// A coin won on the end panel: it shows, grows and settles, then flies to the scene's coin
-// counter, which credits it when it arrives. With no counter in the scene it stays put.
-class coin_scored : public GameEntity {
+// `coin_scored`: a coin won on the end panel: it shows, grows and settles, then flies to the
+// scene's coin counter, which credits it when it arrives. With no counter in the scene it stays
+// put.
+class CoinScored : public GameEntity {
  public:
-  coin_scored() : GameEntity(kind_coin_scored) {}
+  CoinScored() : GameEntity(kind_coin_scored) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -28,13 +28,13 @@ void show_all(Scene& scene, KindId kind, bool shown) {
 
 }  // namespace
 
-void continue_offer::on_create() {
+void ContinueOffer::on_create() {
   set_sprite(&sprites::coins_offer);
   depth = -110;
   set_timer(5, terms_.first_pulse);
 }
 
-void continue_offer::on_timer(int timer) {
+void ContinueOffer::on_timer(int timer) {
   if (timer == 5) {
     tween_from_current(*this, TweenProperty::scale, 1.1, 20, Easing::in_out_back);
     set_timer(6, 40);
@@ -44,7 +44,7 @@ void continue_offer::on_timer(int timer) {
   }
 }
 
-void continue_offer::on_release() {
+void ContinueOffer::on_release() {
   if (gs().coins >= kPrice) {
     buy();
     return;
@@ -55,7 +55,7 @@ void continue_offer::on_release() {
   }
 }
 
-void continue_offer::buy() {
+void ContinueOffer::buy() {
   gs().coins -= kPrice;
   scene().remove_all(kind_medal_score);
   scene().remove_all(kind_medal_stars);
@@ -69,33 +69,33 @@ void continue_offer::buy() {
   scene().remove(*this);
 }
 
-void continue_offer::take_the_panel_away() {
+void ContinueOffer::take_the_panel_away() {
   scene().remove_all(kind_lvl_over);
-  scene().remove_all(kind_EndoflevelButton);
+  scene().remove_all(kind_end_of_level_button);
   scene().remove_all(kind_star_large);
 }
 
-void continue_offer::give_the_gain() {
+void ContinueOffer::give_the_gain() {
   GameState& s = gs();
   s.moves -= terms_.extra_moves;
   if (terms_.extra_seconds == 0) return;
   s.level_time += terms_.extra_seconds;
-  if (level_control* control = board_controller(game())) control->set_timer(5, kSecond);
+  if (LevelControl* control = board_controller(game())) control->set_timer(5, kSecond);
 }
 
-void continue_offer::resume_play() {
+void ContinueOffer::resume_play() {
   GameState& s = gs();
   s.level_complete = 0;
   s.at_end_of_level = 0;
   s.block_user_input = 0;
   s.game_started = 1;
-  show_all(scene(), kind_scorebar, true);
+  show_all(scene(), kind_score_bar, true);
   show_all(scene(), kind_star_score, true);
 }
 
 // An offer the player cannot pay for is dimmed and says how many coins are still missing; a
 // tap on it does what it always does.
-void continue_offer::on_draw(Canvas& canvas) {
+void ContinueOffer::on_draw(Canvas& canvas) {
   const int missing = kPrice - gs().coins;
   const bool affordable = missing <= 0;
   SpriteDraw how{x, y, xscale, yscale, angle, tint, alpha, Blend::normal};

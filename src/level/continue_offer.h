@@ -15,9 +15,9 @@ struct OfferTerms {
 
 // A paid continue on the end panel of a level lost on its moves or its seconds: 50 coins take
 // the panel away and give the same board more to play with.
-class continue_offer : public GameEntity {
+class ContinueOffer : public GameEntity {
  public:
-  continue_offer(KindId kind, const OfferTerms& terms) : GameEntity(kind), terms_(terms) {}
+  ContinueOffer(KindId kind, const OfferTerms& terms) : GameEntity(kind), terms_(terms) {}
 
   void on_create() override;
   void on_timer(int timer) override;

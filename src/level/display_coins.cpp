@@ -20,7 +20,7 @@ constexpr int kPulseBackAfter = 20;
 
 }  // namespace
 
-void display_coins::on_create() {
+void DisplayCoins::on_create() {
   set_sprite(&sprites::display_coins);
   frame = 1;
   mycolour = kWhite;
@@ -28,7 +28,7 @@ void display_coins::on_create() {
   overlap_kinds = {kind_coin_scored};
 }
 
-void display_coins::on_timer(int timer) {
+void DisplayCoins::on_timer(int timer) {
   switch (timer) {
     case 0:  // count-in
       if (tmp_add < 1) break;
@@ -54,12 +54,12 @@ void display_coins::on_timer(int timer) {
   }
 }
 
-void display_coins::pulse() {
+void DisplayCoins::pulse() {
   tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
   set_timer(6, kPulseBackAfter);
 }
 
-void display_coins::on_overlap(Entity& coin) {
+void DisplayCoins::on_overlap(Entity& coin) {
   gs().coins = add_amount(gs().coins, kCoinValue);
   // What still counts in is in the saved balance already.
   save_coins(game(), tmp_add);
@@ -67,13 +67,13 @@ void display_coins::on_overlap(Entity& coin) {
   show_some_star_sprinkles(game(), x, y);
 }
 
-void display_coins::on_release() {
+void DisplayCoins::on_release() {
   send_game_event(game(), "Strange_user_clicked_coins");
 }
 
 // The saved balance also holds what is still counting in, so a second bonus during the count
 // does not lose the rest of the first.
-void display_coins::count_in_bonus(int coins) {
+void DisplayCoins::count_in_bonus(int coins) {
   tmp_add = add_amount(tmp_add, coins);
   save_coins(game(), tmp_add);
   if (timer_left(0) < 0) set_timer(0, kCountEvery);
@@ -81,7 +81,7 @@ void display_coins::count_in_bonus(int coins) {
   show_some_star_sprinkles(game(), x, y);
 }
 
-void display_coins::pay_what_is_owed() {
+void DisplayCoins::pay_what_is_owed() {
   int owed = tmp_add;
   scene().each(kind_coin_scored, [&owed](Entity&) { owed = add_amount(owed, kCoinValue); });
   if (owed == 0) return;
@@ -91,14 +91,14 @@ void display_coins::pay_what_is_owed() {
   save_coins(game(), 0);
 }
 
-void display_coins::on_draw(Canvas& canvas) {
+void DisplayCoins::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  TextStyle style{font_myFont2, mycolour, HAlign::centre, VAlign::middle};
+  TextStyle style{font_my_font2, mycolour, HAlign::centre, VAlign::middle};
   style.scale = kPlaqueNumberScale * xscale;
   canvas.text(Label().add(gs().coins).view(), x + 5, y + 14, style);
 }
 
-void display_coins::report_fields(FieldReport& out) const {
+void DisplayCoins::report_fields(FieldReport& out) const {
   out.field("mycolour", mycolour == kWhite ? "white" : "red");
   out.field("tmp_add", tmp_add);
 }

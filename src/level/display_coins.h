@@ -5,11 +5,12 @@
 
 namespace bonbonia {
 
-// The coin counter: shows `coins`, credits the coins that fly into it and saves them at once,
-// counts rewards in one coin at a time, and turns red to warn that the coins are too few.
-class display_coins : public GameEntity, public CoinCounter {
+// `display_coins`: the coin counter: shows `coins`, credits the coins that fly into it and saves
+// them at once, counts rewards in one coin at a time, and turns red to warn that the coins are too
+// few.
+class DisplayCoins : public GameEntity, public CoinCounter {
  public:
-  display_coins() : GameEntity(kind_display_coins) {}
+  DisplayCoins() : GameEntity(kind_display_coins) {}
 
   void on_create() override;
   void on_timer(int timer) override;

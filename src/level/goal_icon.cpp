@@ -19,20 +19,20 @@ constexpr int kShrinkFrames = 15;
 
 }  // namespace
 
-void goal_icon::on_create() {
-  set_sprite(&sprites::matchthese_icons);
+void GoalIcon::on_create() {
+  set_sprite(&sprites::match_these_icons);
   frame = picture_;
   anim_speed = 0;
   overlap_kinds = {kind_items_flash};
 }
 
-void goal_icon::on_overlap(Entity& other) {
+void GoalIcon::on_overlap(Entity& other) {
   if (other.y >= y + kCatchBelow) return;
   scene().remove(other);
   set_timer(10, 1);
 }
 
-void goal_icon::on_timer(int timer) {
+void GoalIcon::on_timer(int timer) {
   if (timer == 10) {
     show_some_star_sprinkles(game(), x, y);
     tween_from_current(*this, TweenProperty::scale, kGrowScale, kGrowFrames, Easing::in_out_back);
@@ -42,7 +42,7 @@ void goal_icon::on_timer(int timer) {
   }
 }
 
-void goal_icon::on_draw(Canvas& canvas) {
+void GoalIcon::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text(Label().add(shown_made()).add("/").add(required()).view(), x, y + kTextBelow,
               TextStyle{font_medium, kWhite, HAlign::centre, VAlign::top});

@@ -6,9 +6,9 @@ namespace bonbonia {
 
 // What the colour and cherry goal icons share: the goal's picture, its progress under it, the
 // tick once it is met, and the celebration when a cleared block flies in.
-class goal_icon : public GameEntity {
+class GoalIcon : public GameEntity {
  public:
-  goal_icon(KindId kind, int picture) : GameEntity(kind), picture_(picture) {}
+  GoalIcon(KindId kind, int picture) : GameEntity(kind), picture_(picture) {}
 
   void on_create() override;
   void on_overlap(Entity& other) override;

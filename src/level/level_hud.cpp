@@ -1,15 +1,15 @@
 #include "level/level_hud.h"
 
 #include "core/game_entity.h"
-#include "level/Moves_show.h"
-#include "level/TargetScore.h"
 #include "level/display_coins.h"
 #include "level/level_show.h"
 #include "level/main_score_total.h"
 #include "level/match_special.h"
-#include "level/matchthese.h"
+#include "level/match_these.h"
+#include "level/moves_show.h"
 #include "level/number_stars.h"
-#include "level/timeleft.h"
+#include "level/target_score.h"
+#include "level/time_left.h"
 
 namespace bonbonia {
 namespace {
@@ -37,16 +37,16 @@ constexpr Place kStars{.x = 533, .y = 129};
 }  // namespace
 
 void create_level_hud(Game& game) {
-  spawn<Moves_show>(game, kMoves.x, kMoves.y);
-  spawn<level_show>(game, kHeader.x, kHeader.y);
-  spawn<timeleft>(game, kSeconds.x, kSeconds.y);
+  spawn<MovesShow>(game, kMoves.x, kMoves.y);
+  spawn<LevelShow>(game, kHeader.x, kHeader.y);
+  spawn<TimeLeft>(game, kSeconds.x, kSeconds.y);
   spawn<TargetScore>(game, kTarget.x, kTarget.y);
-  spawn<main_score_total>(game, kScore.x, kScore.y);
-  spawn<number_stars>(game, kStars.x, kStars.y);
-  spawn<matchthese>(game, kCanvasWidth / 2, kGoalRowY);
-  spawn<match_special>(game, 655, kGoalRowY);
+  spawn<MainScoreTotal>(game, kScore.x, kScore.y);
+  spawn<NumberStars>(game, kStars.x, kStars.y);
+  spawn<MatchThese>(game, kCanvasWidth / 2, kGoalRowY);
+  spawn<MatchSpecial>(game, 655, kGoalRowY);
   // Last, as before: ids in scenario dumps stay as they were.
-  spawn<display_coins>(game, kCoins.x, kCoins.y);
+  spawn<DisplayCoins>(game, kCoins.x, kCoins.y);
 }
 
 }  // namespace bonbonia

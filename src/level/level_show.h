@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The level number on the "LEVEL" header, centred where a scene places it.
-class level_show : public GameEntity {
+// `level_show`: the level number on the "LEVEL" header, centred where a scene places it.
+class LevelShow : public GameEntity {
  public:
-  level_show() : GameEntity(kind_level_show) {}
+  LevelShow() : GameEntity(kind_level_show) {}
 
   void on_draw(Canvas& canvas) override;
 };

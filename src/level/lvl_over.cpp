@@ -7,18 +7,18 @@
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "engine/label.h"
-#include "level/Coins_for_moves.h"
-#include "level/Coins_for_time.h"
-#include "level/EndoflevelButton.h"
-#include "level/cityunlock.h"
+#include "level/city_unlock.h"
 #include "level/coin_scored.h"
+#include "level/coins_for_moves.h"
+#include "level/coins_for_time.h"
 #include "level/colour_goal_rows.h"
 #include "level/display_coins.h"
+#include "level/end_of_level_button.h"
 #include "level/level_hud.h"
 #include "level/medal_score.h"
 #include "level/medal_stars.h"
 #include "level/star_large.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "scoring/tweening.h"
 #include "services/facebook.h"
 #include "services/game_service.h"
@@ -77,11 +77,11 @@ constexpr CoinPlace kCoinPlaces[] = {
 };
 
 // The last level of each city and the city shown next.
-struct CityUnlock {
+struct UnlockingLevel {
   int last_level;
   int next_city;
 };
-constexpr CityUnlock kCityUnlocks[] = {
+constexpr UnlockingLevel kCityUnlocks[] = {
     {.last_level = 16, .next_city = 2},  {.last_level = 36, .next_city = 3},
     {.last_level = 56, .next_city = 4},  {.last_level = 76, .next_city = 5},
     {.last_level = 96, .next_city = 6},  {.last_level = 116, .next_city = 7},
@@ -121,32 +121,36 @@ void show_all(Scene& scene, KindId kind, bool shown) {
 }  // namespace
 
 int city_unlocked_by(int level) {
-  for (const CityUnlock& c : kCityUnlocks) {
+  for (const UnlockingLevel& c : kCityUnlocks) {
     if (c.last_level == level) return c.next_city;
   }
   return 0;
 }
 
 void create_end_panel(Game& game, int failed) {
-  spawn<lvl_over>(game, kCentreX, kStartY, failed);
+  spawn<LvlOver>(game, kCentreX, kStartY, failed);
+}
+
+bool has_end_panel(const Game& game) {
+  return game.scene().count(kind_lvl_over) > 0;
 }
 
 void keep_what_the_level_won(Game& game) {
-  if (auto* panel = static_cast<lvl_over*>(game.scene().first(kind_lvl_over))) {
+  if (auto* panel = static_cast<LvlOver*>(game.scene().first(kind_lvl_over))) {
     panel->save_before_leaving();
   }
-  if (auto* counter = static_cast<display_coins*>(game.scene().first(kind_display_coins))) {
+  if (auto* counter = static_cast<DisplayCoins*>(game.scene().first(kind_display_coins))) {
     counter->pay_what_is_owed();
   }
 }
 
-void lvl_over::on_create() {
+void LvlOver::on_create() {
   set_sprite(&sprites::lvl_over);
   depth = -100;
   tm_level_score = gs().level_score;
   x = kCentreX;
   y = kStartY;
-  const auto* bar = static_cast<const scorebar*>(scene().first(kind_scorebar));
+  const auto* bar = static_cast<const ScoreBar*>(scene().first(kind_score_bar));
   number_of_stars = bar ? bar->stars() : 0;
   stop_the_clock();
   drop = game().tweens().start(
@@ -154,16 +158,16 @@ void lvl_over::on_create() {
   set_timer(0, kLandedCheckFirst);
 }
 
-void lvl_over::stop_the_clock() {
-  if (level_control* control = board_controller(game())) control->set_timer(5, 0);
+void LvlOver::stop_the_clock() {
+  if (LevelControl* control = board_controller(game())) control->set_timer(5, 0);
   gs().game_started = 0;
-  if (Entity* seconds = scene().first(kind_timeleft)) {
+  if (Entity* seconds = scene().first(kind_time_left)) {
     for (int n : {0, 5, 6}) seconds->set_timer(n, 0);
     tween_from_current(*seconds, TweenProperty::scale, 1, kTimeleftEaseFrames, Easing::in_out_back);
   }
 }
 
-void lvl_over::on_timer(int timer) {
+void LvlOver::on_timer(int timer) {
   switch (timer) {
     case 0:  // landed yet?
       if (game().tweens().running(drop)) {
@@ -185,58 +189,58 @@ void lvl_over::on_timer(int timer) {
       unlock_the_city();
       break;
     case 10:  // the single button of a lost attempt
-      scene().each(kind_EndoflevelButton,
-                   [](Entity& e) { static_cast<EndoflevelButton&>(e).msg_txt = "Retry"; });
+      scene().each(kind_end_of_level_button,
+                   [](Entity& e) { static_cast<EndOfLevelButton&>(e).msg_txt = "Retry"; });
       break;
     default:
       break;
   }
 }
 
-void lvl_over::land() {
+void LvlOver::land() {
   read_saved_best();
   if (failed == 1) set_timer(10, 1);
   star_tm = 0;
   light_earlier_stars();
-  show_all(scene(), kind_scorebar, false);
+  show_all(scene(), kind_score_bar, false);
   show_all(scene(), kind_star_score, false);
   create_buttons();
-  scene().remove_all(kind_item_scoreup);
+  scene().remove_all(kind_item_score_up);
   set_timer(4, kResultsAfter);
 }
 
-void lvl_over::read_saved_best() {
+void LvlOver::read_saved_best() {
   previous_score = get_level_previous_score(game(), gs().current_level);
   previous_medals = get_level_previous_medals(game(), gs().current_level);
 }
 
 // The stars the level already had, or this attempt's when it has fewer; a won attempt's new
 // stars light up one by one later.
-void lvl_over::light_earlier_stars() {
+void LvlOver::light_earlier_stars() {
   const int lit = std::min(number_of_stars, previous_medals);
   for (int n = 0; n < 3; ++n) {
-    auto& star = spawn<star_large>(game(), x + kStarPlaces[n].dx, kStarPlaces[n].y);
-    if (n < lit) star.frame = star_large::kLit;
+    auto& star = spawn<StarLarge>(game(), x + kStarPlaces[n].dx, kStarPlaces[n].y);
+    if (n < lit) star.frame = StarLarge::kLit;
   }
 }
 
-void lvl_over::create_buttons() {
+void LvlOver::create_buttons() {
   const ButtonLayout& layout = layout_for(gs(), failed);
   const double button_y = y + kButtonsBelow;
   for (const ButtonPlace& place : {layout.left, layout.right}) {
     const double bx = x + place.dx;
     switch (place.what) {
       case Button::continue_or_retry:
-        spawn<EndoflevelButton>(game(), bx, button_y, id());
+        spawn<EndOfLevelButton>(game(), bx, button_y, id());
         break;
       case Button::retry:
-        spawn<EndoflevelButton>(game(), bx, button_y, id()).msg_txt = "Retry";
+        spawn<EndOfLevelButton>(game(), bx, button_y, id()).msg_txt = "Retry";
         break;
       case Button::more_moves:
-        spawn<Coins_for_moves>(game(), bx, button_y);
+        spawn<CoinsForMoves>(game(), bx, button_y);
         break;
       case Button::more_time:
-        spawn<Coins_for_time>(game(), bx, button_y);
+        spawn<CoinsForTime>(game(), bx, button_y);
         break;
       case Button::none:
         break;
@@ -244,7 +248,7 @@ void lvl_over::create_buttons() {
   }
 }
 
-void lvl_over::results() {
+void LvlOver::results() {
   // A failed attempt saves nothing and never changes `game_score`: counting its score against
   // the best in memory would count the same difference again at a later win of the level.
   if (failed == 0) reward_a_win();
@@ -254,18 +258,18 @@ void lvl_over::results() {
   results_in = 1;
 }
 
-void lvl_over::save_before_leaving() {
+void LvlOver::save_before_leaving() {
   if (failed == 1 || results_in == 1) return;
   // Read again when it landed already: nothing was saved since.
   read_saved_best();
   results();
 }
 
-void lvl_over::reward_a_win() {
+void LvlOver::reward_a_win() {
   GameState& s = gs();
   if (s.level_score > previous_score) {
     s.game_score = add_amount(s.game_score, s.level_score - previous_score);
-    spawn<medal_score>(game(), kMedalScoreX, kMedalScoreY);
+    spawn<MedalScore>(game(), kMedalScoreX, kMedalScoreY);
   } else {
     s.level_score = previous_score;  // the best score is what gets saved
   }
@@ -274,26 +278,26 @@ void lvl_over::reward_a_win() {
     s.city_im_viewing = next_city;
     set_timer(8, kBadgeAfter);
   }
-  const Entity* bar = scene().first(kind_scorebar);
+  const Entity* bar = scene().first(kind_score_bar);
   const double share_x = bar ? bar->x : x;
   const double share_y = bar ? bar->y : kGoalRowY;
-  spawn<tweet>(game(), share_x + kShareApart, share_y);
-  spawn<facebook>(game(), share_x - kShareApart, share_y);
+  spawn<Tweet>(game(), share_x + kShareApart, share_y);
+  spawn<Facebook>(game(), share_x - kShareApart, share_y);
 }
 
-void lvl_over::reward_new_stars() {
-  spawn<medal_stars>(game(), x, kMedalStarsY);
+void LvlOver::reward_new_stars() {
+  spawn<MedalStars>(game(), x, kMedalStarsY);
   set_timer(7, 1);
   const int new_stars = std::min(number_of_stars - previous_medals, 3);
   for (int n = 0; n < new_stars; ++n) {
     const CoinPlace& place = kCoinPlaces[n];
-    auto& coin = spawn<coin_scored>(game(), place.x, place.y);
+    auto& coin = spawn<CoinScored>(game(), place.x, place.y);
     coin.set_timer(5, place.show_after);
     coin.set_timer(0, place.fly_after);
   }
 }
 
-void lvl_over::save_the_win() {
+void LvlOver::save_the_win() {
   GameState& s = gs();
   if (s.current_level >= s.level) s.level = s.current_level + 1;
   save_gamelevel_info(game(), s.current_level + 1, number_of_stars);
@@ -303,26 +307,26 @@ void lvl_over::save_the_win() {
   update_online_score(game());
 }
 
-void lvl_over::unlock_the_city() {
-  spawn<cityunlock>(game(), kBadgeX, y + kBadgeBelow);
-  scene().each(kind_EndoflevelButton, [](Entity& e) {
-    auto& button = static_cast<EndoflevelButton&>(e);
+void LvlOver::unlock_the_city() {
+  spawn<CityUnlock>(game(), kBadgeX, y + kBadgeBelow);
+  scene().each(kind_end_of_level_button, [](Entity& e) {
+    auto& button = static_cast<EndOfLevelButton&>(e);
     if (button.msg_txt == "Continue") button.clickable_next = "level";
   });
 }
 
 // Every star up to this attempt's count lights in turn, 50 frames apart, over the grey ones.
-void lvl_over::animate_next_star() {
+void LvlOver::animate_next_star() {
   if (star_tm <= 2 && number_of_stars > star_tm) {
     const StarPlace& place = kStarPlaces[star_tm];
-    spawn<star_large>(game(), x + place.dx, place.y).set_timer(0, 1);
+    spawn<StarLarge>(game(), x + place.dx, place.y).set_timer(0, 1);
     if (star_tm == 2) return;
   }
   ++star_tm;
   set_timer(7, kNextStarEvery);
 }
 
-void lvl_over::on_draw(Canvas& canvas) {
+void LvlOver::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   draw_heading(canvas);
   draw_score(canvas);
@@ -330,27 +334,27 @@ void lvl_over::on_draw(Canvas& canvas) {
   draw_colour_goals(canvas);
 }
 
-void lvl_over::draw_heading(Canvas& canvas) const {
+void LvlOver::draw_heading(Canvas& canvas) const {
   canvas.sprite(failed == 1 ? sprites::level_failed : sprites::level_complete, 0,
                 SpriteDraw{x, y - 190});
 }
 
-void lvl_over::draw_score(Canvas& canvas) const {
-  canvas.sprite(sprites::scoreit, 0, SpriteDraw{x, y - 100});
-  TextStyle style{font_myFont4, kWhite, HAlign::centre, VAlign::middle};
+void LvlOver::draw_score(Canvas& canvas) const {
+  canvas.sprite(sprites::score_it, 0, SpriteDraw{x, y - 100});
+  TextStyle style{font_my_font4, kWhite, HAlign::centre, VAlign::middle};
   style.scale = kScoreScale;  // five digits still clear the tick
   canvas.text(Label().add(tm_level_score).view(), x, y - 20, style);
   if (failed == 0) canvas.sprite(sprites::tick, 0, SpriteDraw{x + 120, y - 30});
 }
 
-void lvl_over::draw_reasons(Canvas& canvas) const {
+void LvlOver::draw_reasons(Canvas& canvas) const {
   if (failed == 0) return;
   const GameState& s = gs();
-  if (s.level_time == 0) canvas.sprite(sprites::timesup, 0, SpriteDraw{x, y + 80});
-  if (moves_left(s) == 0) canvas.sprite(sprites::nomovesleft, 0, SpriteDraw{x, y + 140});
+  if (s.level_time == 0) canvas.sprite(sprites::times_up, 0, SpriteDraw{x, y + 80});
+  if (moves_left(s) == 0) canvas.sprite(sprites::no_moves_left, 0, SpriteDraw{x, y + 140});
 }
 
-void lvl_over::draw_colour_goals(Canvas& canvas) const {
+void LvlOver::draw_colour_goals(Canvas& canvas) const {
   const GameState& s = gs();
   draw_colour_goal_rows(
       canvas, s, x + 250, y + 200, kGoalRowStep, [&](int k, int required, double tx, double ty) {
@@ -360,7 +364,7 @@ void lvl_over::draw_colour_goals(Canvas& canvas) const {
       });
 }
 
-void lvl_over::report_fields(FieldReport& out) const {
+void LvlOver::report_fields(FieldReport& out) const {
   out.field("failed", failed);
   out.field("tm_level_score", tm_level_score);
   out.field("number_of_stars", number_of_stars);

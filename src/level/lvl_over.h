@@ -5,12 +5,12 @@
 
 namespace bonbonia {
 
-// The level end panel: drops in once the attempt is judged, compares it with the level's saved
-// best, saves and rewards a win, and offers the way on (next level, retry, the city map, or a
-// paid continue on the same board).
-class lvl_over : public GameEntity {
+// `lvl_over`: the level end panel: drops in once the attempt is judged, compares it with the
+// level's saved best, saves and rewards a win, and offers the way on (next level, retry, the city
+// map, or a paid continue on the same board).
+class LvlOver : public GameEntity {
  public:
-  explicit lvl_over(int failed) : GameEntity(kind_lvl_over), failed(failed) {}
+  explicit LvlOver(int lost) : GameEntity(kind_lvl_over), failed(lost) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -54,6 +54,9 @@ int city_unlocked_by(int level);
 
 // The completion poll's verdict, shown: the end panel of a complete (failed 0) or failed attempt.
 void create_end_panel(Game& game, int failed);
+
+// The end panel is there.
+bool has_end_panel(const Game& game);
 
 // The level is left, whichever way and at whatever moment: a judged win is saved with its unlock,
 // and the coins on their way to the counter are paid. The panel's own frames, for a player who

@@ -13,15 +13,15 @@ constexpr double kLabelDy = -41;
 
 }  // namespace
 
-void main_score_total::on_create() {
+void MainScoreTotal::on_create() {
   set_sprite(&sprites::main_score_total);
 }
 
-void main_score_total::on_draw(Canvas& canvas) {
+void MainScoreTotal::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   canvas.text("SCORE", x, y + kLabelDy,
-              TextStyle{font_myFont2, kWhite, HAlign::centre, VAlign::middle});
-  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+              TextStyle{font_my_font2, kWhite, HAlign::centre, VAlign::middle});
+  TextStyle style{font_my_font2, kWhite, HAlign::centre, VAlign::middle};
   style.scale = kPlaqueNumberScale;
   style.line_spacing = 10;
   style.wrap_width = 900;

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The overall score (the best scores of all levels together) under a "SCORE" heading, wherever
-// a scene places it.
-class main_score_total : public GameEntity {
+// `main_score_total`: the overall score (the best scores of all levels together) under a "SCORE"
+// heading, wherever a scene places it.
+class MainScoreTotal : public GameEntity {
  public:
-  main_score_total() : GameEntity(kind_main_score_total) {}
+  MainScoreTotal() : GameEntity(kind_main_score_total) {}
 
   void on_create() override;
   void on_draw(Canvas& canvas) override;

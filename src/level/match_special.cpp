@@ -1,21 +1,21 @@
 #include "level/match_special.h"
 
 #include "core/sprites.h"
-#include "level/matchthis_special_icons.h"
+#include "level/match_this_special_icons.h"
 
 namespace bonbonia {
 
-void match_special::on_create() {
+void MatchSpecial::on_create() {
   set_sprite(&sprites::match_special);
   depth = 10;
   visible = false;
   set_timer(0, 1);
 }
 
-void match_special::on_timer(int timer) {
+void MatchSpecial::on_timer(int timer) {
   if (timer != 0 || gs().level_magic_blocks <= 0) return;
   visible = true;
-  spawn<matchthis_special_icons>(game(), x, y - 15);
+  spawn<MatchThisSpecialIcons>(game(), x, y - 15);
 }
 
 }  // namespace bonbonia

@@ -6,14 +6,14 @@
 
 namespace bonbonia {
 
-void medal_score::on_create() {
+void MedalScore::on_create() {
   set_sprite(&sprites::medal_score);
   depth = -115;
   frame = 0;
   set_timer(10, 10);
 }
 
-void medal_score::on_timer(int timer) {
+void MedalScore::on_timer(int timer) {
   if (timer == 10) {
     tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
     set_timer(11, 40);
@@ -22,7 +22,7 @@ void medal_score::on_timer(int timer) {
   }
 }
 
-void medal_score::on_draw(Canvas& canvas) {
+void MedalScore::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_small, kBlack, HAlign::centre, VAlign::middle};
   style.scale = xscale;

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The rosette of a new best score for the level: swells once and settles.
-class medal_score : public GameEntity {
+// `medal_score`: the rosette of a new best score for the level: swells once and settles.
+class MedalScore : public GameEntity {
  public:
-  medal_score() : GameEntity(kind_medal_score) {}
+  MedalScore() : GameEntity(kind_medal_score) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -5,7 +5,7 @@
 
 namespace bonbonia {
 
-void medal_stars::on_draw(Canvas& canvas) {
+void MedalStars::on_draw(Canvas& canvas) {
   canvas.text("New Highscore for Level", x, y,
               TextStyle{font_medium, kOnPanelFace, HAlign::centre, VAlign::middle});
 }

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The line that says the attempt beat the level's best stars; it has no picture.
-class medal_stars : public GameEntity {
+// `medal_stars`: the line that says the attempt beat the level's best stars; it has no picture.
+class MedalStars : public GameEntity {
  public:
-  medal_stars() : GameEntity(kind_medal_stars) {}
+  MedalStars() : GameEntity(kind_medal_stars) {}
 
   void on_create() override { depth = -115; }
   void on_draw(Canvas& canvas) override;

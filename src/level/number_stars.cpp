@@ -8,18 +8,18 @@
 
 namespace bonbonia {
 
-void number_stars::on_create() {
+void NumberStars::on_create() {
   set_sprite(&sprites::number_stars);
 }
 
 // The main menu's help bubble about stars belongs to the menu; here the tap is only counted.
-void number_stars::on_release() {
+void NumberStars::on_release() {
   send_game_event(game(), "Strange_user_clicked_stars");
 }
 
-void number_stars::on_draw(Canvas& canvas) {
+void NumberStars::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
-  TextStyle style{font_myFont2, kWhite, HAlign::centre, VAlign::middle};
+  TextStyle style{font_my_font2, kWhite, HAlign::centre, VAlign::middle};
   style.scale = kPlaqueNumberScale;
   canvas.text(Label().add(gs().total_stars_attained).view(), x + 5, y + 14, style);
 }

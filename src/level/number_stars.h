@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The stars won over all levels, on its plaque. It stands in the level scene and in the main
-// menu, wherever a scene places it.
-class number_stars : public GameEntity {
+// `number_stars`: the stars won over all levels, on its plaque. It stands in the level scene and in
+// the main menu, wherever a scene places it.
+class NumberStars : public GameEntity {
  public:
-  number_stars() : GameEntity(kind_number_stars) {}
+  NumberStars() : GameEntity(kind_number_stars) {}
 
   void on_create() override;
   void on_release() override;

@@ -14,7 +14,7 @@ constexpr double kToastX = 360;
 constexpr double kToastY = 640;
 
 void tell(Game& game, const std::string& text) {
-  spawn<screenshot_toast>(game, kToastX, kToastY, text);
+  spawn<ScreenshotToast>(game, kToastX, kToastY, text);
 }
 
 }  // namespace

@@ -11,24 +11,24 @@ constexpr double kHalfHeight = 30;
 
 }  // namespace
 
-void screenshot_toast::on_create() {
+void ScreenshotToast::on_create() {
   depth = -1000;        // over everything in the scene
   set_box(0, 0, 0, 0);  // never in the way of a tap
   set_timer(0, kShownFrames);
 }
 
-void screenshot_toast::on_timer(int timer) {
+void ScreenshotToast::on_timer(int timer) {
   if (timer == 0) scene().remove(*this);
 }
 
-void screenshot_toast::on_draw(Canvas& canvas) {
+void ScreenshotToast::on_draw(Canvas& canvas) {
   const double half_width = canvas.text_width(font_medium, text) / 2 + kPadding;
   canvas.round_rect(x - half_width, y - kHalfHeight, x + half_width, y + kHalfHeight, kHalfHeight,
                     kShade, false);
   canvas.text(text, x, y, TextStyle{font_medium, kWhite, HAlign::centre, VAlign::middle});
 }
 
-void screenshot_toast::report_fields(FieldReport& out) const {
+void ScreenshotToast::report_fields(FieldReport& out) const {
   out.field("text", text);
 }
 

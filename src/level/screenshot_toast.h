@@ -9,12 +9,12 @@ namespace bonbonia {
 
 // A moment's word over everything in the level on what the developer's F9 did: "Screenshot
 // saved" with the file's name, or "Screenshot not saved" (the debug log says why).
-class screenshot_toast : public GameEntity {
+class ScreenshotToast : public GameEntity {
  public:
   static constexpr int kShownFrames = 120;
 
-  explicit screenshot_toast(std::string text)
-      : GameEntity(kind_screenshot_toast), text(std::move(text)) {}
+  explicit ScreenshotToast(std::string message)
+      : GameEntity(kind_screenshot_toast), text(std::move(message)) {}
 
   void on_create() override;
   void on_timer(int timer) override;

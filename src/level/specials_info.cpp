@@ -188,18 +188,22 @@ int shown_count(int value) {
 
 }  // namespace
 
+bool has_tutorial_card(int level) {
+  return tutorial_card(level) != nullptr;
+}
+
 bool level_has_help_card(const GameState& s) {
   return s.level_max_bomb_blocks > 0 || s.level_max_crates > 0 ||
          tutorial_card(s.current_level) != nullptr;
 }
 
-void specials_info::on_create() {
+void SpecialsInfo::on_create() {
   set_sprite(&sprites::specials_info);
   depth = -400;  // over everything in the scene: the panels, the settings button and its fan
   remove_my_banner(game());
 }
 
-void specials_info::on_timer(int timer) {
+void SpecialsInfo::on_timer(int timer) {
   if (timer != 5) return;
   y += kSlideStep;
   if (y > kGoneBelow) {
@@ -209,11 +213,11 @@ void specials_info::on_timer(int timer) {
   }
 }
 
-void specials_info::on_remove() {
+void SpecialsInfo::on_remove() {
   show_end_level_ads(game());
 }
 
-void specials_info::on_draw(Canvas& canvas) {
+void SpecialsInfo::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   const TutorialCard* card = tutorial_card(gs().current_level);
   draw_obstacle_rows(canvas, card != nullptr);
@@ -228,7 +232,7 @@ void specials_info::on_draw(Canvas& canvas) {
 }
 
 // With cherries the cherry row leads; a tutorial level shows other rows only beside cherries.
-void specials_info::draw_obstacle_rows(Canvas& canvas, bool tutorial) const {
+void SpecialsInfo::draw_obstacle_rows(Canvas& canvas, bool tutorial) const {
   const GameState& s = gs();
   const bool bombs = s.level_max_bomb_blocks > 0;
   const bool crates = s.level_max_crates > 0;
@@ -252,7 +256,7 @@ void specials_info::draw_obstacle_rows(Canvas& canvas, bool tutorial) const {
   }
 }
 
-void specials_info::draw_row(Canvas& canvas, const ObstacleRow& row, const RowSlot& slot) const {
+void SpecialsInfo::draw_row(Canvas& canvas, const ObstacleRow& row, const RowSlot& slot) const {
   const double py = y + slot.picture_dy;
   SpriteDraw disc{kPictureX, py};
   disc.xscale = disc.yscale = slot.scale * xscale;
@@ -265,7 +269,7 @@ void specials_info::draw_row(Canvas& canvas, const ObstacleRow& row, const RowSl
   write(canvas, row.lines[1], kRowLinesX, y + slot.second_line_dy, HAlign::left);
 }
 
-void specials_info::draw_card(Canvas& canvas, const TutorialCard& card) const {
+void SpecialsInfo::draw_card(Canvas& canvas, const TutorialCard& card) const {
   write(canvas, card.title, x, y - 115, HAlign::centre);
   draw_card_art(canvas, card);
   const bool centred = card.lines_x == kCentred;
@@ -278,7 +282,7 @@ void specials_info::draw_card(Canvas& canvas, const TutorialCard& card) const {
   }
 }
 
-void specials_info::draw_card_art(Canvas& canvas, const TutorialCard& card) const {
+void SpecialsInfo::draw_card_art(Canvas& canvas, const TutorialCard& card) const {
   const GameState& s = gs();
   switch (card.art) {
     case CardArt::none:
@@ -313,7 +317,7 @@ void specials_info::draw_card_art(Canvas& canvas, const TutorialCard& card) cons
   }
 }
 
-void specials_info::draw_colour_goals(Canvas& canvas) const {
+void SpecialsInfo::draw_colour_goals(Canvas& canvas) const {
   // The counts end left of the sweet, so a two-digit count never runs into it.
   draw_colour_goal_rows(
       canvas, gs(), 136, y - 35, 55,
@@ -324,7 +328,7 @@ void specials_info::draw_colour_goals(Canvas& canvas) const {
 }
 
 // The end panel's "+5 Moves" offer in small, drawn with the game's green pill.
-void specials_info::draw_offer_copy(Canvas& canvas) const {
+void SpecialsInfo::draw_offer_copy(Canvas& canvas) const {
   SpriteDraw pill{120, y + 15};
   pill.xscale = pill.yscale = 0.55 * xscale;
   canvas.sprite(sprites::start_button, 0, pill);
@@ -332,19 +336,19 @@ void specials_info::draw_offer_copy(Canvas& canvas) const {
   write(canvas, "50 coins", 120, y + 28, HAlign::centre, VAlign::middle, kYellow);
 }
 
-void specials_info::draw_block(Canvas& canvas, int picture, double bx, double by,
-                               double scale) const {
+void SpecialsInfo::draw_block(Canvas& canvas, int picture, double bx, double by,
+                              double scale) const {
   SpriteDraw block{bx, by};
   block.xscale = block.yscale = scale * xscale;
   canvas.sprite(sprites::match_items, picture, block);
 }
 
-void specials_info::draw_count(Canvas& canvas, int count, double cx, double cy) const {
+void SpecialsInfo::draw_count(Canvas& canvas, int count, double cx, double cy) const {
   write(canvas, Label().add("X ").add(shown_count(count)).view(), cx, cy, HAlign::centre);
 }
 
-void specials_info::write(Canvas& canvas, std::string_view text, double tx, double ty, HAlign h,
-                          VAlign v, Colour colour) const {
+void SpecialsInfo::write(Canvas& canvas, std::string_view text, double tx, double ty, HAlign h,
+                         VAlign v, Colour colour) const {
   TextStyle style{font_small, colour, h, v};
   style.scale = xscale;
   canvas.text(text, tx, ty, style);

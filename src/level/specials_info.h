@@ -8,11 +8,12 @@ struct TutorialCard;
 struct ObstacleRow;
 struct RowSlot;
 
-// The help card under the start panel: rows about the level's bombs, crates and cherries, and
-// on the tutorial levels a card that teaches one rule. It slides away once Start is taken.
-class specials_info : public GameEntity {
+// `specials_info`: the help card under the start panel: rows about the level's bombs, crates and
+// cherries, and on the tutorial levels a card that teaches one rule. It slides away once Start is
+// taken.
+class SpecialsInfo : public GameEntity {
  public:
-  specials_info() : GameEntity(kind_specials_info) {}
+  SpecialsInfo() : GameEntity(kind_specials_info) {}
 
   void on_create() override;
   void on_timer(int timer) override;
@@ -31,6 +32,9 @@ class specials_info : public GameEntity {
   void write(Canvas& canvas, std::string_view text, double tx, double ty, HAlign h,
              VAlign v = VAlign::top, Colour colour = kWhite) const;
 };
+
+// Whether the level teaches a rule on a card of its own.
+bool has_tutorial_card(int level);
 
 // Whether the level gets a help card: it has bombs or crates, or teaches a rule.
 bool level_has_help_card(const GameState& s);

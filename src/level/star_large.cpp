@@ -13,13 +13,13 @@ constexpr int kFront = -130;  // over the panel, its buttons and the flying coin
 
 }  // namespace
 
-void star_large::on_create() {
+void StarLarge::on_create() {
   set_sprite(&sprites::star_large);
   depth = -115;
   frame = kUnlit;
 }
 
-void star_large::on_timer(int timer) {
+void StarLarge::on_timer(int timer) {
   switch (timer) {
     case 0:
       depth = kFront;

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// One of the end panel's three large stars: grey until lit; an animated lighting comes to the
-// front, flashes gold, plays the star sound, sparkles and bounces.
-class star_large : public GameEntity {
+// `star_large`: one of the end panel's three large stars: grey until lit; an animated lighting
+// comes to the front, flashes gold, plays the star sound, sparkles and bounces.
+class StarLarge : public GameEntity {
  public:
-  star_large() : GameEntity(kind_star_large) {}
+  StarLarge() : GameEntity(kind_star_large) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -5,7 +5,7 @@
 #include "board/start_placements.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
-#include "level/StartLevel.h"
+#include "level/start_level.h"
 #include "scoring/tweening.h"
 
 namespace bonbonia {
@@ -18,27 +18,27 @@ constexpr int kClockAfter = 5;
 
 }  // namespace
 
-void start_button::on_create() {
+void StartButton::on_create() {
   set_sprite(&sprites::start_button);
   depth = -110;  // its caption is over everything
   hover_events = true;
   visible = false;
 }
 
-void start_button::on_step() {
+void StartButton::on_step() {
   const GameState& s = gs();
   visible = s.setup == 1 && s.block_gamestart_drawn_and_ready_to_flip == 1 && showme == 1;
 }
 
-void start_button::on_pointer_enter() {
+void StartButton::on_pointer_enter() {
   tween_from_current(*this, TweenProperty::scale, 1.25, kHoverFrames, Easing::in_out_back);
 }
 
-void start_button::on_pointer_leave() {
+void StartButton::on_pointer_leave() {
   tween_from_current(*this, TweenProperty::scale, 1, kHoverFrames, Easing::in_out_back);
 }
 
-void start_button::on_release() {
+void StartButton::on_release() {
   if (!visible || pressed == 1) return;
   pressed = 1;
   const GameState& s = gs();
@@ -55,7 +55,12 @@ void start_button::on_release() {
   hide_waiting_blocks();
 }
 
-void start_button::place_start_blocks() {
+void StartButton::place_start_blocks() {
+  // A level that teaches bombs has them from the start, instead of the chance of one.
+  if (gs().level_start_bombs > 0) {
+    place_start_bombs(game(), gs().level_start_bombs);
+    return;
+  }
   if (game().random().range(0, 1) == 0) {
     pick_a_bomb_block_start(game());
   } else {
@@ -63,28 +68,28 @@ void start_button::place_start_blocks() {
   }
 }
 
-void start_button::hide_waiting_blocks() {
+void StartButton::hide_waiting_blocks() {
   scene().each(kind_block_top, [this](Entity& spawner) {
-    auto* waiting = static_cast<items*>(scene().at_point(kind_items, spawner.x, spawner.y));
+    auto* waiting = static_cast<Items*>(scene().at_point(kind_items, spawner.x, spawner.y));
     if (!waiting) return;
     waiting->hidden = 1;
     waiting->visible = false;
   });
 }
 
-void start_button::on_timer(int timer) {
+void StartButton::on_timer(int timer) {
   if (timer == 10) leave();
 }
 
-void start_button::leave() {
+void StartButton::leave() {
   if (auto* p = scene().find_as<StartLevel>(panel)) p->rise();
-  if (level_control* control = board_controller(game())) {
+  if (LevelControl* control = board_controller(game())) {
     control->set_timer(5, kClockAfter);
   }
   scene().remove(*this);
 }
 
-void start_button::on_draw(Canvas& canvas) {
+void StartButton::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   const char* caption = gs().current_level >= gs().max_level ? "Close" : "Start";
   TextStyle style{font_medium, kBlack, HAlign::centre, VAlign::middle};
@@ -92,7 +97,7 @@ void start_button::on_draw(Canvas& canvas) {
   canvas.text(caption, x, y, style);
 }
 
-void start_button::report_fields(FieldReport& out) const {
+void StartButton::report_fields(FieldReport& out) const {
   out.field("showme", showme);
   out.field("pressed", pressed);
   out.field("panel", panel);

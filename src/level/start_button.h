@@ -4,12 +4,12 @@
 
 namespace bonbonia {
 
-// The start panel's Start button ("Close" on the last level). It shows once the panel has
-// landed and the board has settled; releasing it places the start crates and bombs and starts
-// the level's clock.
-class start_button : public GameEntity {
+// `start_button`: the start panel's Start button ("Close" on the last level). It shows once the
+// panel has landed and the board has settled; releasing it places the start crates and bombs and
+// starts the level's clock.
+class StartButton : public GameEntity {
  public:
-  explicit start_button(EntityId panel) : GameEntity(kind_start_button), panel(panel) {}
+  explicit StartButton(EntityId owner) : GameEntity(kind_start_button), panel(owner) {}
 
   void on_create() override;
   void on_step() override;

@@ -5,14 +5,14 @@
 
 namespace bonbonia {
 
-void city_arrow::on_create() {
+void CityArrow::on_create() {
   const bool next = kind() == kind_level_next_city;
   set_sprite(next ? &sprites::level_next_city : &sprites::last_city);
   depth = -20;
   frame = 0;
 }
 
-void city_arrow::on_release() {
+void CityArrow::on_release() {
   // A hidden arrow (the previous one in city 1) takes no taps.
   if (!visible || frame != 0) return;
   int& n = gs().city_im_viewing;

@@ -1,7 +1,7 @@
 #include "menus/game_service_button.h"
 
 #include "menus/menu_motion.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 #include "services/game_service.h"
 
 namespace bonbonia {
@@ -11,25 +11,25 @@ constexpr int kOpenAfter = 35;
 
 }  // namespace
 
-void game_service_button::on_create() {
+void GameServiceButton::on_create() {
   hover_events = true;
   depth = -20;
   visible = gs().GGS_enabled == 1;
 }
 
-void game_service_button::on_step() {
+void GameServiceButton::on_step() {
   visible = gs().GGS_enabled == 1;
 }
 
-void game_service_button::on_pointer_enter() {
+void GameServiceButton::on_pointer_enter() {
   if (visible && !settings_panel_up(game())) hover_grow(*this);
 }
 
-void game_service_button::on_pointer_leave() {
+void GameServiceButton::on_pointer_leave() {
   if (visible && !settings_panel_up(game())) hover_shrink(*this);
 }
 
-void game_service_button::on_release() {
+void GameServiceButton::on_release() {
   if (!visible) return;
   send_game_event(game(), event_name());
   if (settings_panel_up(game())) return;
@@ -38,7 +38,7 @@ void game_service_button::on_release() {
   set_timer(open_now, kOpenAfter);
 }
 
-void game_service_button::on_timer(int timer) {
+void GameServiceButton::on_timer(int timer) {
   if (timer == blink_end) blink_back(*this);
   if (timer == open_now) open();
 }

@@ -9,7 +9,7 @@ namespace bonbonia {
 // What the main menu's two game-service buttons share: shown only while the service is
 // switched on, growing under the pointer, and on release an analytics event, a blink and, 35
 // frames later, the service's screen. The settings panel holds off everything but the event.
-class game_service_button : public GameEntity {
+class GameServiceButton : public GameEntity {
  public:
   using GameEntity::GameEntity;
 

@@ -1,8 +1,8 @@
 #include "menus/level_button.h"
 
 #include "core/fonts.h"
-#include "core/scenes.h"
 #include "core/sprites.h"
+#include "data/saved_progress.h"
 #include "engine/label.h"
 #include "menus/menu_motion.h"
 
@@ -26,14 +26,14 @@ int level_button_picture(int n, int stars, int level) {
   return n <= level ? 1 : 0;
 }
 
-void level_button::on_create() {
+void LevelButton::on_create() {
   set_sprite(&sprites::level_button);
   frame = 0;
   depth = -20;
   set_timer(look_up, kLookUpAfter);
 }
 
-void level_button::on_timer(int timer) {
+void LevelButton::on_timer(int timer) {
   switch (timer) {
     case look_up: {
       const GameState& s = gs();
@@ -47,14 +47,14 @@ void level_button::on_timer(int timer) {
   }
 }
 
-void level_button::on_release() {
+void LevelButton::on_release() {
   if (frame < 1) return;
   start_new_game(game());
   gs().current_level = objindex;
   game().goto_scene("level1_room");
 }
 
-void level_button::on_draw(Canvas& canvas) {
+void LevelButton::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   if (frame < 1) return;
   TextStyle style{gs().myFont, kWhite, HAlign::centre, VAlign::middle};
@@ -62,7 +62,7 @@ void level_button::on_draw(Canvas& canvas) {
   canvas.text(Label().add(objindex).view(), x, y - kNumberAbove, style);
 }
 
-void level_button::report_fields(FieldReport& out) const {
+void LevelButton::report_fields(FieldReport& out) const {
   out.field("objindex", objindex);
 }
 

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// One level on the city map: locked, open, or won with its stars; the next level to play
-// pulses. A release on an open one plays it.
-class level_button : public GameEntity {
+// `level_button`: one level on the city map: locked, open, or won with its stars; the next level to
+// play pulses. A release on an open one plays it.
+class LevelButton : public GameEntity {
  public:
-  explicit level_button(int objindex) : GameEntity(kind_level_button), objindex(objindex) {}
+  explicit LevelButton(int index) : GameEntity(kind_level_button), objindex(index) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -17,23 +17,23 @@ constexpr double kNameAbove = 10;
 
 }  // namespace
 
-void level_header::on_create() {
-  set_sprite(&sprites::mainheader);
+void LevelHeader::on_create() {
+  set_sprite(&sprites::main_header);
   frame = picture;
   if (picture == kHeader) {
     depth = -10;
-    spawn<level_header>(game(), x, y, kBanner, std::string(city(gs().city_im_viewing).name));
+    spawn<LevelHeader>(game(), x, y, kBanner, std::string(city(gs().city_im_viewing).name));
   } else {
     depth = -5;
     set_timer(drop, kDropAfter);
   }
 }
 
-void level_header::on_timer(int timer) {
+void LevelHeader::on_timer(int timer) {
   if (timer == drop) drop_banner(*this);
 }
 
-void level_header::on_release() {
+void LevelHeader::on_release() {
   // Header and banner overlap: where both are under the pointer the header answers alone.
   if (picture == kBanner) {
     const Entity* header =
@@ -43,7 +43,7 @@ void level_header::on_release() {
   game().services.message_box("Stars", std::to_string(gs().level_status[1]));
 }
 
-void level_header::on_draw(Canvas& canvas) {
+void LevelHeader::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   if (picture != kBanner) return;
   const int n = gs().city_im_viewing;
@@ -52,7 +52,7 @@ void level_header::on_draw(Canvas& canvas) {
               TextStyle{font, kWhite, HAlign::centre, VAlign::middle});
 }
 
-void level_header::report_fields(FieldReport& out) const {
+void LevelHeader::report_fields(FieldReport& out) const {
   out.field("picture", picture);
   out.field("extra_text", extra_text);
 }

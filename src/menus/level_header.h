@@ -6,13 +6,13 @@
 
 namespace bonbonia {
 
-// The city map's header, and the banner with the city's name that drops out of it. A release
-// on either shows level 1's stars in a plain message box.
-class level_header : public GameEntity {
+// `level_header`: the city map's header, and the banner with the city's name that drops out of it.
+// A release on either shows level 1's stars in a plain message box.
+class LevelHeader : public GameEntity {
  public:
   // Picture 2 is the header, 3 the name banner.
-  explicit level_header(int picture = 2, std::string extra_text = "")
-      : GameEntity(kind_level_header), picture(picture), extra_text(std::move(extra_text)) {}
+  explicit LevelHeader(int image = 2, std::string extra = "")
+      : GameEntity(kind_level_header), picture(image), extra_text(std::move(extra)) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -7,24 +7,24 @@
 
 namespace bonbonia {
 
-void level_stars::on_create() {
+void LevelStars::on_create() {
   set_sprite(&sprites::level_stars);
   depth = -20;
   stars_text = get_stars_scored_on_city(game());
 }
 
-void level_stars::on_release() {
+void LevelStars::on_release() {
   send_game_event(game(), "Strange_user_clicked_stars");
 }
 
-void level_stars::on_draw(Canvas& canvas) {
+void LevelStars::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_large, kWhite, HAlign::centre, VAlign::middle};
   style.scale = 0.6;
   canvas.text(stars_text, x, y, style);
 }
 
-void level_stars::report_fields(FieldReport& out) const {
+void LevelStars::report_fields(FieldReport& out) const {
   out.field("stars_text", stars_text);
 }
 

@@ -6,10 +6,10 @@
 
 namespace bonbonia {
 
-// The stars earned in the city on screen, out of three a level.
-class level_stars : public GameEntity {
+// `level_stars`: the stars earned in the city on screen, out of three a level.
+class LevelStars : public GameEntity {
  public:
-  level_stars() : GameEntity(kind_level_stars) {}
+  LevelStars() : GameEntity(kind_level_stars) {}
 
   void on_create() override;
   void on_release() override;

@@ -3,7 +3,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "menus/menu_motion.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 
 namespace bonbonia {
 namespace {
@@ -12,21 +12,21 @@ constexpr int kLeaveAfter = 35;
 
 }  // namespace
 
-void menu_button::on_create() {
+void MenuButton::on_create() {
   set_sprite(&sprites::start_button);
   hover_events = true;
   depth = -20;
 }
 
-void menu_button::on_pointer_enter() {
+void MenuButton::on_pointer_enter() {
   if (!settings_panel_up(game())) hover_grow(*this);
 }
 
-void menu_button::on_pointer_leave() {
+void MenuButton::on_pointer_leave() {
   if (!settings_panel_up(game())) hover_shrink(*this);
 }
 
-void menu_button::on_release() {
+void MenuButton::on_release() {
   if (settings_panel_up(game()) || leaving == 1) return;
   leaving = 1;
   released();
@@ -35,19 +35,19 @@ void menu_button::on_release() {
   set_timer(go_on, kLeaveAfter);
 }
 
-void menu_button::on_timer(int timer) {
+void MenuButton::on_timer(int timer) {
   if (timer == blink_end) blink_back(*this);
   if (timer == go_on) go();
 }
 
-void menu_button::on_draw(Canvas& canvas) {
+void MenuButton::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   TextStyle style{font_medium, kWhite, HAlign::centre, VAlign::middle};
   style.scale = xscale;
   canvas.text(caption(), x, y, style);
 }
 
-void menu_button::report_fields(FieldReport& out) const {
+void MenuButton::report_fields(FieldReport& out) const {
   out.field("leaving", leaving);
 }
 

@@ -9,7 +9,7 @@ namespace bonbonia {
 // What the main menu's two big buttons share: a caption, growing under the pointer, a blink
 // on release and, 35 frames later, leaving the menu. While the settings panel is down they
 // ignore the pointer entirely.
-class menu_button : public GameEntity {
+class MenuButton : public GameEntity {
  public:
   using GameEntity::GameEntity;
 

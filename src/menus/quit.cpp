@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void quit::on_release() {
+void Quit::on_release() {
   if (!shown()) return;
   send_game_event(game(), "Quit_level");
   game().goto_scene("menu_room");

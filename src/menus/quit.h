@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The fan's quit button: back to the main menu.
-class quit : public set_master {
+// `quit`: the fan's quit button: back to the main menu.
+class Quit : public SetMaster {
  public:
-  quit() : set_master(kind_quit, 3, 10) {}
+  Quit() : SetMaster(kind_quit, 3, 10) {}
   void on_release() override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace bonbonia {
 
-void restart::on_release() {
+void Restart::on_release() {
   if (!shown()) return;
   send_game_event(game(), "Restarted_level");
   game().goto_scene("level1_room");

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The fan's restart button: the level starts over.
-class restart : public set_master {
+// `restart`: the fan's restart button: the level starts over.
+class Restart : public SetMaster {
  public:
-  restart() : set_master(kind_restart, 4, 5) {}
+  Restart() : SetMaster(kind_restart, 4, 5) {}
   void on_release() override;
 };
 

@@ -15,7 +15,7 @@ constexpr Colour kOffRed{230, 30, 40, 255};
 
 }  // namespace
 
-void set_master::on_create() {
+void SetMaster::on_create() {
   set_sprite(&sprites::settings);
   frame = picture;
   depth = -310;
@@ -23,20 +23,20 @@ void set_master::on_create() {
   set_timer(appear, delay);
 }
 
-void set_master::fold() {
+void SetMaster::fold() {
   if (folding == 1) return;
   folding = 1;
   set_timer(settle, -1);
   set_timer(appear, delay);
 }
 
-void set_master::pop() {
+void SetMaster::pop() {
   visible = true;
   tween_from_current(*this, TweenProperty::scale, 1.2, kPopFrames, Easing::in_out_back);
   set_timer(settle, kPopFrames);
 }
 
-void set_master::on_timer(int timer) {
+void SetMaster::on_timer(int timer) {
   switch (timer) {
     case appear:
       pop();
@@ -53,14 +53,14 @@ void set_master::on_timer(int timer) {
   }
 }
 
-void set_master::on_draw(Canvas& canvas) {
+void SetMaster::on_draw(Canvas& canvas) {
   Entity::on_draw(canvas);
   const int* on = switch_shown();
   if (!on || *on != 0) return;
   canvas.sprite(sprites::settings, kOffMark, SpriteDraw{x, y, xscale, yscale, 0, kOffRed, alpha});
 }
 
-void set_master::report_fields(FieldReport& out) const {
+void SetMaster::report_fields(FieldReport& out) const {
   out.field("delay", delay);
   out.field("folding", folding);
 }

@@ -4,13 +4,12 @@
 
 namespace bonbonia {
 
-// What the four buttons of a level's settings fan share: each waits its delay hidden, then
-// pops out; told to fold, it waits the same delay, pops once more and goes.
-class set_master : public GameEntity {
+// `set_master`: what the four buttons of a level's settings fan share: each waits its delay hidden,
+// then pops out; told to fold, it waits the same delay, pops once more and goes.
+class SetMaster : public GameEntity {
  public:
-  // `delay`: frames before it shows, and before it goes once told to fold.
-  set_master(KindId kind, int picture, int delay)
-      : GameEntity(kind), picture(picture), delay(delay) {}
+  // `wait`: frames before it shows, and before it goes once told to fold.
+  SetMaster(KindId kind, int image, int wait) : GameEntity(kind), picture(image), delay(wait) {}
 
   void on_create() override;
   void on_timer(int timer) override;

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/sprites.h"
-#include "menus/music.h"
+#include "menus/music_switch.h"
 #include "menus/quit.h"
 #include "menus/restart.h"
-#include "menus/sound.h"
+#include "menus/sound_switch.h"
 #include "services/adverts.h"
 
 namespace bonbonia {
@@ -30,14 +30,14 @@ constexpr std::array<std::array<Offset, 4>, 3> kFan{{
 
 }  // namespace
 
-void settings::on_create() {
+void Settings::on_create() {
   set_sprite(&sprites::settings);
   frame = 0;
   depth = -300;
   set_timer(place, kPlaceAfter);
 }
 
-void settings::on_timer(int timer) {
+void Settings::on_timer(int timer) {
   if (timer != place) return;
   const auto placement = show_start_level_ads(game());
   if (!placement) return;
@@ -48,7 +48,7 @@ void settings::on_timer(int timer) {
   pos = placement->pos;
 }
 
-void settings::on_release() {
+void Settings::on_release() {
   if (is_shown == 0) {
     open_fan();
   } else {
@@ -56,29 +56,29 @@ void settings::on_release() {
   }
 }
 
-void settings::on_key(InputEvent::Key key) {
+void Settings::on_key(InputEvent::Key key) {
   if (key == InputEvent::Key::escape) on_release();
 }
 
-void settings::open_fan() {
+void Settings::open_fan() {
   if (pos < 0 || pos > 2) return;
   is_shown = 1;
   const auto& at = kFan[pos];
   Game& g = game();
-  spawn<restart>(g, x + at[0].x, y + at[0].y);
-  spawn<quit>(g, x + at[1].x, y + at[1].y);
-  spawn<music>(g, x + at[2].x, y + at[2].y);
-  spawn<sound>(g, x + at[3].x, y + at[3].y);
+  spawn<Restart>(g, x + at[0].x, y + at[0].y);
+  spawn<Quit>(g, x + at[1].x, y + at[1].y);
+  spawn<MusicSwitch>(g, x + at[2].x, y + at[2].y);
+  spawn<SoundSwitch>(g, x + at[3].x, y + at[3].y);
 }
 
-void settings::close_fan() {
+void Settings::close_fan() {
   is_shown = 0;
   for (KindId kind : {kind_restart, kind_quit, kind_music, kind_sound}) {
-    scene().each(kind, [](Entity& e) { static_cast<set_master&>(e).fold(); });
+    scene().each(kind, [](Entity& e) { static_cast<SetMaster&>(e).fold(); });
   }
 }
 
-void settings::report_fields(FieldReport& out) const {
+void Settings::report_fields(FieldReport& out) const {
   out.field("pos", pos);
   out.field("is_shown", is_shown);
 }

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The level's settings button: fans out restart, quit, music and sound, and folds them away
-// again. Its corner and fan direction come from the level's limits, 2 frames after it is made.
-class settings : public GameEntity {
+// `settings`: the level's settings button: fans out restart, quit, music and sound, and folds them
+// away again. Its corner and fan direction come from the level's limits, 2 frames after it is made.
+class Settings : public GameEntity {
  public:
-  settings() : GameEntity(kind_settings) {}
+  Settings() : GameEntity(kind_settings) {}
 
   void on_create() override;
   void on_timer(int timer) override;

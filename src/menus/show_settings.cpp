@@ -1,7 +1,7 @@
 #include "menus/show_settings.h"
 
 #include "core/sprites.h"
-#include "menus/showsettings_select.h"
+#include "menus/show_settings_select.h"
 #include "services/music.h"
 
 namespace bonbonia {
@@ -15,14 +15,14 @@ constexpr double kTurnSpeed = 0.35;
 
 }  // namespace
 
-void show_settings::on_create() {
+void ShowSettings::on_create() {
   set_sprite(&sprites::show_settings);
   depth = -20;
   fade_music_out(game());
   set_timer(turn, kTurnAfter);
 }
 
-void show_settings::on_timer(int timer) {
+void ShowSettings::on_timer(int timer) {
   if (timer == turn) {
     anim_speed = kTurnSpeed;
     set_timer(stop_turning, kTurnFrames);
@@ -32,9 +32,9 @@ void show_settings::on_timer(int timer) {
   }
 }
 
-void show_settings::on_release() {
-  if (scene().count(kind_showsettings_select) > 0) return;
-  spawn<showsettings_select>(game(), kCanvasWidth / 2, -200);
+void ShowSettings::on_release() {
+  if (scene().count(kind_show_settings_select) > 0) return;
+  spawn<ShowSettingsSelect>(game(), kCanvasWidth / 2, -200);
 }
 
 }  // namespace bonbonia

@@ -4,11 +4,11 @@
 
 namespace bonbonia {
 
-// The main menu's cog: drops the settings panel. Its creation (every start of the menu) fades
-// the tune to silence, so the next Start brings a new one in.
-class show_settings : public GameEntity {
+// `show_settings`: the main menu's cog: drops the settings panel. Its creation (every start of the
+// menu) fades the tune to silence, so the next Start brings a new one in.
+class ShowSettings : public GameEntity {
  public:
-  show_settings() : GameEntity(kind_show_settings) {}
+  ShowSettings() : GameEntity(kind_show_settings) {}
 
   void on_create() override;
   void on_timer(int timer) override;

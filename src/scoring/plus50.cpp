@@ -4,16 +4,16 @@
 
 namespace bonbonia {
 
-void plus50::on_create() {
+void Plus50::on_create() {
   depth = -20;
   set_timer(0, 20);
 }
 
-void plus50::on_timer(int timer) {
+void Plus50::on_timer(int timer) {
   if (timer == 0) scene().remove(*this);
 }
 
-void plus50::on_draw(Canvas& canvas) {
+void Plus50::on_draw(Canvas& canvas) {
   constexpr Colour kHalfWhite{255, 255, 255, 128};
   canvas.text("+50", x, y, TextStyle{font_large, kHalfWhite, HAlign::centre, VAlign::middle});
 }

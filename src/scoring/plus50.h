@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// The faint "+50" left for 20 frames where a block was removed.
-class plus50 : public GameEntity {
+// `plus50`: the faint "+50" left for 20 frames where a block was removed.
+class Plus50 : public GameEntity {
  public:
-  plus50() : GameEntity(kind_plus50) {}
+  Plus50() : GameEntity(kind_plus50) {}
 
   void on_create() override;
   void on_timer(int timer) override;

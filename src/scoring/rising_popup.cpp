@@ -15,7 +15,7 @@ constexpr int kPulseFrames = 18;  // 0.3 seconds
 
 }  // namespace
 
-void rising_popup::on_create() {
+void RisingPopup::on_create() {
   vspeed = kRiseSpeed;
   visible = false;
   depth = -20;
@@ -24,11 +24,11 @@ void rising_popup::on_create() {
   set_timer(5, 1);
 }
 
-void rising_popup::on_step() {
+void RisingPopup::on_step() {
   set_box(area_w_ * xscale, area_h_ * yscale, area_ox_ * xscale, area_oy_ * yscale);
 }
 
-void rising_popup::on_timer(int timer) {
+void RisingPopup::on_timer(int timer) {
   switch (timer) {
     case 0:
       visible = true;
@@ -51,7 +51,7 @@ void rising_popup::on_timer(int timer) {
   }
 }
 
-void rising_popup::set_area(double width, double height, double origin_x, double origin_y) {
+void RisingPopup::set_area(double width, double height, double origin_x, double origin_y) {
   area_w_ = width;
   area_h_ = height;
   area_ox_ = origin_x;
@@ -59,11 +59,11 @@ void rising_popup::set_area(double width, double height, double origin_x, double
   set_box(width, height, origin_x, origin_y);
 }
 
-void rising_popup::push(int dir) {
+void RisingPopup::push(int dir) {
   y += kPushStep * dir;
 }
 
-void rising_popup::give_way(const Entity& other, int dir) {
+void RisingPopup::give_way(const Entity& other, int dir) {
   const bool on_that_side = dir > 0 ? y > other.y : y < other.y;
   if (on_that_side || (y == other.y && id() > other.id())) push(dir);
 }

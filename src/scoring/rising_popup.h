@@ -6,7 +6,7 @@ namespace bonbonia {
 
 // What item_scoreup and superbonus share: they rise, appear after 25 frames and slow down, pulse
 // the area with which they push each other apart, and go after 80 frames.
-class rising_popup : public GameEntity {
+class RisingPopup : public GameEntity {
  public:
   using GameEntity::GameEntity;
 

@@ -12,14 +12,14 @@ constexpr int kSoundPriority = 20;
 
 }  // namespace
 
-void star_score::on_create() {
+void StarScore::on_create() {
   set_sprite(&sprites::star_score);
   anim_speed = 0;
   frame = kUnlit;
   depth = -1;
 }
 
-void star_score::on_timer(int timer) {
+void StarScore::on_timer(int timer) {
   if (timer == 10) {
     frame = kLit;
     if (gs().sound_enabled == 1) game().audio.play(star_small_sound, kSoundPriority, false);

@@ -4,10 +4,10 @@
 
 namespace bonbonia {
 
-// One of the score bar's three star markers: unlit until the bar reaches its mark.
-class star_score : public GameEntity {
+// `star_score`: one of the score bar's three star markers: unlit until the bar reaches its mark.
+class StarScore : public GameEntity {
  public:
-  star_score() : GameEntity(kind_star_score) {}
+  StarScore() : GameEntity(kind_star_score) {}
 
   void on_create() override;
   void on_timer(int timer) override;

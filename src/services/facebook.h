@@ -5,10 +5,10 @@
 
 namespace bonbonia {
 
-// Shares toward the friends network (share activity 0).
-class facebook : public share_button {
+// `facebook`: shares toward the friends network (share activity 0).
+class Facebook : public ShareButton {
  public:
-  facebook() : share_button(kind_facebook, sprites::facebook, 0) {}
+  Facebook() : ShareButton(kind_facebook, sprites::facebook, 0) {}
 };
 
 }  // namespace bonbonia

@@ -9,9 +9,9 @@
 namespace bonbonia {
 
 // One burst of particles over the blocks; it removes itself when its last particle dies.
-class particle_burst : public GameEntity {
+class ParticleBurstEntity : public GameEntity {
  public:
-  explicit particle_burst(ParticleBurst burst)
+  explicit ParticleBurstEntity(ParticleBurst burst)
       : GameEntity(kind_particle_burst), burst_(std::move(burst)) {}
 
   void on_create() override;

@@ -171,7 +171,7 @@ constexpr const ParticleKind* kKinds[] = {&kSfx1,      &kSfx2,       &kSfx3,    
                                           &kSfx8,      &kSfx8Blue,   &kStarSprinkles};
 
 void emit(Game& game, const ParticleKind& kind, double x, double y) {
-  spawn<particle_burst>(game, x, y, ParticleBurst(kind, x, y, game.random()));
+  spawn<ParticleBurstEntity>(game, x, y, ParticleBurst(kind, x, y, game.random()));
 }
 
 }  // namespace
@@ -212,7 +212,7 @@ std::span<const ParticleKind* const> particle_kinds() {
 }
 
 void keep_burst_room(int bursts) {
-  keep_reused_storage(sizeof(particle_burst), bursts);
+  keep_reused_storage(sizeof(ParticleBurstEntity), bursts);
   for (const ParticleKind* kind : kKinds) {
     keep_reused_storage(static_cast<size_t>(kind->count) * sizeof(Particle), bursts);
   }

@@ -19,18 +19,18 @@ constexpr const char* kData = "imback";
 
 }  // namespace
 
-void push_notifications::on_create() {
+void PushNotifications::on_create() {
   persistent = true;
   visible = false;
   reschedule();
 }
 
-void push_notifications::reschedule() {
+void PushNotifications::reschedule() {
   set_timer(cancel, kCancelAfter);
   set_timer(schedule, kScheduleAfter);
 }
 
-void push_notifications::on_timer(int timer) {
+void PushNotifications::on_timer(int timer) {
   Services& services = game().services;
   if (timer == cancel) {
     for (const NotificationRecord& n : services.scheduled_notifications()) {
@@ -49,7 +49,7 @@ void push_notifications::on_timer(int timer) {
   }
 }
 
-void push_notifications::on_answer(const ServiceEvent& answer) {
+void PushNotifications::on_answer(const ServiceEvent& answer) {
   if (answer.type != ServiceEvent::Type::notification || answer.status == 0) return;
   if (answer.data != kData) return;
   reschedule();

@@ -18,14 +18,14 @@ constexpr int kBonus = 2;
 
 }  // namespace
 
-void share_button::on_create() {
+void ShareButton::on_create() {
   set_sprite(&picture_);
   depth = -110;
   frame = kReady;
 }
 
 // The menu's buttons unlock again after a while; an end panel's work once.
-void share_button::on_release() {
+void ShareButton::on_release() {
   if (trigger != 0) return;
   trigger = 1;
   frame = kUsed;
@@ -42,7 +42,7 @@ void share_button::on_release() {
   set_timer(pay, kPayAfter);
 }
 
-void share_button::on_timer(int timer) {
+void ShareButton::on_timer(int timer) {
   if (timer == pay) {
     tweeted_so_give_me_a_bonus(game(), give_bonus);
     give_bonus = 0;
@@ -52,7 +52,7 @@ void share_button::on_timer(int timer) {
   }
 }
 
-void share_button::report_fields(FieldReport& out) const {
+void ShareButton::report_fields(FieldReport& out) const {
   out.field("trigger", trigger);
   out.field("give_bonus", give_bonus);
 }

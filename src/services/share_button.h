@@ -7,9 +7,9 @@ namespace bonbonia {
 // A share button, on the main menu or on the panel of a won level: a release posts to the share
 // sheet and pays a small coin bonus shortly after. On the menu it unlocks again 50 seconds
 // later; on the panel it works once.
-class share_button : public GameEntity {
+class ShareButton : public GameEntity {
  public:
-  share_button(KindId kind, const SpriteSheet& picture, int activity)
+  ShareButton(KindId kind, const SpriteSheet& picture, int activity)
       : GameEntity(kind), picture_(picture), activity_(activity) {}
 
   void on_create() override;

@@ -5,10 +5,10 @@
 
 namespace bonbonia {
 
-// Shares toward the short-message network (share activity 1).
-class tweet : public share_button {
+// `tweet`: shares toward the short-message network (share activity 1).
+class Tweet : public ShareButton {
  public:
-  tweet() : share_button(kind_tweet, sprites::tweet, 1) {}
+  Tweet() : ShareButton(kind_tweet, sprites::tweet, 1) {}
 };
 
 }  // namespace bonbonia

@@ -21,7 +21,7 @@ bool on_grid(double v) {
 bool cherry_burst_at(TestGame& t, const Entity& block) {
   bool found = false;
   t.scene().each(kind_particle_burst, [&](Entity& e) {
-    const ParticleKind& kind = static_cast<particle_burst&>(e).burst().kind();
+    const ParticleKind& kind = static_cast<ParticleBurstEntity&>(e).burst().kind();
     found = found ||
             (kind.picture == &sprites::sfx5 && kind.frame == 1 && e.x == block.x && e.y == block.y);
   });
@@ -32,18 +32,18 @@ TEST(Block, ABlockWhoseSupportGoesFallsAndLandsExactlyOnTheGrid) {
   TestGame t(2);
   t.enter_level(1);
   t.scenario().frames(10);
-  items* above = t.block(2, 6);
+  Items* above = t.block(2, 6);
   const EntityId falling = above->id();
   EXPECT_EQ(above->gravity, 0);
   t.scene().remove(*t.block(2, 7));
   t.scenario().frames(1);
-  EXPECT_GT(t.scene().find_as<items>(falling)->vspeed, 0);  // starts at its next update
+  EXPECT_GT(t.scene().find_as<Items>(falling)->vspeed, 0);  // starts at its next update
   t.scenario().frames(30);
-  items* landed = t.block(2, 7);
+  Items* landed = t.block(2, 7);
   ASSERT_NE(landed, nullptr);
   EXPECT_EQ(landed->id(), falling);
   for (int r = 0; r < 8; ++r) {
-    const items* b = t.block(2, r);
+    const Items* b = t.block(2, r);
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(on_grid(b->x) && on_grid(b->y)) << b->x << "," << b->y;
     EXPECT_EQ(b->vspeed, 0);
@@ -60,11 +60,11 @@ TEST(Block, LookupsByCellAgreeWithTheWalkWhileColumnsFall) {
   TestGame t(2);
   t.enter_level(1);
   t.scenario().frames(10);
-  const level_control& board = t.board();
+  const LevelControl& board = t.board();
   t.scene().remove(*t.block(1, 7));
   t.scene().remove(*t.block(4, 5));
   t.scene().remove(*t.block(4, 6));
-  items* twin = t.block(6, 2);
+  Items* twin = t.block(6, 2);
   twin->move_to(t.block(6, 3)->x, t.block(6, 3)->y + 20);
   int frames_between_cells = 0;
   for (int frame = 0; frame < 60; ++frame) {
@@ -130,11 +130,11 @@ TEST(Block, ASpawnedBombPulsesOnlyOnceItsCountIsThreeOrLess) {
   TestGame t(1);
   t.enter_level(1);
   auto waiting = [&](int c) {
-    return static_cast<items*>(
+    return static_cast<Items*>(
         t.scene().at_point(kind_items, t.board().cell_x(c), t.board().cell_y(-1)));
   };
-  items* near = waiting(0);
-  items* far = waiting(1);
+  Items* near = waiting(0);
+  Items* far = waiting(1);
   near->bomb_block = 3;
   far->bomb_block = 5;
   const int first_check = near->timer_left(2);
@@ -148,20 +148,20 @@ TEST(Block, ASpawnedBombPulsesOnlyOnceItsCountIsThreeOrLess) {
 TEST(Block, ABombAtZeroExplodesOnceAndTheExplosionEndsTheLevel) {
   TestGame t(1);
   t.enter_level(1);
-  items* bomb = t.block(3, 3);
+  Items* bomb = t.block(3, 3);
   bomb->bomb_block = 0;
   bomb->set_timer(8, 1);
   t.block(4, 3)->set_timer(8, 1);  // two bombs going off together
   t.scenario().frames(1);
-  EXPECT_EQ(t.scene().count(kind_BombExplode), 2);
+  EXPECT_EQ(t.scene().count(kind_bomb_explode), 2);
   EXPECT_EQ(t.state().bomb_exploded, 0);
   t.scenario().frames(40);
   EXPECT_EQ(t.state().bomb_exploded, 1);
-  EXPECT_EQ(t.scene().count(kind_BombExplode), 0);
+  EXPECT_EQ(t.scene().count(kind_bomb_explode), 0);
   EXPECT_NE(t.block(3, 3), nullptr);  // the bomb itself stays
   bomb->set_timer(8, 1);
   t.scenario().frames(1);
-  EXPECT_EQ(t.scene().count(kind_BombExplode), 0);
+  EXPECT_EQ(t.scene().count(kind_bomb_explode), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(BoardLayout, FullBoardFillsWithNoReadyLineAndEverySpawnerWaits) {
     ASSERT_EQ(count_kind(t, kind_items), 56 + 7) << "seed " << seed;
     for (int r = 0; r < 8; ++r) {
       for (int c = 0; c < 7; ++c) {
-        items* b = t.block(c, r);
+        Items* b = t.block(c, r);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->hidden, 0);
         EXPECT_TRUE(b->visible);
@@ -57,7 +57,7 @@ TEST(BoardLayout, WaitingBlocksAreMadeAtTheEndOfTheFlipFrameHiddenAboveTheirColu
   t.enter_level(1);
   int waiting = 0;
   t.scene().each(kind_items, [&](Entity& e) {
-    auto& b = static_cast<items&>(e);
+    auto& b = static_cast<Items&>(e);
     if (b.y != t.board().cell_y(-1)) return;
     ++waiting;
     EXPECT_EQ(b.hidden, 1);
@@ -72,7 +72,7 @@ TEST(BoardLayout, ShapeTwoCutsTwelveCellsAndMovesSpawnersAndFloors) {
   EXPECT_EQ(count_kind(t, kind_backg), 44);
   EXPECT_EQ(t.block(0, 0), nullptr);
   EXPECT_EQ(t.block(6, 7), nullptr);
-  const level_control& board = t.board();
+  const LevelControl& board = t.board();
   auto marker_row = [&](KindId kind, int c) {
     int row = -99;
     t.scene().each(kind, [&](Entity& e) {
@@ -100,13 +100,13 @@ TEST(BoardLayout, CornerTilesFollowTheShape) {
     int shape, c, r, picture;
   };
   for (const Case& k :
-       {Case{0, 0, 0, backg::top_left}, Case{0, 6, 0, backg::top_right},
-        Case{0, 0, 7, backg::bottom_left}, Case{0, 6, 7, backg::bottom_right},
-        Case{0, 3, 3, backg::plain}, Case{1, 1, 0, backg::top_left}, Case{1, 0, 1, backg::top_left},
-        Case{1, 5, 7, backg::bottom_right}, Case{3, 2, 0, backg::top_left}}) {
+       {Case{0, 0, 0, Backg::top_left}, Case{0, 6, 0, Backg::top_right},
+        Case{0, 0, 7, Backg::bottom_left}, Case{0, 6, 7, Backg::bottom_right},
+        Case{0, 3, 3, Backg::plain}, Case{1, 1, 0, Backg::top_left}, Case{1, 0, 1, Backg::top_left},
+        Case{1, 5, 7, Backg::bottom_right}, Case{3, 2, 0, Backg::top_left}}) {
     TestGame t(1, level_with("level_special_shape=" + std::to_string(k.shape)));
     t.enter_level(1);
-    const level_control& board = t.board();
+    const LevelControl& board = t.board();
     Entity* tile = t.scene().at_point(kind_backg, board.cell_x(k.c), board.cell_y(k.r));
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(static_cast<int>(tile->frame), k.picture)
@@ -117,7 +117,7 @@ TEST(BoardLayout, CornerTilesFollowTheShape) {
 TEST(BoardLayout, BorderTilesMakeACheckerboard) {
   TestGame t(1);
   t.enter_level(1);
-  const level_control& board = t.board();
+  const LevelControl& board = t.board();
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 7; ++c) {
       Entity* tile = t.scene().at_point(kind_item_border, board.cell_x(c), board.cell_y(r));
@@ -140,7 +140,7 @@ TEST(BoardLayout, EveryUsableSizeSetsUpAndPlaysOnScreen) {
     TestGame t(1, level_with("level_grid=\"" + std::string(k.grid) + "\"\nlevel_moves=20"));
     t.play_level(1);
     ASSERT_TRUE(t.scenario().until("rest", 600));
-    const level_control& board = t.board();
+    const LevelControl& board = t.board();
     EXPECT_EQ(board.across, k.across);
     EXPECT_EQ(board.down, k.down);
     EXPECT_EQ(count_kind(t, kind_item_border), k.across * k.down);

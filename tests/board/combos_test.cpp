@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/multi_mutator.h"
-#include "scoring/superbonus.h"
+#include "scoring/super_bonus.h"
 #include "special_play.h"
 
 namespace bonbonia {
@@ -20,7 +20,7 @@ Entity& events(SpecialPlay& p) {
 
 int count_blocks(SpecialPlay& p, auto&& test) {
   int n = 0;
-  p.t.scene().each(kind_items, [&](Entity& e) { n += test(static_cast<items&>(e)) ? 1 : 0; });
+  p.t.scene().each(kind_items, [&](Entity& e) { n += test(static_cast<Items&>(e)) ? 1 : 0; });
   return n;
 }
 
@@ -59,7 +59,7 @@ TEST_P(ComboTable, ResolvesTheSwapAsTheTableSays) {
   }
   p.frames(10);  // 40: after any chain between the two
   auto fired = [&](EntityId id) {
-    const items* b = p.find(id);
+    const Items* b = p.find(id);
     return b && b->have_i_already_been_triggered == 1;
   };
   EXPECT_EQ(fired(from), k.from_fires);
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"NineLine", "n", "v1", false, true, true, 0, 0, -1, 0},
         ComboCase{"NineMultiball", "n", "m", false, true, false, 0, 0, -1, 0},
         ComboCase{"NineNine", "n", "n", false, true, true, 0, 0, 0, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Multiball, TakesEveryBlockOfTheColourThenTwoBlocksBecomeLineSpecials) {
   // The multiball at (3, 3) is swiped onto a 5; a line special, a bomb and a crate of 5 go too.
   SpecialPlay p({{3, 3, "m"}, {0, 0, "h5"}, {6, 7, "b5"}, {0, 7, "x5"}});
   const EntityId multiball = p.at(3, 3)->id();
-  auto colour5 = [](const items& b) { return b.block_image == 5 && b.hidden == 0; };
+  auto colour5 = [](const Items& b) { return b.block_image == 5 && b.hidden == 0; };
   const int taken = count_blocks(p, colour5);
   p.swipe(3, 3, "right");
   p.frames(12);
@@ -115,7 +115,7 @@ TEST(Multiball, TakesEveryBlockOfTheColourThenTwoBlocksBecomeLineSpecials) {
   ASSERT_GT(p.count(kind_multi_mutator_hv), 0);
   const Entity& converter = *p.t.scene().first(kind_multi_mutator_hv);
   const EntityId converter_id = converter.id();
-  items& block = static_cast<items&>(*p.t.scene().nearest(kind_items, converter.x, converter.y));
+  Items& block = static_cast<Items&>(*p.t.scene().nearest(kind_items, converter.x, converter.y));
   const EntityId block_id = block.id();
   p.frames(5);
   EXPECT_EQ(p.find(block_id)->fade_dir, "out");
@@ -155,7 +155,7 @@ TEST(Multiball, TwoSwappedClearTheWholeBoardBlockByBlockAndItRefills) {
 
 TEST(Multiball, TwoSwappedWhileABonusShowsPayAndClearNothing) {
   SpecialPlay p({{3, 3, "m"}, {4, 3, "m"}});
-  spawn<superbonus>(p.t.game(), kCanvasWidth / 2, kCanvasHeight / 2, 4);
+  spawn<SuperBonus>(p.t.game(), kCanvasWidth / 2, kCanvasHeight / 2, 4);
   const int before = p.score();
   p.swipe(3, 3, "right");
   p.frames(12);
@@ -175,11 +175,11 @@ TEST(NineBlock, TwoSwappedFireBothThenTwoBlocksBecomeMultiballs) {
   const int before = p.score();
   p.frames(1);  // 13: both fire
   EXPECT_EQ(p.score() - before, 2 * 450);
-  EXPECT_EQ(p.count(kind_superbonus), 2);
+  EXPECT_EQ(p.count(kind_super_bonus), 2);
   p.frames(79);  // 92: the conversions come (or wait for a still board)
   EXPECT_TRUE(p.count(kind_multi_mutator) == 2 || events(p).timer_left(0) == 60);
   ASSERT_TRUE(p.rest());
-  EXPECT_GT(count_blocks(p, [](const items& b) { return b.block_special == 3; }), 0);
+  EXPECT_GT(count_blocks(p, [](const Items& b) { return b.block_special == 3; }), 0);
 }
 
 TEST(NoStuckInput, AConversionThatFindsNoEligibleBlockGivesInputBack) {
@@ -223,8 +223,8 @@ TEST(NoStuckQueue, AFiredLineSpecialSwappedAgainHoldsNothing) {
 // blocks are still being taken (here by a multiball's timer 1, as its shots would).
 TEST(NoStuckSwap, BothBlocksTakenMidwayTakeTheMarkersWithThem) {
   SpecialPlay p({});
-  items* a = p.at(4, 4);
-  items* b = p.at(4, 5);
+  Items* a = p.at(4, 4);
+  Items* b = p.at(4, 5);
   p.swipe(4, 4, "down");
   a->set_timer(1, 3);
   b->set_timer(1, 3);

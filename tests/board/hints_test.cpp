@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "board/Hint_timer.h"
+#include "board/hint_check.h"
 #include "board/hint_fixture.h"
 #include "board/hint_flash.h"
-#include "board/hintcheck.h"
-#include "board/nomatches.h"
+#include "board/hint_timer.h"
+#include "board/no_matches.h"
 
 namespace bonbonia {
 namespace {
@@ -121,7 +121,7 @@ TEST(Hints, TheMoveFinderReportsThePatternsOfTheFirstBaseCellWithAHit) {
     SCOPED_TRACE(k.what);
     ASSERT_TRUE(t.scenario().board(dead_board(k.paint)));
     t.scene().each(kind_items, [](Entity& e) { e.set_timer(5, 0); });
-    t.scene().each(kind_nomatches, [&](Entity& e) { t.scene().remove(e); });
+    t.scene().each(kind_no_matches, [&](Entity& e) { t.scene().remove(e); });
     t.state().debug_last_flash = -1;
     for (auto [c, r] : k.hidden) t.block(c, r)->hidden = 1;
     run_hint_check(t);
@@ -129,7 +129,7 @@ TEST(Hints, TheMoveFinderReportsThePatternsOfTheFirstBaseCellWithAHit) {
     EXPECT_EQ(t.state().available_matches, static_cast<int>(k.targets.size()));
     EXPECT_EQ(t.state().debug_last_flash, k.pattern);
     EXPECT_EQ(flashed_cells(t), k.targets);
-    EXPECT_EQ(t.scene().count(kind_nomatches), k.targets.empty() ? 1 : 0);
+    EXPECT_EQ(t.scene().count(kind_no_matches), k.targets.empty() ? 1 : 0);
   }
 }
 
@@ -159,11 +159,11 @@ TEST(Hints, AFlashSitsOverItsBlockSwellsAndGoesAfter36Frames) {
   TestGame t(6, kHintLevel);
   play_painted(t, dead_board({{3, 3, "6"}, {4, 3, "6"}, {6, 3, "h6"}, {5, 4, "6"}}));
   run_hint_check(t);
-  items* target = t.block(5, 4);
+  Items* target = t.block(5, 4);
   const int wait = target->timer_left(5);
   t.scenario().frames(wait);
   ASSERT_EQ(t.scene().count(kind_hint_flash), 1);
-  auto* flash = static_cast<hint_flash*>(t.scene().of_kind(kind_hint_flash)[0]);
+  auto* flash = static_cast<HintFlash*>(t.scene().of_kind(kind_hint_flash)[0]);
   const EntityId flash_id = flash->id();
   EXPECT_EQ(flash->x, target->x);
   EXPECT_EQ(flash->y, target->y);
@@ -190,11 +190,11 @@ TEST(Hints, AnAcceptedPressRemovesTheFlashesARefusedOneLeavesThem) {
   run_hint_check(t);
   t.scenario().frames(4);
   ASSERT_EQ(t.scene().count(kind_hint_flash), 2);
-  Hint_timer* timer = find_Hint_timer(t.game());
+  HintTimer* timer = find_hint_timer(t.game());
   ASSERT_NE(timer, nullptr);
   timer->track_time = 3;
   timer->set_timer(0, 30);
-  level_control& board = t.board();
+  LevelControl& board = t.board();
   t.scenario().press(board.cell_x(5), board.cell_y(5));  // a crate: refused
   EXPECT_EQ(t.scene().count(kind_hint_flash), 2);
   EXPECT_EQ(timer->track_time, 3);
@@ -238,9 +238,9 @@ TEST(Hints, TheIdleHintComes150FramesAfterTheLastRemoval) {
 TEST(Hints, AfterASwapThatGoesBackTheHintComes121To150FramesAfterThePress) {
   TestGame t(9, kHintLevel);
   play_painted(t, dead_board({{3, 3, "6"}, {4, 3, "6"}, {6, 3, "6"}}));
-  Hint_timer* timer = find_Hint_timer(t.game());
+  HintTimer* timer = find_hint_timer(t.game());
   ASSERT_NE(timer, nullptr);
-  level_control& board = t.board();
+  LevelControl& board = t.board();
   timer->track_time = 2;
   t.scenario().press(board.cell_x(1), board.cell_y(1));
   const int next_tick = timer->timer_left(0);
@@ -258,7 +258,7 @@ TEST(Hints, AfterASwapThatGoesBackTheHintComes121To150FramesAfterThePress) {
 TEST(Hints, NoCountWithoutPlayNoCheckWhileAPanelIsUpOrBlocksMove) {
   TestGame t(10, kHintLevel);
   play_painted(t, dead_board({{3, 3, "6"}, {4, 3, "6"}, {6, 3, "6"}}));
-  Hint_timer* timer = find_Hint_timer(t.game());
+  HintTimer* timer = find_hint_timer(t.game());
   ASSERT_NE(timer, nullptr);
   t.board().set_timer(5, 0);  // the level clock stops: idle ticks do not count
   t.state().game_started = 0;

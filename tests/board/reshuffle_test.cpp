@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
-#include "board/Hint_timer.h"
 #include "board/check_playfield.h"
+#include "board/hint_check.h"
 #include "board/hint_fixture.h"
-#include "board/hintcheck.h"
+#include "board/hint_timer.h"
 #include "board/mix_up_the_board.h"
-#include "board/nomatches.h"
+#include "board/no_matches.h"
 
 namespace bonbonia {
 namespace {
@@ -29,7 +29,7 @@ struct Standing {
 std::map<EntityId, Standing> standing_blocks(TestGame& t) {
   std::map<EntityId, Standing> blocks;
   t.scene().each(kind_items, [&](Entity& e) {
-    const auto& b = static_cast<items&>(e);
+    const auto& b = static_cast<Items&>(e);
     if (b.hidden == 1) return;
     blocks[b.id()] = {b.x,          b.y,      b.picture(),    b.block_image, b.block_special,
                       b.bomb_block, b.boxtag, b.dropper_block};
@@ -43,9 +43,9 @@ std::array<int, 28> picture_counts(const std::map<EntityId, Standing>& blocks) {
   return counts;
 }
 
-nomatches* the_banner(TestGame& t) {
-  return t.scene().count(kind_nomatches) == 1
-             ? static_cast<nomatches*>(t.scene().of_kind(kind_nomatches)[0])
+NoMatches* the_banner(TestGame& t) {
+  return t.scene().count(kind_no_matches) == 1
+             ? static_cast<NoMatches*>(t.scene().of_kind(kind_no_matches)[0])
              : nullptr;
 }
 
@@ -63,23 +63,23 @@ TEST(Reshuffle, ADeadBoardIsDealtAgainUntilNoLineStandsThenPlayGoesOn) {
   TestGame t(12, kHintLevel);
   play_painted(t, kDeadBoard);
   const auto before = standing_blocks(t);
-  level_control& board = t.board();
+  LevelControl& board = t.board();
 
   get_playfield_grid(board, 7, 8, 90);
   hintcheck(t.game(), 7, 8);
   EXPECT_EQ(t.state().available_matches, 0);
-  nomatches* banner = the_banner(t);
+  NoMatches* banner = the_banner(t);
   ASSERT_NE(banner, nullptr);
   const EntityId banner_id = banner->id();
   EXPECT_EQ(banner->x, -600);
   EXPECT_EQ(banner->y, kCanvasHeight / 2);
   EXPECT_EQ(t.state().block_user_input, 1);
-  EXPECT_EQ(find_Hint_timer(t.game())->track_time, 0);
-  EXPECT_EQ(find_Hint_timer(t.game())->timer_left(0), 30);
+  EXPECT_EQ(find_hint_timer(t.game())->track_time, 0);
+  EXPECT_EQ(find_hint_timer(t.game())->timer_left(0), 30);
 
   t.scenario().frames(30);  // the board fades out
   t.scene().each(kind_items, [](Entity& e) {
-    EXPECT_EQ(static_cast<items&>(e).fade_dir, "out");
+    EXPECT_EQ(static_cast<Items&>(e).fade_dir, "out");
     EXPECT_EQ(e.timer_left(9), 1);
   });
   ASSERT_TRUE(t.scenario().swipe(4, 4, "left"));  // refused while the banner is up
@@ -96,7 +96,7 @@ TEST(Reshuffle, ADeadBoardIsDealtAgainUntilNoLineStandsThenPlayGoesOn) {
     ++frame;
     if (board.timer_left(9) == 3) deals.push_back(frame);
     // A discarded arrangement leaves no mark to clear later.
-    t.scene().each(kind_items, [](Entity& e) { ASSERT_EQ(static_cast<items&>(e).matched, 0); });
+    t.scene().each(kind_items, [](Entity& e) { ASSERT_EQ(static_cast<Items&>(e).matched, 0); });
   }
   ASSERT_EQ(t.state().block_user_input, 0);
   EXPECT_GE(deals.size(), 2u) << "this seed should discard an arrangement";
@@ -131,7 +131,7 @@ TEST(Reshuffle, ADeadBoardIsDealtAgainUntilNoLineStandsThenPlayGoesOn) {
 
   t.scenario().frames(8);  // faded back in
   t.scene().each(kind_items, [](Entity& e) {
-    EXPECT_EQ(static_cast<items&>(e).fade_dir, "in");
+    EXPECT_EQ(static_cast<Items&>(e).fade_dir, "in");
     EXPECT_GE(e.alpha, 1);
   });
   t.scenario().frames(27 + 60);  // slid out over a second
@@ -150,9 +150,9 @@ TEST(Reshuffle, ADeadBoardIsDealtAgainUntilNoLineStandsThenPlayGoesOn) {
 TEST(Reshuffle, CollectsRowByRowAndTheDealKeepsTheCrateMark) {
   TestGame t(13, kHintLevel);
   play_painted(t, kDeadBoard);
-  items* crate = t.block(3, 0);
+  Items* crate = t.block(3, 0);
   crate->unswappable_block = 1;  // as a spawner's crate has
-  auto& banner = spawn<nomatches>(t.game(), -600, kCanvasHeight / 2);
+  auto& banner = spawn<NoMatches>(t.game(), -600, kCanvasHeight / 2);
   get_playfield_grid_pre_shuffle(banner, 7, 8, 90);
   ASSERT_EQ(banner.mylist_ids.size(), 56u - 4u);  // all but bomb, cherry, multiball, nine-block
   const std::vector<std::array<int, 3>> kSome = {{0, 0, 1}, {1, 0, 8}, {2, 0, 15}, {3, 0, 4}};
@@ -182,14 +182,14 @@ TEST(Reshuffle, ABoardOfCratesHasMarksLiftedUntilAMoveExists) {
   bool played_on = false;
   for (int frame = 0; frame < 6000 && !played_on; ++frame) {
     t.scenario().frames(1);
-    most_banners = std::max(most_banners, t.scene().count(kind_nomatches));
+    most_banners = std::max(most_banners, t.scene().count(kind_no_matches));
     played_on = most_banners > 0 && t.state().block_user_input == 0;
   }
   ASSERT_TRUE(played_on);
   EXPECT_EQ(most_banners, 1);
   EXPECT_TRUE(move_exists(t.board()));
   int crates = 0;
-  t.scene().each(kind_items, [&](Entity& e) { crates += static_cast<items&>(e).boxtag; });
+  t.scene().each(kind_items, [&](Entity& e) { crates += static_cast<Items&>(e).boxtag; });
   EXPECT_GT(crates, 0);  // only as many marks go as a move needs
   EXPECT_LT(crates, 56);
 }

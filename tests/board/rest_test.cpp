@@ -44,10 +44,10 @@ TEST(Rest, ABlockThatLandsBackAboveTheBoardWaitsUnseen) {
   p.swipe(6, 1, "up");
   ASSERT_TRUE(p.rest());
   EXPECT_EQ(p.shown_off_the_board(), "");
-  const level_control& board = p.t.board();
+  const LevelControl& board = p.t.board();
   const Entity* waiting = p.t.scene().at_point(kind_items, board.cell_x(6), board.cell_y(-1));
   ASSERT_NE(waiting, nullptr);
-  EXPECT_EQ(static_cast<const items*>(waiting)->hidden, 1);
+  EXPECT_EQ(static_cast<const Items*>(waiting)->hidden, 1);
 }
 
 // Each way the board can fall short of rest, one at a time on a board at rest.

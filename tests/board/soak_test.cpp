@@ -40,13 +40,13 @@ constexpr KindId kTapped[] = {kind_display_coins,
                               kind_sound,
                               kind_restart,
                               kind_quit,
-                              kind_EndoflevelButton,
-                              kind_Coins_for_moves,
-                              kind_Coins_for_time,
-                              kind_scorebar,
-                              kind_Moves_show,
-                              kind_TargetScore,
-                              kind_timeleft,
+                              kind_end_of_level_button,
+                              kind_coins_for_moves,
+                              kind_coins_for_time,
+                              kind_score_bar,
+                              kind_moves_show,
+                              kind_target_score,
+                              kind_time_left,
                               kind_tweet,
                               kind_facebook,
                               kind_start_button};
@@ -119,7 +119,7 @@ class SoakPlayer {
   bool in_play() {
     const GameState& s = p_.t.state();
     return p_.t.game().scene_name() == "level1_room" && s.level_complete == 0 &&
-           s.game_started == 1 && p_.t.scene().count(kind_StartLevel) == 0;
+           s.game_started == 1 && p_.t.scene().count(kind_start_level) == 0;
   }
 
   // A tap on something of the HUD, the fan or a panel that is there, or a key.
@@ -156,14 +156,14 @@ class SoakPlayer {
 
   // Cells that do not hold exactly one visible block in play on the grid.
   std::string wrong_cells() {
-    const level_control& board = p_.t.board();
+    const LevelControl& board = p_.t.board();
     std::string wrong;
     for (int c = 0; c < board.across; ++c) {
       for (int r = 0; r < board.down; ++r) {
         if (!board.has_cell(c, r)) continue;
         int held = 0;
         p_.t.scene().each(kind_items, [&](Entity& e) {
-          const auto& b = static_cast<items&>(e);
+          const auto& b = static_cast<Items&>(e);
           held += b.x == board.cell_x(c) && b.y == board.cell_y(r) && b.hidden == 0 && b.visible;
         });
         if (held != 1)
@@ -185,7 +185,7 @@ class SoakPlayer {
       flags[f] = dump["state"][f];
     }
     nlohmann::json odd = nlohmann::json::array();
-    const level_control& board = p_.t.board();
+    const LevelControl& board = p_.t.board();
     for (const auto& b : dump["blocks"]) {
       const bool off_grid = b["x"].get<double>() != board.cell_x(b["c"].get<int>()) ||
                             b["y"].get<double>() != board.cell_y(b["r"].get<int>());
@@ -195,7 +195,7 @@ class SoakPlayer {
   }
 
   void pick_cell(int& c, int& r) {
-    const level_control& board = p_.t.board();
+    const LevelControl& board = p_.t.board();
     do {
       c = rng_.range(0, board.across - 1);
       r = rng_.range(0, board.down - 1);
@@ -203,7 +203,7 @@ class SoakPlayer {
   }
 
   void paint(int c, int r, const char* token) {
-    const level_control& board = p_.t.board();
+    const LevelControl& board = p_.t.board();
     std::string row = ".";
     for (int k = 1; k < board.across; ++k) row += " .";
     std::vector<std::string> rows(board.down, row);

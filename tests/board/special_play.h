@@ -39,8 +39,8 @@ class SpecialPlay {
   // Enters the level and plays until its board is settled under the level clock.
   void begin(int level) { t.play_level(level); }
 
-  items* at(int c, int r) const { return t.block(c, r); }
-  items* find(EntityId id) { return t.scene().find_as<items>(id); }
+  Items* at(int c, int r) const { return t.block(c, r); }
+  Items* find(EntityId id) { return t.scene().find_as<Items>(id); }
   int score() { return t.state().level_score; }
   void frames(int n) { t.scenario().frames(n); }
   // Frame 0 is the release of the swipe.
@@ -48,14 +48,14 @@ class SpecialPlay {
   int count(KindId kind) { return t.scene().count(kind); }
   // Whether the board's shape has a cell at (c, r).
   bool has_cell(int c, int r) {
-    const level_control& board = t.board();
+    const LevelControl& board = t.board();
     return t.scene().at_point(kind_item_border, board.cell_x(c), board.cell_y(r)) != nullptr;
   }
   // Every cell holds a block in play.
   bool board_full() {
     for (int c = 0; c < 7; ++c) {
       for (int r = 0; r < 8; ++r) {
-        const items* b = t.block(c, r);
+        const Items* b = t.block(c, r);
         if (has_cell(c, r) && (!b || b->hidden == 1)) return false;
       }
     }
@@ -66,7 +66,7 @@ class SpecialPlay {
   // firing, shot or converter under way, and no timed event waiting.
   bool at_rest() {
     const GameState& s = t.state();
-    if (s.setup != 1 || s.moving != 0 || s.block_user_input != 0 || count(kind_StartLevel) > 0) {
+    if (s.setup != 1 || s.moving != 0 || s.block_user_input != 0 || count(kind_start_level) > 0) {
       return false;
     }
     if (!s.ready_to_clear_blocks.empty() || s.in_processes_of_tiles_moving_or_swapping != 0 ||
@@ -90,10 +90,10 @@ class SpecialPlay {
   // Blocks shown where the board has no cell (above it, in a cut corner, beside it), as
   // "(c,r) " each; "" when there are none.
   std::string shown_off_the_board() {
-    const level_control& board = t.board();
+    const LevelControl& board = t.board();
     std::string off;
     t.scene().each(kind_items, [&](Entity& e) {
-      const auto& b = static_cast<items&>(e);
+      const auto& b = static_cast<Items&>(e);
       const int c = static_cast<int>(std::lround((b.x - board.x) / kCellSize));
       const int r = static_cast<int>(std::lround((b.y - board.y) / kCellSize));
       if (b.hidden == 0 && b.visible && !board.has_cell(c, r)) {

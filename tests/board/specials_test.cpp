@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/item_border.h"
-#include "scoring/item_scoreup.h"
+#include "scoring/item_score_up.h"
 #include "special_play.h"
 
 namespace bonbonia {
@@ -36,15 +36,15 @@ TEST_P(MakingSpecials, LeavesTheRightSpecialAndQueuesTheRest) {
   p.frames(22);
   if (special == kNoEntity) {
     p.t.scene().each(kind_items,
-                     [](Entity& e) { EXPECT_EQ(static_cast<items&>(e).block_special, 0); });
+                     [](Entity& e) { EXPECT_EQ(static_cast<Items&>(e).block_special, 0); });
   } else {
     // The swiped block itself lands in the cell that makes the special.
     EXPECT_EQ(incoming, p.at(k.special_c, k.special_r)->id());
     EXPECT_EQ(p.find(incoming)->picture(), k.picture);
   }
   std::vector<int> popups;
-  p.t.scene().each(kind_item_scoreup, [&](Entity& e) {
-    popups.push_back(static_cast<item_scoreup&>(e).special_picture);
+  p.t.scene().each(kind_item_score_up, [&](Entity& e) {
+    popups.push_back(static_cast<ItemScoreUp&>(e).special_picture);
   });
   EXPECT_EQ(popups, k.popup ? std::vector<int>{k.popup} : std::vector<int>{});
   EXPECT_EQ(static_cast<int>(p.t.state().ready_to_clear_blocks.size()), k.queued);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                25,
                                0,
                                4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineSpecial, ClearsItsWholeRowButLeavesCherriesInPlace) {
   // Row 3: cherry, 4, h1, 1, [1 swiped in], 4, cherry.
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                   6,
                   30,
                   350}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 int lit_tiles(SpecialPlay& p) {
   int lit = 0;

@@ -17,11 +17,11 @@ TEST(SwapTrace, OnePlainLineOfThreeFollowsTheTimeline) {
   SpecialPlay p(kLineOfThree);
   ASSERT_TRUE(p.t.scenario().until("settled", 600));
   testing::TestGame& t = p.t;
-  level_control& board = t.board();
+  LevelControl& board = t.board();
   const EntityId left = t.block(0, 0)->id(), middle = t.block(1, 0)->id();
   const EntityId swiped = t.block(2, 0)->id(), incoming = t.block(3, 0)->id();
   const int score_before = t.state().level_score;
-  auto block = [&](EntityId id) { return t.scene().find_as<items>(id); };
+  auto block = [&](EntityId id) { return t.scene().find_as<Items>(id); };
 
   ASSERT_TRUE(t.scenario().swipe(2, 0, "right"));  // frame 0: the release
   EXPECT_EQ(t.state().block_user_input, 1);

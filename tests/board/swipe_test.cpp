@@ -9,13 +9,13 @@ namespace {
 
 using testing::SpecialPlay;
 
-swipe& handler(SpecialPlay& p) {
-  return static_cast<swipe&>(*p.t.scene().first(kind_swipe));
+Swipe& handler(SpecialPlay& p) {
+  return static_cast<Swipe&>(*p.t.scene().first(kind_swipe));
 }
 
 // A press on the centre of cell (c, r), handled in the frame it advances.
 void press(SpecialPlay& p, int c, int r) {
-  level_control& board = p.t.board();
+  LevelControl& board = p.t.board();
   ASSERT_TRUE(p.t.scenario().press(board.cell_x(c), board.cell_y(r)));
 }
 
@@ -41,7 +41,7 @@ TEST(Swipe, APressIsRefusedInTheseStatesAndChangesNothing) {
       // A removal and a board check may release the swap flags while a swap still glides.
       {"a block glides",
        [](SpecialPlay& p) {
-         items& b = *p.at(5, 5);
+         Items& b = *p.at(5, 5);
          b.start_path(b.x + kCellSize, b.y, 8);
        },
        0},
@@ -68,7 +68,7 @@ TEST(Swipe, DirectionFollowsTheLargerDragAndOnePixelIsEnough) {
         Case{0, 1, "down"}, Case{1, 0, "right"}, Case{0, 0, ""}}) {
     SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
     SpecialPlay p({});
-    level_control& board = p.t.board();
+    LevelControl& board = p.t.board();
     const double x = board.cell_x(3), y = board.cell_y(3);
     ASSERT_TRUE(p.t.scenario().press(x, y));
     ASSERT_TRUE(p.t.scenario().release(x + k.dx, y + k.dy));
@@ -127,9 +127,9 @@ TEST(Swipe, BombsCountEveryAcceptedForwardSwapButNotItsUndo) {
   p.swipe(3, 3, "right");  // the tenth
   EXPECT_EQ(p.find(bomb)->bomb_block, 0);
   EXPECT_EQ(p.t.state().game_started, 0);
-  EXPECT_EQ(p.count(kind_BombExplode), 0);
+  EXPECT_EQ(p.count(kind_bomb_explode), 0);
   p.frames(1);
-  EXPECT_EQ(p.count(kind_BombExplode), 1);
+  EXPECT_EQ(p.count(kind_bomb_explode), 1);
 }
 
 TEST(Swipe, APressOnACrateSwallowsTheNextRelease) {
@@ -147,7 +147,7 @@ TEST(Swipe, APressOnACrateSwallowsTheNextRelease) {
 
 TEST(Swipe, AnIgnoredReleaseKeepsTheDragSoTheNextSwipeIsMeasuredFromTheFirstPress) {
   SpecialPlay p({});
-  level_control& board = p.t.board();
+  LevelControl& board = p.t.board();
   const double x = board.cell_x(3), y = board.cell_y(3);
   ASSERT_TRUE(p.t.scenario().press(x, y));
   p.t.state().ready_to_swap_back = 1;  // the release is ignored
@@ -174,7 +174,7 @@ TEST(Swipe, AnIgnoredReleaseLetsGoOfThePressedBlock) {
   press(p, 3, 3);
   EXPECT_FALSE(p.t.state().nothing_held());
   p.t.state().moving = 2;  // blocks started to fall between press and release
-  level_control& board = p.t.board();
+  LevelControl& board = p.t.board();
   ASSERT_TRUE(p.t.scenario().release(board.cell_x(3) + 50, board.cell_y(3)));
   EXPECT_TRUE(p.t.state().nothing_held());
   p.t.scene().remove(*p.at(5, 7));
@@ -189,7 +189,7 @@ TEST(Swipe, AnUndoThatMeetsMovingBlocksWaitsForThem) {
   p.swipe(4, 4, "down");
   p.frames(12);  // arrived; the undo is due once the check finds no line
   ASSERT_EQ(p.t.state().ready_to_swap_back, 1);
-  swipe& undo = handler(p);
+  Swipe& undo = handler(p);
   p.t.state().moving = 3;
   undo.on_timer(5);
   EXPECT_EQ(p.t.state().ready_to_swap_back, 1);

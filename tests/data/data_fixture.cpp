@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "scenes/game_wiring.h"
+
 namespace bonbonia::testing {
 
 std::string read_file(const std::string& path) {
@@ -28,7 +30,7 @@ Game& DataGame::launch(uint32_t seed) {
   config.seed = seed;
   config.asset_dir = shipped.path();
   config.data_dir = writable.path();
-  game_ = std::make_unique<Game>(config, audio_);
+  game_ = std::make_unique<Game>(game_wiring(), config, audio_);
   return *game_;
 }
 

@@ -13,6 +13,7 @@
 #include "data/data_fixture.h"
 #include "data/saved_progress.h"
 #include "engine/base64.h"
+#include "scenes/game_wiring.h"
 
 namespace bonbonia {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(LevelTest, ReadsEveryKeyOfTheCurrentLevel) {
   GameState& s = launch(level_file("level_grid=\"4x9\"\nlevel_time=\"60\"\nlevel_moves=\"25\"\n"
                                    "level_target_score=\"4000\"\nlevel_special_shape=\"2\"\n"
                                    "level_max_bomb_blocks=\"3\"\nlevel_max_crates=\"4\"\n"
-                                   "level_magic_blocks=\"2\"\n"))
+                                   "level_magic_blocks=\"2\"\nlevel_start_bombs=\"2\"\n"))
                      .state;
   s.level_score = 77;
   const BoardOffset offset = select_level_setup(data.game());
@@ -62,6 +63,7 @@ TEST_F(LevelTest, ReadsEveryKeyOfTheCurrentLevel) {
   EXPECT_EQ(s.level_max_bomb_blocks, 3);
   EXPECT_EQ(s.level_max_crates, 4);
   EXPECT_EQ(s.level_magic_blocks, 2);
+  EXPECT_EQ(s.level_start_bombs, 2);
   EXPECT_EQ(s.level_blocks_match_it, 0);
   EXPECT_EQ(s.level_score, 0);
 }
@@ -77,6 +79,7 @@ void expect_defaults(const GameState& s) {
   EXPECT_EQ(s.level_max_bomb_blocks, -1);
   EXPECT_EQ(s.level_max_crates, -1);
   EXPECT_EQ(s.level_magic_blocks, -1);
+  EXPECT_EQ(s.level_start_bombs, -1);  // an older file: Start places by chance, as before
   EXPECT_EQ(s.level_blocks_match_it, 0);
   for (int colour = 1; colour <= 6; ++colour) EXPECT_EQ(s.level_blocks_to_match[colour], -1);
 }
@@ -271,7 +274,7 @@ TEST_F(LevelTest, AnotherProcessRewritingTheCopyMeanwhileNeverGivesTheDefaults) 
     config.asset_dir = data.shipped.path();
     config.data_dir = data.writable.path();
     SilentAudio audio;
-    Game rival(config, audio);
+    Game rival(game_wiring(), config, audio);
     rival.state.current_level = 1;
     for (;;) load_level_settings(rival);
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "data/data_fixture.h"
 #include "data/split.h"
@@ -21,20 +23,25 @@ struct ShippedLevels : ::testing::Test {
   }
 };
 
-TEST_F(ShippedLevels, EveryLevelIsA7By8BoardWithALimitAndAReachableTarget) {
+TEST_F(ShippedLevels, EveryLevelIsASevenColumnBoardWithALimitAndAReachableTarget) {
   for (int n = 1; n <= 75; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    EXPECT_EQ(ini.value(std::to_string(n), "level_grid"), "7x8");
+    const std::string grid = ini.value(std::to_string(n), "level_grid").value_or("");
+    EXPECT_TRUE(grid == "7x7" || grid == "7x8" || grid == "7x9") << grid;
+    if (number(n, "level_special_shape") != -1) {
+      EXPECT_EQ(grid, "7x8") << "cut shapes are 7x8";
+    }
     const int moves = number(n, "level_moves");
     const int seconds = number(n, "level_time");
     const int target = number(n, "level_target_score");
     ASSERT_TRUE(moves > 0 || seconds > 0);
     ASSERT_GT(target, 0);
-    // A plain greedy player makes about 350 points a move and 170 a second; the targets sit
-    // below that so the score is reachable, and far enough above nothing that it counts.
+    // A plain greedy player makes about 350 points a move (more on the tall board) and 170 a
+    // second; the targets sit below that so the score is reachable, and far enough above
+    // nothing that it counts.
     if (moves > 0) {
       EXPECT_GE(target, 50 * moves);
-      EXPECT_LE(target, 320 * moves);
+      EXPECT_LE(target, 400 * moves);
     } else {
       EXPECT_GE(target, 50 * seconds);
       EXPECT_LE(target, 200 * seconds);
@@ -43,6 +50,7 @@ TEST_F(ShippedLevels, EveryLevelIsA7By8BoardWithALimitAndAReachableTarget) {
       const int value = number(n, key);
       EXPECT_TRUE(value == -1 || value >= 1) << key;
     }
+    EXPECT_LE(number(n, "level_start_bombs"), number(n, "level_max_bomb_blocks"));
     const std::string goals = ini.value(std::to_string(n), "level_block_matches").value_or("-1");
     if (goals != "-1") {
       EXPECT_LE(std::ranges::count(goals, ','), 1) << "the HUD shows at most two colour goals";
@@ -68,15 +76,42 @@ TEST_F(ShippedLevels, TutorialLevelsHaveWhatTheirCardsExplain) {
   EXPECT_TRUE(ini.value("4", "level_block_matches").has_value());
   EXPECT_GT(number(6, "level_moves"), 0);
   EXPECT_GT(number(6, "level_time"), 0);
-  EXPECT_GT(number(9, "level_max_bomb_blocks"), 0);
+  EXPECT_GT(number(9, "level_start_bombs"), 0) << "the bomb card's bombs are there from Start";
   EXPECT_GT(number(12, "level_magic_blocks"), 0);
 }
 
-TEST_F(ShippedLevels, LimitsFitOneSitting) {
+TEST_F(ShippedLevels, LimitsFitOneSittingAndEveryClockGivesTimeToPlay) {
   for (int n = 1; n <= 75; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
-    EXPECT_LE(number(n, "level_moves"), 70);
-    EXPECT_LE(number(n, "level_time"), 180);
+    const int moves = number(n, "level_moves"), seconds = number(n, "level_time");
+    // Level 9 runs nine moves, so that its bombs from Start count down but cannot go off.
+    if (moves != -1 && n != 9) {
+      EXPECT_GE(moves, 15);
+      EXPECT_LE(moves, 40);
+    }
+    if (seconds != -1) {
+      EXPECT_GE(seconds, 45);
+      EXPECT_LE(seconds, 120);
+    }
+  }
+}
+
+// No level repeats another's rules, whatever its target, and each says what it is about.
+TEST_F(ShippedLevels, EveryLevelHasRulesOfItsOwnAndACommentThatSaysWhatItIsAbout) {
+  std::set<std::vector<std::string>> seen;
+  for (int n = 1; n <= 75; ++n) {
+    const std::string section = std::to_string(n);
+    std::vector<std::string> rules;
+    for (const auto& [key, value] : ini.entries(section)) {
+      if (key != "level_target_score") rules.push_back(key + "=" + value);
+    }
+    std::ranges::sort(rules);
+    EXPECT_TRUE(seen.insert(rules).second) << "level " << n << " repeats the rules of another";
+    const size_t header = text.find("\n[" + section + "]\n");
+    ASSERT_NE(header, std::string::npos);
+    const size_t comment = text.rfind("\n; " + section + ": ", header);
+    EXPECT_TRUE(comment != std::string::npos && text.find('[', comment) == header + 1)
+        << "level " << n << " has no comment of its own just above it";
   }
 }
 

@@ -20,7 +20,8 @@
 #include "engine/random.h"
 #include "platform/desktop_services.h"
 #include "platform/stop_signals.h"
-#include "scoring/scorebar.h"
+#include "scenes/game_wiring.h"
+#include "scoring/score_bar.h"
 
 namespace bonbonia {
 namespace {
@@ -34,7 +35,7 @@ using testing::TempDir;
   SilentAudio audio;
   GameConfig config;
   config.data_dir = folder;
-  Game game(config, audio);
+  Game game(game_wiring(), config, audio);
   for (int i = first;; ++i) {
     game.state.coins = i;
     game.state.game_score = 10 * i;
@@ -108,7 +109,8 @@ std::string saved_value(const std::string& folder, const std::string& key) {
 class JudgedWin {
  public:
   explicit JudgedWin(const std::string& folder)
-      : services_(services_over(folder)), game_(config_over(folder), audio_, &services_) {
+      : services_(services_over(folder)),
+        game_(game_wiring(), config_over(folder), audio_, &services_) {
     // After the launch, which drops a writable copy of the level file.
     std::ofstream(folder + "/levels.ini")
         << "[9999]\ncodec=visible\n[1]\nlevel_moves=5\nlevel_target_score=1000\n";

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "core/scenes.h"
 #include "data/data_fixture.h"
 #include "data/scrambler.h"
 #include "engine/ini_text.h"

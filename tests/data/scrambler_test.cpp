@@ -12,10 +12,10 @@ namespace {
 constexpr std::string_view kKey = "ABCDEFG";
 
 std::string scramble(std::string_view text, std::string_view key = kKey) {
-  return rc4(text, key, ShiftMode::scramble);
+  return keyed_shift(text, key, ShiftMode::scramble);
 }
 std::string unscramble(std::string_view text, std::string_view key = kKey) {
-  return rc4(text, key, ShiftMode::unscramble);
+  return keyed_shift(text, key, ShiftMode::unscramble);
 }
 
 TEST(Scrambler, ShiftsEachCharacterByTheKeyCharacterAtItsPosition) {
@@ -85,7 +85,7 @@ TEST(Scrambler, TheBuildKeyNeverMakesAStoredDigitLookLikeADefaultText) {
   }
   EXPECT_FALSE(is_usable_key("short"));
   EXPECT_FALSE(is_usable_key("tab\there"));
-  EXPECT_EQ(rc4("5", "{      ", ShiftMode::scramble), "1");  // why such keys are refused
+  EXPECT_EQ(keyed_shift("5", "{      ", ShiftMode::scramble), "1");  // why such keys are refused
   EXPECT_FALSE(is_usable_key("v123456"));
   EXPECT_FALSE(is_usable_key(" 123456"));
 }

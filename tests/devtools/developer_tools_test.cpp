@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/kinds.h"
-#include "devtools/debug_mapper_1to6.h"
+#include "devtools/debug_mapper_1_to_6.h"
 #include "devtools/select_fx.h"
 #include "devtools/tester.h"
 #include "level/level_test_support.h"
@@ -18,16 +18,16 @@ namespace {
 using testing::TestGame;
 
 constexpr KindId kTools[] = {kind_debug,
-                             kind_makemap,
+                             kind_make_map,
                              kind_tester,
                              kind_pressable,
                              kind_debug_item_enable,
                              kind_debug_h_v_n_set,
-                             kind_debug_mapper_1to6,
+                             kind_debug_mapper_1_to_6,
                              kind_debug_mapper_extra_items,
                              kind_select_fx,
                              kind_debug_skip_level,
-                             kind_tweentest};
+                             kind_tween_test};
 
 // Slot of each tool in the row, as create_developer_tools places them.
 double tool_x(int slot) {
@@ -56,7 +56,7 @@ TEST(DeveloperTools, OutsideDeveloperModeOnlyTheTweenTestStays) {
   TestGame t;
   t.play_level(1);
   for (KindId k : kTools) {
-    EXPECT_EQ(t.scene().count(k), k == kind_tweentest ? 1 : 0) << kind_name(k);
+    EXPECT_EQ(t.scene().count(k), k == kind_tween_test ? 1 : 0) << kind_name(k);
   }
   EXPECT_FALSE(overlay_drawn(t));
 
@@ -65,7 +65,7 @@ TEST(DeveloperTools, OutsideDeveloperModeOnlyTheTweenTestStays) {
   for (KindId k : kTools) EXPECT_EQ(dev.scene().count(k), 1) << kind_name(k);
   EXPECT_TRUE(overlay_drawn(dev));
   // The row stands below the board's lowest cell and above the score bar.
-  const level_control& board = dev.board();
+  const LevelControl& board = dev.board();
   dev.scene().each(kind_tester, [&](const Entity& e) {
     EXPECT_GT(e.y - 30, board.cell_y(board.down - 1) + kCellSize / 2);
   });
@@ -76,7 +76,7 @@ TEST(DeveloperTools, OutsideDeveloperModeOnlyTheTweenTestStays) {
 TEST(DeveloperTools, EachBlockShowsItsNumberCentredInItsBox) {
   TestGame t;
   enter_as_developer(t);
-  items* b = t.block(3, 3);
+  Items* b = t.block(3, 3);
   ASSERT_NE(b, nullptr);
   testing::RecordingCanvas canvas;
   b->on_draw(canvas);
@@ -102,7 +102,7 @@ TEST(DeveloperTools, SwitchingDeveloperModeOffKeepsTheEditorAndThePreviewWorking
   t.scenario().frames(1);
   ASSERT_EQ(t.state().debug_items_enabled, 1);
   ASSERT_EQ(t.state().debug_items_next, 1);
-  items* b = t.block(3, 3);
+  Items* b = t.block(3, 3);
   ASSERT_TRUE(b);
   ASSERT_TRUE(t.scenario().board(
       testing::painted_board([](int c, int r) { return (c + 2 * r) % 6 + 1; }, {{3, 3, "4"}})));
@@ -139,7 +139,7 @@ TEST(DeveloperTools, TheEditorPaintsPicturesAndKindsByItsMode) {
     t.state().debug_items_enabled = c.mode;
     t.state().debug_items_next = c.next;
     t.state().debug_items_next_special = c.next_special;
-    items* b = t.block(2, 2);
+    Items* b = t.block(2, 2);
     ASSERT_TRUE(b);
     t.scenario().right_release(b->x, b->y);
     EXPECT_EQ(b->picture(), c.picture) << c.mode << " " << c.next << " " << c.next_special;
@@ -152,7 +152,7 @@ TEST(DeveloperTools, TheEditorPaintsPicturesAndKindsByItsMode) {
   bomb.play_level(1);
   bomb.state().debug_items_enabled = 2;
   bomb.state().debug_items_next_special = 19;
-  items* b = bomb.block(1, 1);
+  Items* b = bomb.block(1, 1);
   bomb.scenario().right_release(b->x, b->y);
   EXPECT_EQ(b->bomb_block, 10);
   EXPECT_EQ(b->unswappable_block, 1);
@@ -179,7 +179,7 @@ TEST(DeveloperTools, EachToolStepsThroughItsValues) {
     EXPECT_EQ(s.debug_items_enabled, want);
   }
   // The colour chooser feeds the editor only in mode 1, as the picture of the set it shows.
-  auto* mapper = static_cast<debug_mapper_1to6*>(t.scene().first(kind_debug_mapper_1to6));
+  auto* mapper = static_cast<DebugMapper1To6*>(t.scene().first(kind_debug_mapper_1_to_6));
   for (int i = 0; i < 6; ++i) tap_tool(t, 6);
   EXPECT_EQ(mapper->item, 1);  // 6 wraps to 1
   tap_tool(t, 6);
@@ -189,7 +189,7 @@ TEST(DeveloperTools, EachToolStepsThroughItsValues) {
   tap_tool(t, 4);
   t.scenario().frames(1);
   EXPECT_EQ(s.debug_items_next, 2 + 6);
-  auto* fx = static_cast<select_fx*>(t.scene().first(kind_select_fx));
+  auto* fx = static_cast<SelectFx*>(t.scene().first(kind_select_fx));
   for (int i = 0; i < 9; ++i) tap_tool(t, 8);
   EXPECT_EQ(fx->current_fx, 0);  // 8 wraps to 0
 }
@@ -200,26 +200,26 @@ TEST(DeveloperTools, PainterFillsTheBoardRowByRowAndSkipMovesOn) {
   tap_tool(t, 1);
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 7; ++c) {
-      const items* b = t.block(c, r);
+      const Items* b = t.block(c, r);
       ASSERT_TRUE(b);
       EXPECT_EQ(b->picture(), (7 * r + c) % 6 + 1) << c << " " << r;
       EXPECT_EQ(b->block_image, (7 * r + c) % 6 + 1);
     }
   }
   t.scenario().right_release(tool_x(0), kToolRowY);  // debug: a reshuffle
-  EXPECT_EQ(t.scene().count(kind_nomatches), 1);
+  EXPECT_EQ(t.scene().count(kind_no_matches), 1);
 
   tap_tool(t, 9);
   EXPECT_EQ(t.state().current_level, 2);
   EXPECT_EQ(t.state().level, 2);
   ASSERT_TRUE(t.scenario().until_entities("scene", "level1_room"));
-  EXPECT_EQ(t.scene().count(kind_StartLevel), 1);  // the level scene started again
+  EXPECT_EQ(t.scene().count(kind_start_level), 1);  // the level scene started again
 }
 
 TEST(DeveloperTools, TheAutomaticSwiperSwipesTheSnapshotCellsRightEvery80Frames) {
   TestGame t;
   enter_as_developer(t);
-  auto* swiper = static_cast<tester*>(t.scene().first(kind_tester));
+  auto* swiper = static_cast<Tester*>(t.scene().first(kind_tester));
   t.state().mygrid_ids.clear();  // no snapshot: the first turn makes no swap
   tap_tool(t, 2);
   t.scenario().frames(1);
@@ -229,7 +229,7 @@ TEST(DeveloperTools, TheAutomaticSwiperSwipesTheSnapshotCellsRightEvery80Frames)
   // A fresh snapshot; the next turn swipes cell (1, 0) right after 80 frames.
   swiper->set_timer(0, 80);
   t.state().mygrid_ids.assign(7, ReusedVector<int>(8, -1));
-  const items* b = t.block(1, 0);
+  const Items* b = t.block(1, 0);
   t.state().mygrid_ids[1][0] = b->id();
   t.scenario().frames(79);
   EXPECT_EQ(t.state().turnplayed, 0);

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "engine/audio.h"
+#include "scenes/game_wiring.h"
 #include "support/test_game.h"
 
 namespace bonbonia {
@@ -39,7 +40,7 @@ ReplayVerdict play_back(const Recording& r) {
   GameConfig config;
   config.seed = r.seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
-  Game game(config, audio);
+  Game game(game_wiring(), config, audio);
   Replayer replayer(game, r);
   while (replayer.step()) {
   }

@@ -53,6 +53,43 @@ TEST(Scenario, ExitStatusTellsHeldFailedAndBrokenScriptsApart) {
   }
 }
 
+TEST(Scenario, ALineMustFitOneSpellingOfItsCommand) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"start now", "start takes 0 arguments"},
+      {"level", "level takes 1 argument"},
+      {"tap 1", "tap takes 2 arguments"},
+      {"swipe 1 1", "swipe takes 3 arguments"},
+      {"tap 1 y", "not a number: y"},
+      {"level 2.5", "not a number: 2.5"},  // a whole number
+      {"until", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until scene", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until settled 5 6", "until takes COND [MAX], or scene / exists / gone NAME [MAX]"},
+      {"until gone items x", "not a number: x"},
+      {"service", "service takes WHAT [ARG]"},
+      {"service banner ok now", "service takes WHAT [ARG]"},
+      {"service banner maybe", "service banner takes ok or fail"},
+      {"service interstitial", "service interstitial takes ready, notready or fail"},
+      {"service background now", "service background takes no argument"},
+      {"service open-notification", "service open-notification takes DATA"},
+      {"service teleport", "unknown service command teleport"},
+      {"expect moves", "expect takes FIELD VALUE, cell C R FIELD VALUE or count KIND VALUE"},
+      {"expect cell 1 2 picture",
+       "expect takes FIELD VALUE, cell C R FIELD VALUE or count KIND VALUE"},
+      {"expect cell 1 x picture 1", "not a number: x"},
+      // Two words after expect are always FIELD VALUE.
+      {"expect count items", "no game-state field count"},
+  };
+  TestGame t;
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_EQ(run(t, c.line, &errors), 2) << c.line;
+    EXPECT_EQ(errors, "s.txt:1: " + std::string(c.message) + "\n") << c.line;
+  }
+}
+
 TEST(Scenario, BoardTokensSetTheWholeKindOfEachBlock) {
   TestGame t;
   t.enter_level(1);
@@ -70,7 +107,7 @@ TEST(Scenario, BoardTokensSetTheWholeKindOfEachBlock) {
                         Want{2, 24, 24, 3, -1, 0, 0, 0}, Want{3, 25, 25, 4, -1, 0, 0, 0},
                         Want{4, 23, 23, 0, -1, 0, 1, 0}, Want{5, 26, 5, 0, 10, 0, 0, 1},
                         Want{6, 4, 4, 0, -1, 1, 0, 0}}) {
-    const items* b = t.block(w.c, 0);
+    const Items* b = t.block(w.c, 0);
     SCOPED_TRACE(w.c);
     EXPECT_EQ(b->picture(), w.picture);
     EXPECT_EQ(b->block_image, w.image);

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   over_life({0.8, 0.5, 0.1}),
                   {kRed, {100, 100, 0}, kGreen, {0, 100, 100}, kBlue},
                   {0.8, 0.65, 0.5, 0.3, 0.1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // What a canvas readies a kind's picture for: every size a particle reaches over its longest life,
 // and its looks at birth, halfway and at its end.

@@ -49,8 +49,11 @@ using Hooks = std::map<std::string, Hook>;
 
 class Probe : public Entity {
  public:
-  Probe(KindId kind, std::string name, Journal& journal, Hooks hooks)
-      : Entity(kind), name(std::move(name)), journal_(journal), hooks(std::move(hooks)) {}
+  Probe(KindId kind, std::string probe_name, Journal& journal, Hooks probe_hooks)
+      : Entity(kind),
+        name(std::move(probe_name)),
+        journal_(journal),
+        hooks(std::move(probe_hooks)) {}
   ~Probe() override { journal_.lines.push_back("freed " + name); }
 
   void on_create() override { hit("create"); }

@@ -8,11 +8,11 @@
 #include "data/saved_progress.h"
 #include "data/scrambler.h"
 #include "engine/ini_file.h"
-#include "level/EndoflevelButton.h"
 #include "level/display_coins.h"
+#include "level/end_of_level_button.h"
 #include "level/lvl_over.h"
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/sounds.h"
 
 namespace bonbonia {
@@ -40,8 +40,8 @@ std::string saved(TestGame& t, std::string_view key) {
   return stored.empty() ? "" : decrypt(stored);
 }
 
-lvl_over* panel(TestGame& t) {
-  return static_cast<lvl_over*>(t.scene().first(kind_lvl_over));
+LvlOver* panel(TestGame& t) {
+  return static_cast<LvlOver*>(t.scene().first(kind_lvl_over));
 }
 
 // Scores the points and spends the last move; the next poll judges.
@@ -63,9 +63,9 @@ std::vector<const Entity*> all_of(TestGame& t, KindId kind) {
   return out;
 }
 
-EndoflevelButton* button_at(TestGame& t, double x) {
-  for (const Entity* e : all_of(t, kind_EndoflevelButton)) {
-    if (e->x == x) return static_cast<EndoflevelButton*>(const_cast<Entity*>(e));
+EndOfLevelButton* button_at(TestGame& t, double x) {
+  for (const Entity* e : all_of(t, kind_end_of_level_button)) {
+    if (e->x == x) return static_cast<EndOfLevelButton*>(const_cast<Entity*>(e));
   }
   return nullptr;
 }
@@ -98,7 +98,7 @@ TEST(EndPanel, AFirstWinOfACitysLastLevelSavesRewardsAndOpensTheMap) {
   ASSERT_TRUE(t.scenario().until_entities("exists", "star_large", 200));
   EXPECT_EQ(panel(t)->y, 640);
   EXPECT_EQ(lit_stars(t), 0);  // nothing was saved before: every star is new
-  EXPECT_FALSE(t.scene().first(kind_scorebar)->visible);
+  EXPECT_FALSE(t.scene().first(kind_score_bar)->visible);
 
   // A Continue before the results are saved would lose the win: it is refused.
   t.scenario().tap(kPanelX, kButtonY);
@@ -137,7 +137,7 @@ TEST(EndPanel, AFirstWinOfACitysLastLevelSavesRewardsAndOpensTheMap) {
       EXPECT_EQ(saved(t, "coins"), std::to_string(coins));
     }
     if (i == 20) {
-      EXPECT_EQ(t.scene().count(kind_cityunlock), 1);
+      EXPECT_EQ(t.scene().count(kind_city_unlock), 1);
     }
   }
   EXPECT_EQ(star_frames, (std::vector<int64_t>{1, 51, 101}));
@@ -145,7 +145,7 @@ TEST(EndPanel, AFirstWinOfACitysLastLevelSavesRewardsAndOpensTheMap) {
   EXPECT_EQ(lit_stars(t), 3);
   EXPECT_EQ(times_played(t, star_sound), 3);
 
-  EndoflevelButton* go_on = button_at(t, kPanelX);
+  EndOfLevelButton* go_on = button_at(t, kPanelX);
   ASSERT_NE(go_on, nullptr);
   EXPECT_EQ(go_on->msg_txt, "Continue");
   EXPECT_EQ(go_on->clickable_next, "level");
@@ -340,7 +340,7 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
     const RecordingCanvas canvas = drawn(t);
     if (c.offer) {
       const Entity* offer =
-          t.scene().first(c.level == 5 ? kind_Coins_for_time : kind_Coins_for_moves);
+          t.scene().first(c.level == 5 ? kind_coins_for_time : kind_coins_for_moves);
       ASSERT_NE(offer, nullptr);
       EXPECT_EQ(offer->x, kPanelX - 95);
       EXPECT_TRUE(canvas.has_text(c.gain));
@@ -348,7 +348,7 @@ TEST(EndPanel, ALostAttemptOffersWhatRanOut) {
       ASSERT_NE(button_at(t, kPanelX + 95), nullptr);
       EXPECT_EQ(button_at(t, kPanelX + 95)->msg_txt, "Retry");
     } else {
-      EXPECT_EQ(t.scene().count(kind_Coins_for_moves) + t.scene().count(kind_Coins_for_time), 0);
+      EXPECT_EQ(t.scene().count(kind_coins_for_moves) + t.scene().count(kind_coins_for_time), 0);
       ASSERT_NE(button_at(t, kPanelX), nullptr);
       EXPECT_EQ(button_at(t, kPanelX)->msg_txt, "Retry");
     }
@@ -397,7 +397,7 @@ TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   until_results(t);
   const int score = t.state().level_score;
   const EntityId corner = t.block(0, 0)->id();
-  const Entity* offer = t.scene().first(kind_Coins_for_moves);
+  const Entity* offer = t.scene().first(kind_coins_for_moves);
   t.scenario().tap(offer->x, offer->y);
   const GameState& s = t.state();
   EXPECT_EQ(s.coins, 10);
@@ -409,10 +409,10 @@ TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   EXPECT_EQ(s.level_score, score);
   EXPECT_EQ(t.block(0, 0)->id(), corner);
   for (KindId gone :
-       {kind_lvl_over, kind_EndoflevelButton, kind_star_large, kind_Coins_for_moves}) {
+       {kind_lvl_over, kind_end_of_level_button, kind_star_large, kind_coins_for_moves}) {
     EXPECT_EQ(t.scene().count(gone), 0) << kind_name(gone);
   }
-  EXPECT_TRUE(t.scene().first(kind_scorebar)->visible);
+  EXPECT_TRUE(t.scene().first(kind_score_bar)->visible);
   // Moves bought: the seconds stay stopped for the rest of the attempt, and so do the pulses
   // of the seconds display.
   const int seconds = s.level_time;
@@ -420,7 +420,7 @@ TEST(EndPanel, BuyingFiveMovesResumesTheSameBoardAndSavesTheCoinsAtOnce) {
   t.scenario().frames(130);
   EXPECT_EQ(s.level_time, seconds);
   EXPECT_EQ(t.board().timer_left(5), -1);
-  const Entity* display = t.scene().first(kind_timeleft);
+  const Entity* display = t.scene().first(kind_time_left);
   ASSERT_NE(display, nullptr);
   for (int n : {0, 5, 6}) EXPECT_EQ(display->timer_left(n), -1) << n;
   // Play goes on and the next run-out is judged again.
@@ -434,8 +434,8 @@ TEST(EndPanel, ThirtySecondsRestartTheClockAndTooFewCoinsOnlyWarn) {
   t.state().coins = 40;
   t.state().level_time = 0;
   until_results(t);
-  const Entity* offer = t.scene().first(kind_Coins_for_time);
-  auto* counter = static_cast<display_coins*>(t.scene().first(kind_display_coins));
+  const Entity* offer = t.scene().first(kind_coins_for_time);
+  auto* counter = static_cast<DisplayCoins*>(t.scene().first(kind_display_coins));
   t.scenario().tap(offer->x, offer->y);
   t.scenario().frames(1);
   EXPECT_EQ(t.state().coins, 40);
@@ -461,7 +461,7 @@ TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
   t.play_level(1);
   end_on_last_move(t, 500);
   until_results(t);
-  const Entity* offer = t.scene().first(kind_Coins_for_moves);
+  const Entity* offer = t.scene().first(kind_coins_for_moves);
   ASSERT_NE(offer, nullptr);
   struct Case {
     int coins;
@@ -479,7 +479,9 @@ TEST(EndPanel, AnOfferThePlayerCannotPayForIsDimmedAndTellsTheCoinsMissing) {
     EXPECT_TRUE(canvas.has_text("+5 Moves"));
     EXPECT_TRUE(canvas.has_text("50 coins"));
     EXPECT_EQ(canvas.texts.size(), c.missing ? 3u : 2u);
-    if (c.missing) EXPECT_TRUE(canvas.has_text(c.missing));
+    if (c.missing) {
+      EXPECT_TRUE(canvas.has_text(c.missing));
+    }
   }
 }
 

@@ -170,7 +170,7 @@ TEST(HelpCard, StartSlidesItOutAndItsGoingBringsTheBannerUnlessBothLimitsRun) {
     EXPECT_EQ(l.t.scene().find(card), nullptr);
     EXPECT_EQ(services_of(l.t).banner_shown, c.banner);
     if (c.banner) {
-      spawn<specials_info>(l.t.game(), 360, 1150);  // a card takes the banner away again
+      spawn<SpecialsInfo>(l.t.game(), 360, 1150);  // a card takes the banner away again
       EXPECT_FALSE(services_of(l.t).banner_shown);
     }
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "support/measured_layout.h"
 
 namespace bonbonia {
@@ -55,22 +55,22 @@ TEST_F(Measured, TheHudsTextsStayInTheirBandsAndApart) {
   t.enter_level(75);
   widest_totals(t.state());
 
-  const auto top = texts_of(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
+  const auto top = texts_of(t, {kind_moves_show, kind_level_show, kind_time_left, kind_target_score,
                                 kind_main_score_total, kind_number_stars, kind_display_coins});
   EXPECT_EQ(top.size(), 8u);
   expect_inside(top, Box{0, 0, kCanvasWidth, 215});
   expect_apart(top);
 
   const auto goals =
-      texts_of(t, {kind_scorebar, kind_matchthese_icons, kind_matchthis_special_icons});
+      texts_of(t, {kind_score_bar, kind_match_these_icons, kind_match_this_special_icons});
   EXPECT_EQ(goals.size(), 4u);
   expect_inside(goals, Box{0, 1045, kCanvasWidth, 1180});
   expect_apart(goals);
 
   // Each number sits on its own plaque, the widest one too.
-  for (const auto& entity :
-       drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
-                    kind_main_score_total, kind_number_stars, kind_display_coins, kind_scorebar})) {
+  for (const auto& entity : drawn_by(
+           t, {kind_moves_show, kind_level_show, kind_time_left, kind_target_score,
+               kind_main_score_total, kind_number_stars, kind_display_coins, kind_score_bar})) {
     const auto plaques = pictures_in(entity);
     ASSERT_FALSE(plaques.empty());
     for (const TextBox& text : entity) {
@@ -89,14 +89,14 @@ TEST_F(Measured, EveryNumberAPlayerReadsInPlayIsAtLeast18UnitsTall) {
   t.play_level(75);
   widest_totals(t.state());
   double level_score = 0;
-  for (const TextBox& text : texts_of(t, {kind_scorebar})) {
+  for (const TextBox& text : texts_of(t, {kind_score_bar})) {
     level_score = digit_height(text.font, text.scale);
   }
   size_t numbers = 0;
   for (const TextBox& text :
-       texts_of(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
+       texts_of(t, {kind_moves_show, kind_level_show, kind_time_left, kind_target_score,
                     kind_main_score_total, kind_number_stars, kind_display_coins,
-                    kind_matchthese_icons, kind_matchthis_special_icons})) {
+                    kind_match_these_icons, kind_match_this_special_icons})) {
     const double tall = digit_height(text.font, text.scale);
     if (is_number(text.text)) {
       ++numbers;
@@ -115,21 +115,21 @@ TEST_F(Measured, TheScoreBarsMarkersStandAtTheirMarksApartAndClearOfTheGoals) {
     SCOPED_TRACE(level);
     TestGame t(35, testing::level_file(level));
     t.play_level(75);
-    const auto& bar = *static_cast<const scorebar*>(t.scene().first(kind_scorebar));
+    const auto& bar = *static_cast<const ScoreBar*>(t.scene().first(kind_score_bar));
     const int percents[] = {50, 75, 100};
     const EntityId markers[] = {bar.one_star, bar.two_star, bar.three_star};
     for (int n = 0; n < 3; ++n) {
       const Entity* marker = t.scene().find(markers[n]);
       ASSERT_NE(marker, nullptr);
-      EXPECT_EQ(marker->x, bar.x + scorebar::marker_dx(percents[n]));
-      EXPECT_EQ(marker->y, bar.y + scorebar::kMarkerDy);
+      EXPECT_EQ(marker->x, bar.x + ScoreBar::marker_dx(percents[n]));
+      EXPECT_EQ(marker->y, bar.y + ScoreBar::kMarkerDy);
     }
     const auto stars = pictures_of(t, {kind_star_score});
     ASSERT_EQ(stars.size(), 3u);
     expect_apart(stars);
-    const auto goals = pictures_of(t, {kind_matchthese, kind_match_special});
+    const auto goals = pictures_of(t, {kind_match_these, kind_match_special});
     expect_clear(stars, goals);
-    expect_clear(pictures_of(t, {kind_scorebar}), goals);
+    expect_clear(pictures_of(t, {kind_score_bar}), goals);
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(Measured, TheTopBandClearsTheEndPanelsLargeStars) {
       lighting.push_back({"large star lighting", swollen(e.box(), 1.3)});
     });
     ASSERT_EQ(stars.size(), 3u);
-    auto top = drawn_by(t, {kind_Moves_show, kind_level_show, kind_timeleft, kind_TargetScore,
+    auto top = drawn_by(t, {kind_moves_show, kind_level_show, kind_time_left, kind_target_score,
                             kind_main_score_total, kind_number_stars, kind_display_coins});
     for (auto& button : drawn_by(t, {kind_settings})) {
       if (!button.empty() && button.front().box.top < 215) top.push_back(button);
@@ -204,8 +204,8 @@ TEST_F(Measured, TheEndPanelsRewardsKeepClearOfEachOtherAndOfTheGoals) {
   const auto share = pictures_of(t, {kind_tweet, kind_facebook});
   ASSERT_EQ(share.size(), 2u);
   expect_apart(share);
-  expect_clear(share, pictures_of(t, {kind_matchthese, kind_match_special, kind_matchthese_icons,
-                                      kind_matchthis_special_icons}));
+  expect_clear(share, pictures_of(t, {kind_match_these, kind_match_special, kind_match_these_icons,
+                                      kind_match_this_special_icons}));
 
   std::vector<TextBox> medal, coins;
   for (const TextBox& m : pictures_of(t, {kind_medal_score})) {
@@ -233,9 +233,9 @@ TEST_F(Measured, TheStartPanelsSecondsNeverRunIntoTheirWords) {
                                        "level_time=" +
                                        std::to_string(seconds) + "\n"));
     t.enter_level(20);
-    const auto drawn = drawn_by(t, {kind_StartLevel});
+    const auto drawn = drawn_by(t, {kind_start_level});
     ASSERT_EQ(drawn.size(), 1u);
-    const Entity& panel = *t.scene().first(kind_StartLevel);
+    const Entity& panel = *t.scene().first(kind_start_level);
     std::vector<TextBox> row;
     for (const TextBox& d : drawn[0]) {
       if (d.text == "time" || d.text == "seconds" || d.text == std::to_string(seconds)) {

@@ -7,11 +7,11 @@
 
 #include "board/items_flash.h"
 #include "board/special_play.h"
-#include "level/Moves_show.h"
-#include "level/matchthese_icons.h"
-#include "level/matchthis_special_icons.h"
+#include "level/match_these_icons.h"
+#include "level/match_this_special_icons.h"
+#include "level/moves_show.h"
 #include "level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/sounds.h"
 
 namespace bonbonia {
@@ -35,7 +35,7 @@ std::string one_level(const std::string& keys) {
 TEST(Hud, MovesShowLargerBeforeTheFirstMoveThenPulseAtEveryMove) {
   SpecialPlay p(one_level("level_moves=20\n"), 1, 3);
   ASSERT_TRUE(p.t.scenario().board(testing::board_with({})));
-  auto& shown = *static_cast<Moves_show*>(p.t.scene().first(kind_Moves_show));
+  auto& shown = *static_cast<MovesShow*>(p.t.scene().first(kind_moves_show));
   EXPECT_DOUBLE_EQ(shown.text_size, 1.1);
   EXPECT_TRUE(drawn(shown).has_text("20"));
 
@@ -53,7 +53,7 @@ TEST(Hud, MovesShowLargerBeforeTheFirstMoveThenPulseAtEveryMove) {
 
 TEST(Hud, MovesLeftBelowZeroShowsOnceThenReadsZeroAndTheLevelIsJudged) {
   SpecialPlay p(one_level("level_moves=20\n"), 1, 4);
-  auto& shown = *p.t.scene().first(kind_Moves_show);
+  auto& shown = *p.t.scene().first(kind_moves_show);
   GameState& s = p.t.state();
   s.moves = 21;  // a swipe counted after the last move, before the poll judged
   p.frames(1);
@@ -69,9 +69,9 @@ TEST(Hud, MovesLeftBelowZeroShowsOnceThenReadsZeroAndTheLevelIsJudged) {
 TEST(Hud, LimitDisplaysStandOnlyOnLevelsWithThatLimit) {
   TestGame t(5, one_level(""));
   t.enter_level(1);
-  EXPECT_EQ(t.scene().count(kind_Moves_show), 0);
-  EXPECT_EQ(t.scene().count(kind_timeleft), 0);
-  EXPECT_EQ(t.scene().count(kind_TargetScore), 1);
+  EXPECT_EQ(t.scene().count(kind_moves_show), 0);
+  EXPECT_EQ(t.scene().count(kind_time_left), 0);
+  EXPECT_EQ(t.scene().count(kind_target_score), 1);
   EXPECT_EQ(t.scene().count(kind_level_show), 1);
   EXPECT_EQ(t.scene().count(kind_number_stars), 1);
   EXPECT_EQ(t.scene().count(kind_main_score_total), 1);
@@ -80,7 +80,7 @@ TEST(Hud, LimitDisplaysStandOnlyOnLevelsWithThatLimit) {
 TEST(Hud, SecondsPulseOnlyOnceTheOnceASecondCheckFindsFewerThanTen) {
   TestGame t(6, one_level("level_time=15\n"));
   t.enter_level(1);
-  Entity& shown = *t.scene().first(kind_timeleft);
+  Entity& shown = *t.scene().first(kind_time_left);
   testing::press_start(t);
   int64_t first_pulse = -1;
   std::vector<int> seconds_at;  // by frame since the scene started
@@ -123,13 +123,13 @@ TEST(Hud, ColourGoalsPlaceTheirIconsAndMoveTheScoreBar) {
     SCOPED_TRACE(c.goals);
     TestGame t(7, one_level(std::string("level_moves=20\nlevel_block_matches=") + c.goals + "\n"));
     t.enter_level(1);
-    const Entity& bar = *t.scene().first(kind_scorebar);
+    const Entity& bar = *t.scene().first(kind_score_bar);
     EXPECT_EQ(bar.x, c.bar_x);
     EXPECT_EQ(bar.y, 1105);
     // The markers follow the bar to its new place.
     EXPECT_EQ(t.scene().nearest(kind_star_score, 0, 0)->x, c.bar_x);
-    EXPECT_EQ(t.scene().count(kind_matchthese), c.icon_x.empty() && c.bar_x == 360 ? 0 : 1);
-    const auto& icons = t.scene().of_kind(kind_matchthese_icons);
+    EXPECT_EQ(t.scene().count(kind_match_these), c.icon_x.empty() && c.bar_x == 360 ? 0 : 1);
+    const auto& icons = t.scene().of_kind(kind_match_these_icons);
     ASSERT_EQ(icons.size(), c.icon_x.size());
     for (size_t i = 0; i < icons.size(); ++i) {
       EXPECT_EQ(icons[i]->x, c.icon_x[i]);
@@ -145,10 +145,10 @@ TEST(Hud, ColourGoalsPlaceTheirIconsAndMoveTheScoreBar) {
 TEST(Hud, GoalIconsShowProgressCappedForColoursTrueForCherriesAndTickOnceMet) {
   TestGame t(8, one_level("level_moves=20\nlevel_block_matches=\"12\"\nlevel_magic_blocks=2\n"));
   t.enter_level(1);
-  auto& colour_icon = *t.scene().first(kind_matchthese_icons);
+  auto& colour_icon = *t.scene().first(kind_match_these_icons);
   const int colour = static_cast<int>(colour_icon.frame);
-  ASSERT_EQ(t.scene().count(kind_matchthis_special_icons), 1);
-  auto& cherry_icon = *t.scene().first(kind_matchthis_special_icons);
+  ASSERT_EQ(t.scene().count(kind_match_this_special_icons), 1);
+  auto& cherry_icon = *t.scene().first(kind_match_this_special_icons);
   EXPECT_EQ(cherry_icon.frame, 23);
   EXPECT_TRUE(t.scene().first(kind_match_special)->visible);
 
@@ -178,22 +178,22 @@ TEST(Hud, WithoutCherriesTheCherryPlaceStaysHidden) {
   TestGame t(9, one_level("level_moves=20\n"));
   t.enter_level(1);
   EXPECT_FALSE(t.scene().first(kind_match_special)->visible);
-  EXPECT_EQ(t.scene().count(kind_matchthis_special_icons), 0);
+  EXPECT_EQ(t.scene().count(kind_match_this_special_icons), 0);
 }
 
 TEST(Hud, AGoalIconTakesInAFlyingBlockFromAboveAndCelebrates) {
   TestGame t(10, one_level("level_moves=20\nlevel_block_matches=\"12\"\n"));
   t.enter_level(1);
-  Entity& icon = *t.scene().first(kind_matchthese_icons);
+  Entity& icon = *t.scene().first(kind_match_these_icons);
   const int colour = static_cast<int>(icon.frame);
   // One overlapping it from below is left alone (before it sets off, 2 frames on).
-  auto& below = spawn<items_flash>(t.game(), icon.x, icon.y + 30, colour);
+  auto& below = spawn<ItemsFlash>(t.game(), icon.x, icon.y + 30, colour);
   t.scenario().frames(1);
   ASSERT_TRUE(below.alive());
   EXPECT_EQ(icon.timer_left(10), -1);
   t.scene().remove(below);
 
-  auto& flying = spawn<items_flash>(t.game(), icon.x, icon.y - 300, colour);
+  auto& flying = spawn<ItemsFlash>(t.game(), icon.x, icon.y - 300, colour);
   const EntityId flying_id = flying.id();
   const int bursts = t.scene().count(kind_particle_burst);
   for (int i = 0; i < 60 && t.scene().find(flying_id); ++i) t.scenario().frames(1);
@@ -207,7 +207,7 @@ TEST(Hud, AGoalIconTakesInAFlyingBlockFromAboveAndCelebrates) {
 
   // Line specials of the colour (pictures the colour's plus 6 and plus 12) head there too.
   for (const int line_special : {colour + 6, colour + 12}) {
-    const EntityId id = spawn<items_flash>(t.game(), icon.x, icon.y - 300, line_special).id();
+    const EntityId id = spawn<ItemsFlash>(t.game(), icon.x, icon.y - 300, line_special).id();
     for (int i = 0; i < 60 && t.scene().find(id); ++i) t.scenario().frames(1);
     EXPECT_EQ(t.scene().find(id), nullptr) << line_special;
     t.scenario().frames(1);
@@ -225,7 +225,7 @@ TEST(Hud, HeaderAndTotalsShowTheGameState) {
   const RecordingCanvas stars = drawn(*t.scene().first(kind_number_stars));
   const RecordingCanvas total = drawn(*t.scene().first(kind_main_score_total));
   const RecordingCanvas level = drawn(*t.scene().first(kind_level_show));
-  const RecordingCanvas target = drawn(*t.scene().first(kind_TargetScore));
+  const RecordingCanvas target = drawn(*t.scene().first(kind_target_score));
   EXPECT_TRUE(stars.has_text("42"));
   EXPECT_TRUE(total.has_text("SCORE"));
   EXPECT_TRUE(total.has_text("123456"));

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "level/level_rules.h"
-#include "scoring/scorebar.h"
 #include "level_test_support.h"
+#include "scoring/score_bar.h"
 
 namespace bonbonia {
 namespace {
@@ -110,7 +110,7 @@ TEST(Judgement, ThePollWaitsForTheBarThenJudgesOnceAndJudgesAgainAfterAContinue)
   testing::press_start(t);
   ASSERT_TRUE(t.scenario().until("at_end_of_level=0", 200));
   ASSERT_TRUE(t.scenario().until("setup=1", 200));
-  level_control& control = t.board();
+  LevelControl& control = t.board();
 
   // The last move's points arrive: judging waits from that moment, not from the first step.
   t.state().moves = 5;

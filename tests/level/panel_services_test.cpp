@@ -66,7 +66,7 @@ TEST(PanelServices, AchievementsArePostedOnceAndOnlyWhileTheServiceIsThere) {
 TEST(PanelServices, AShareButtonSharesTheLevelWonOnce) {
   TestGame t(23);
   t.enter_level(1);
-  auto& button = spawn<tweet>(t.game(), 676, 1070);
+  auto& button = spawn<Tweet>(t.game(), 676, 1070);
   t.scenario().tap(676, 1070);
   t.scenario().tap(676, 1070);
   ASSERT_EQ(record(t).shares.size(), 1u);
@@ -80,7 +80,7 @@ TEST(PanelServices, AShareButtonSharesTheLevelWonOnce) {
 TEST(PanelServices, TheCoinCounterCountsARewardInOneCoinEveryFiveFrames) {
   TestGame t(24);
   t.enter_level(1);
-  auto* counter = static_cast<display_coins*>(t.scene().first(kind_display_coins));
+  auto* counter = static_cast<DisplayCoins*>(t.scene().first(kind_display_coins));
   ASSERT_NE(counter, nullptr);
   EXPECT_LT(counter->y + counter->sprite()->height / 2.0, 215);  // in the top band
   t.state().coins = 7;

@@ -4,10 +4,10 @@
 
 #include "level/coin_scored.h"
 #include "level_test_support.h"
-#include "scoring/item_scoreup.h"
+#include "scoring/item_score_up.h"
 #include "scoring/plus50.h"
-#include "scoring/scorebar.h"
-#include "scoring/superbonus.h"
+#include "scoring/score_bar.h"
+#include "scoring/super_bonus.h"
 
 namespace bonbonia {
 namespace {
@@ -19,8 +19,8 @@ TEST(Popups, ScoreupsCountTheChainRiseUnseenFor25FramesAndGoAt80) {
   TestGame t(1);
   t.enter_level(1);
   t.state().i_just_scored_some_points = 0;
-  auto& first = spawn<item_scoreup>(t.game(), 100, 600, 0);
-  spawn<item_scoreup>(t.game(), 600, 600, 7);
+  auto& first = spawn<ItemScoreUp>(t.game(), 100, 600, 0);
+  spawn<ItemScoreUp>(t.game(), 600, 600, 7);
   EXPECT_EQ(t.state().i_just_scored_some_points, 2);
   const EntityId id = first.id();
 
@@ -39,16 +39,16 @@ TEST(Popups, ScoreupsCountTheChainRiseUnseenFor25FramesAndGoAt80) {
 TEST(Popups, ASuperbonusPulsesTheScoreTextAndEndsTheChainWhenItGoes) {
   TestGame t(2);
   t.enter_level(1);
-  const scorebar& bar = *static_cast<scorebar*>(t.scene().first(kind_scorebar));
-  spawn<item_scoreup>(t.game(), 100, 600, 0);
-  spawn<item_scoreup>(t.game(), 400, 600, 0);
-  const EntityId bonus = spawn<superbonus>(t.game(), 360, 640, 2).id();
+  const ScoreBar& bar = *static_cast<ScoreBar*>(t.scene().first(kind_score_bar));
+  spawn<ItemScoreUp>(t.game(), 100, 600, 0);
+  spawn<ItemScoreUp>(t.game(), 400, 600, 0);
+  const EntityId bonus = spawn<SuperBonus>(t.game(), 360, 640, 2).id();
   EXPECT_EQ(t.state().i_just_scored_some_points, 2);
   t.scenario().frames(1);
   EXPECT_DOUBLE_EQ(bar.text_scale, 1.2);
   t.scenario().frames(40);
   EXPECT_DOUBLE_EQ(bar.text_scale, 1);
-  spawn<item_scoreup>(t.game(), 100, 900, 0);
+  spawn<ItemScoreUp>(t.game(), 100, 900, 0);
   EXPECT_EQ(t.state().i_just_scored_some_points, 3);
   t.scenario().frames(39);
   EXPECT_EQ(t.scene().find(bonus), nullptr);
@@ -74,7 +74,7 @@ TEST(Popups, TheBonusCodeChoosesTheBannerAndThePointsShown) {
   TestGame t(3);
   t.enter_level(1);
   for (const Case& c : cases) {
-    auto& bonus = spawn<superbonus>(t.game(), 360, 640, c.soup);
+    auto& bonus = spawn<SuperBonus>(t.game(), 360, 640, c.soup);
     RecordingCanvas canvas;
     bonus.on_draw(canvas);
     ASSERT_EQ(canvas.pictures.size(), c.picture ? 1u : 0u) << c.soup;
@@ -97,7 +97,7 @@ TEST(Popups, ABadgeShowsTheSpecialsPictureAndNoPoints) {
   TestGame t(7);
   t.enter_level(1);
   for (int picture : {7, 24, 0}) {
-    auto& badge = spawn<item_scoreup>(t.game(), 300, 600, picture);
+    auto& badge = spawn<ItemScoreUp>(t.game(), 300, 600, picture);
     RecordingCanvas canvas;
     badge.on_draw(canvas);
     EXPECT_TRUE(canvas.texts.empty()) << picture;
@@ -117,10 +117,10 @@ TEST(Popups, OverlappingPopupsPartInsteadOfSlidingAlongTogether) {
   TestGame t(4);
   t.enter_level(1);
   // Banners span the scene's width: the badges rise well below them.
-  auto& older = spawn<item_scoreup>(t.game(), 300, 1100, 0);
-  auto& newer = spawn<item_scoreup>(t.game(), 300, 1100, 0);
-  auto& low_banner = spawn<superbonus>(t.game(), 360, 460, 4);
-  auto& high_banner = spawn<superbonus>(t.game(), 360, 400, 5);
+  auto& older = spawn<ItemScoreUp>(t.game(), 300, 1100, 0);
+  auto& newer = spawn<ItemScoreUp>(t.game(), 300, 1100, 0);
+  auto& low_banner = spawn<SuperBonus>(t.game(), 360, 460, 4);
+  auto& high_banner = spawn<SuperBonus>(t.game(), 360, 400, 5);
   t.scenario().frames(12);
   EXPECT_FALSE(older.box().overlaps(newer.box()));
   EXPECT_DOUBLE_EQ(older.y, 1100 - 4 * 12);  // the older kept its course; the newer gave way
@@ -130,7 +130,7 @@ TEST(Popups, OverlappingPopupsPartInsteadOfSlidingAlongTogether) {
   EXPECT_LT(high_banner.y, 400 - 4 * 12);
 
   // A badge under a banner rises through it.
-  auto& badge = spawn<item_scoreup>(t.game(), 300, high_banner.y + 40, 0);
+  auto& badge = spawn<ItemScoreUp>(t.game(), 300, high_banner.y + 40, 0);
   const double start = badge.y;
   t.scenario().frames(1);
   EXPECT_DOUBLE_EQ(badge.y, start - 4 - 20);
@@ -139,7 +139,7 @@ TEST(Popups, OverlappingPopupsPartInsteadOfSlidingAlongTogether) {
 TEST(Popups, APlus50ShowsFaintlyFor20Frames) {
   TestGame t(5);
   t.enter_level(1);
-  const EntityId id = spawn<plus50>(t.game(), 200, 500).id();
+  const EntityId id = spawn<Plus50>(t.game(), 200, 500).id();
   RecordingCanvas canvas;
   t.scene().find(id)->on_draw(canvas);
   ASSERT_EQ(canvas.texts.size(), 1u);
@@ -156,7 +156,7 @@ TEST(Popups, AWonCoinShowsGrowsAndFliesToTheCoinCounter) {
   const Entity* counter = t.scene().first(kind_display_coins);
   ASSERT_NE(counter, nullptr);
   const double start_y = 700;
-  auto& coin = spawn<coin_scored>(t.game(), counter->x, start_y);
+  auto& coin = spawn<CoinScored>(t.game(), counter->x, start_y);
   const EntityId id = coin.id();
   const int coins = t.state().coins;
   EXPECT_FALSE(coin.visible);

@@ -34,7 +34,7 @@ struct ScreenGame {
 std::vector<std::string> toasts(TestGame& t) {
   std::vector<std::string> out;
   t.scene().each(kind_screenshot_toast, [&](const Entity& e) {
-    out.push_back(static_cast<const screenshot_toast&>(e).text);
+    out.push_back(static_cast<const ScreenshotToast&>(e).text);
   });
   return out;
 }
@@ -86,7 +86,7 @@ TEST(Screenshot, AToastNamesTheFileSavedOrSaysItWasNot) {
   SDL_FreeSurface(first);
   SDL_FreeSurface(second);
 
-  t.scenario().frames(screenshot_toast::kShownFrames - 1);
+  t.scenario().frames(ScreenshotToast::kShownFrames - 1);
   EXPECT_EQ(toasts(t).size(), 1u);
   t.scenario().frames(1);
   EXPECT_TRUE(toasts(t).empty());

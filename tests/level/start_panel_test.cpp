@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "board/block_top.h"
-#include "level/StartLevel.h"
 #include "level/start_button.h"
+#include "level/start_level.h"
 #include "level_test_support.h"
 
 namespace bonbonia {
@@ -15,11 +15,11 @@ namespace {
 using testing::RecordingCanvas;
 using testing::TestGame;
 
-start_button* button_of(TestGame& t) {
-  return static_cast<start_button*>(t.scene().first(kind_start_button));
+StartButton* button_of(TestGame& t) {
+  return static_cast<StartButton*>(t.scene().first(kind_start_button));
 }
 StartLevel* panel_of(TestGame& t) {
-  return static_cast<StartLevel*>(t.scene().first(kind_StartLevel));
+  return static_cast<StartLevel*>(t.scene().first(kind_start_level));
 }
 
 // Presses and releases on the button wherever it is, seen or not.
@@ -35,7 +35,7 @@ TEST(StartPanel, TheButtonShowsOnceThePanelHasLandedAndTheBoardSettledAndNotBefo
   ASSERT_NE(panel_of(t), nullptr);
   EXPECT_EQ(t.state().at_end_of_level, 1);
   EXPECT_EQ(t.state().game_started, 0);
-  start_button* button = button_of(t);
+  StartButton* button = button_of(t);
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->box().contains(button->x, button->y));
   EXPECT_EQ(button->y, 940);
@@ -127,21 +127,45 @@ TEST(StartPanel, StartPlacesTheLevelsCratePattern) {
   EXPECT_EQ(crates_after_start(8), Cells{});
 }
 
+// A level that teaches bombs asks for them at Start; without the key Start places at most one,
+// as it always has, and never more than the level allows.
+TEST(StartPanel, StartPlacesTheBombsALevelAsksForWithinItsAllowance) {
+  const struct {
+    const char* keys;
+    int fewest, most;
+  } cases[] = {
+      {"level_max_bomb_blocks=2\nlevel_start_bombs=2\n", 2, 2},
+      {"level_max_bomb_blocks=1\nlevel_start_bombs=3\n", 1, 1},
+      {"level_max_bomb_blocks=2\n", 0, 1},
+      {"level_start_bombs=2\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      TestGame t(seed, testing::level_file(std::string("[1]\nlevel_moves=20\n") + c.keys));
+      t.enter_level(1);
+      testing::press_start(t);
+      const int bombs = count_bombs(t.scene());
+      EXPECT_GE(bombs, c.fewest) << c.keys << "seed " << seed;
+      EXPECT_LE(bombs, c.most) << c.keys << "seed " << seed;
+    }
+  }
+}
+
 TEST(StartPanel, StartHidesTheBlocksWaitingAtTheSpawners) {
   TestGame t(8);
   t.enter_level(1);
   ASSERT_TRUE(t.scenario().until("setup=1", 1200));
-  std::vector<items*> waiting;
+  std::vector<Items*> waiting;
   t.scene().each(kind_block_top, [&](Entity& top) {
-    waiting.push_back(static_cast<items*>(t.scene().at_point(kind_items, top.x, top.y)));
+    waiting.push_back(static_cast<Items*>(t.scene().at_point(kind_items, top.x, top.y)));
   });
   ASSERT_EQ(waiting.size(), 7u);
-  for (items* b : waiting) {
+  for (Items* b : waiting) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->visible);
   }
   ASSERT_TRUE(t.scenario().start());
-  for (items* b : waiting) {
+  for (Items* b : waiting) {
     EXPECT_FALSE(b->visible);
     EXPECT_EQ(b->hidden, 1);
   }

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "menus/level_button.h"
-#include "menus/lineupdown.h"
+#include "menus/line_up_down.h"
 #include "menus/menu_game.h"
-#include "menus/unlockheader_text.h"
+#include "menus/unlock_header_text.h"
 
 namespace bonbonia {
 namespace {
@@ -25,13 +25,13 @@ struct Button {
 std::map<int, Button> buttons(MenuGame& t) {
   std::map<int, Button> out;
   t.scene().each(kind_level_button, [&](Entity& e) {
-    out[static_cast<level_button&>(e).objindex] = {static_cast<int>(e.frame), e.x, e.y};
+    out[static_cast<LevelButton&>(e).objindex] = {static_cast<int>(e.frame), e.x, e.y};
   });
   return out;
 }
 
 std::string unlock_text(MenuGame& t) {
-  return t.first<unlockheader_text>(kind_unlockheader_text)->my_text;
+  return t.first<UnlockHeaderText>(kind_unlock_header_text)->my_text;
 }
 
 TEST(CityMap, TheFirstEntryWithLevel1ShowsCandyTownWithOnlyLevel1Open) {
@@ -56,11 +56,11 @@ TEST(CityMap, TheFirstEntryWithLevel1ShowsCandyTownWithOnlyLevel1Open) {
   const Entity* two = t.scene().at_point(kind_level_button, b.at(2).x, b.at(2).y);
   EXPECT_DOUBLE_EQ(two->xscale, 1);
   // The winding path: city 1 ends on level 16, whose trail leads on toward the text.
-  EXPECT_EQ(t.scene().count(kind_lineleftright), 12);
+  EXPECT_EQ(t.scene().count(kind_line_left_right), 12);
   int stretchy = 0;
-  t.scene().each(kind_lineupdown,
-                 [&](Entity& e) { stretchy += static_cast<lineupdown&>(e).stretchy; });
-  EXPECT_EQ(t.scene().count(kind_lineupdown), 4);
+  t.scene().each(kind_line_up_down,
+                 [&](Entity& e) { stretchy += static_cast<LineUpDown&>(e).stretchy; });
+  EXPECT_EQ(t.scene().count(kind_line_up_down), 4);
   EXPECT_EQ(stretchy, 1);
   // Locked levels and the inactive arrow ignore taps.
   t.scenario().tap(b.at(2).x, b.at(2).y);

@@ -60,7 +60,7 @@ TEST(MainMenu, WithTheSettingsPanelDownStartAndLevelsIgnoreThePointer) {
     EXPECT_EQ(t.game().scene_name(), "menu_room");
   }
   // Levels has no pulse of its own: any growth would be the pointer's.
-  EXPECT_DOUBLE_EQ(t.scene().first(kind_gotoLevelroom)->xscale, 1);
+  EXPECT_DOUBLE_EQ(t.scene().first(kind_goto_level_room)->xscale, 1);
   EXPECT_TRUE(t.audio().played().empty());
   // Once the panel has gone the same pointer works again.
   t.scenario().tap(360, 790);  // Close
@@ -69,7 +69,7 @@ TEST(MainMenu, WithTheSettingsPanelDownStartAndLevelsIgnoreThePointer) {
   t.scenario().frames(1);
   t.game().push_input(InputEvent{InputEvent::Type::move, kLevelsX, kLevelsY});
   t.scenario().frames(20);
-  EXPECT_GT(t.scene().first(kind_gotoLevelroom)->xscale, 1.2);
+  EXPECT_GT(t.scene().first(kind_goto_level_room)->xscale, 1.2);
 }
 
 // The switch on the panel against the sign-in when the panel closes.
@@ -90,7 +90,7 @@ TEST(MainMenu, ClosingThePanelSignsInOrOutOnlyWhenTheSwitchChanged) {
     t.to_menu();
     t.scenario().tap(kCogX, kCogY);
     t.scenario().until_entities("exists", "closesettings", 200);
-    const Entity* sw = t.scene().first(kind_achievments);
+    const Entity* sw = t.scene().first(kind_achievements);
     ASSERT_NE(sw, nullptr);
     EXPECT_EQ(sw->frame, c.saved);
     for (int i = 0; i < c.flips; ++i) t.scenario().tap(sw->x, sw->y);
@@ -98,7 +98,7 @@ TEST(MainMenu, ClosingThePanelSignsInOrOutOnlyWhenTheSwitchChanged) {
     t.scenario().frames(RecordingServices::kSignInFrames);
     EXPECT_EQ(t.services().signed_in, c.signed_in_after);
     t.scenario().until_entities("gone", "showsettings_select", 200);
-    EXPECT_EQ(t.scene().count(kind_achievments), 0);
+    EXPECT_EQ(t.scene().count(kind_achievements), 0);
     // The switch saves at once: a new launch reads the last position.
     t.launch(dir.path());
     EXPECT_EQ(t.state().GGS_enabled, (c.saved + c.flips) % 2);
@@ -111,7 +111,7 @@ TEST(MainMenu, TheSwitchSendsItsAnalyticsEvents) {
   t.to_menu();
   t.scenario().tap(kCogX, kCogY);
   t.scenario().until_entities("exists", "closesettings", 200);
-  const Entity* sw = t.scene().first(kind_achievments);
+  const Entity* sw = t.scene().first(kind_achievements);
   t.scenario().tap(sw->x, sw->y);
   t.scenario().tap(sw->x, sw->y);
   const auto& a = t.services().analytics;

@@ -11,6 +11,7 @@
 #include "data/saved_progress.h"
 #include "devtools/scenario.h"
 #include "engine/audio.h"
+#include "scenes/game_wiring.h"
 #include "support/test_game.h"
 
 namespace bonbonia::testing {
@@ -28,7 +29,7 @@ class MenuGame {
     config.seed = seed;
     config.asset_dir = BONBONIA_ASSET_DIR;
     config.data_dir = folder;
-    game_ = std::make_unique<Game>(config, *audio_);
+    game_ = std::make_unique<Game>(game_wiring(), config, *audio_);
     scenario_ = std::make_unique<Scenario>(*game_);
   }
 

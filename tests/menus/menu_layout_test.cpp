@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_game.h"
-#include "menus/MainHelp.h"
+#include "menus/main_help.h"
 #include "services/adverts.h"
 #include "support/measured_layout.h"
 
@@ -24,7 +24,7 @@ TEST_F(Measured, TheHelpBubblesStayUnderTheButtonsAndPointAtTheirCounters) {
   TempDir dir;
   MenuGame t(dir.path());
   t.to_menu();
-  const auto buttons = pictures_of(t, {kind_MainStartGame, kind_gotoLevelroom});
+  const auto buttons = pictures_of(t, {kind_main_start_game, kind_goto_level_room});
   ASSERT_EQ(buttons.size(), 2u);
   const struct {
     int iam;
@@ -33,7 +33,7 @@ TEST_F(Measured, TheHelpBubblesStayUnderTheButtonsAndPointAtTheirCounters) {
   for (const auto& b : bubbles) {
     SCOPED_TRACE(b.iam);
     std::vector<TextBox> bubble;
-    t.scene().each(kind_MainHelp, [&](Entity& e) {
+    t.scene().each(kind_main_help, [&](Entity& e) {
       if (static_cast<const MainHelp&>(e).iam != b.iam) return;
       canvas().boxes.clear();
       canvas().pictures.clear();
@@ -63,8 +63,8 @@ TEST_F(Measured, TheBottomRowStandsClearOfALevelsBanner) {
   const std::vector<TextBox> banner{
       {"banner", Box{r.banner_x, r.banner_y, r.banner_x + t.game().services.banner_width(),
                      r.banner_y + t.game().services.banner_height()}}};
-  const auto row = pictures_of(t, {kind_tweet, kind_facebook, kind_show_achievments,
-                                   kind_show_highescores, kind_show_settings});
+  const auto row = pictures_of(t, {kind_tweet, kind_facebook, kind_show_achievements,
+                                   kind_show_high_scores, kind_show_settings});
   ASSERT_EQ(row.size(), 5u);
   expect_apart(row);
   expect_clear(row, banner);
@@ -78,11 +78,11 @@ TEST_F(Measured, TheSettingsPanelHoldsItsSwitchAndLabelOnItsFace) {
   const Entity* cog = t.scene().first(kind_show_settings);
   t.scenario().tap(cog->x, cog->y);
   ASSERT_TRUE(t.scenario().until_entities("exists", "closesettings", 200));
-  const auto panel = pictures_of(t, {kind_showsettings_select});
+  const auto panel = pictures_of(t, {kind_show_settings_select});
   ASSERT_EQ(panel.size(), 1u);
   const Box& p = panel[0].box;
   const Box face{p.left + 20, p.top + 20, p.right - 20, p.bottom - 20};
-  const auto drawn = drawn_by(t, {kind_achievments});
+  const auto drawn = drawn_by(t, {kind_achievements});
   ASSERT_EQ(drawn.size(), 1u);
   ASSERT_EQ(drawn[0].size(), 2u);  // the label and the switch
   expect_inside(drawn[0], face);

@@ -15,12 +15,12 @@ using testing::TempDir;
 constexpr KindId kFan[] = {kind_restart, kind_quit, kind_music, kind_sound};
 
 // Plays level 1 from the menu's Start, so a tune is on; returns the settings button.
-settings& into_level(MenuGame& t) {
+Settings& into_level(MenuGame& t) {
   t.to_menu();
   t.scenario().tap(360, 620);
   t.reach("level1_room");
   t.scenario().frames(3);
-  return *t.first<settings>(kind_settings);
+  return *t.first<Settings>(kind_settings);
 }
 
 int visible_fan_buttons(MenuGame& t) {
@@ -40,7 +40,7 @@ int fan_buttons(MenuGame& t) {
 TEST(SettingsFan, TheButtonsAppearAtFiveFrameStepsAndLeaveTheSameWay) {
   TempDir dir;
   MenuGame t(dir.path());
-  settings& s = into_level(t);
+  Settings& s = into_level(t);
   ASSERT_EQ(s.pos, 0);  // level 1 has moves and no time: top left, opening right
   t.scenario().tap(s.x, s.y);
   EXPECT_EQ(s.is_shown, 1);
@@ -67,7 +67,7 @@ TEST(SettingsFan, TheButtonsAppearAtFiveFrameStepsAndLeaveTheSameWay) {
 TEST(SettingsFan, MusicOffThenOnResumesTheSameTuneAndOffSurvivesARestart) {
   TempDir dir;
   MenuGame t(dir.path());
-  settings& s = into_level(t);
+  Settings& s = into_level(t);
   const int tune = tune0 + t.state().current_tune;
   const size_t plays = t.audio().played().size();
   t.scenario().tap(s.x, s.y);
@@ -92,7 +92,7 @@ TEST(SettingsFan, MusicSwitchedOnPlaysATuneThatNeverPlayed) {
   t.state().music_enabled = 0;
   save_game_settings(t.game());
   t.launch(dir.path());
-  settings& s = into_level(t);
+  Settings& s = into_level(t);
   EXPECT_TRUE(t.audio().played().empty());
   t.scenario().tap(s.x, s.y);
   t.scenario().frames(60);
@@ -104,7 +104,7 @@ TEST(SettingsFan, MusicSwitchedOnPlaysATuneThatNeverPlayed) {
 TEST(SettingsFan, SoundFlipsAndSavesRestartAndQuitReport) {
   TempDir dir;
   MenuGame t(dir.path());
-  settings& s = into_level(t);
+  Settings& s = into_level(t);
   t.scenario().tap(s.x, s.y);
   // Before it shows, a button takes no tap.
   const Entity* sound = t.scene().first(kind_sound);
@@ -115,7 +115,7 @@ TEST(SettingsFan, SoundFlipsAndSavesRestartAndQuitReport) {
   EXPECT_EQ(t.state().sound_enabled, 0);
   t.launch(dir.path());
   EXPECT_EQ(t.state().sound_enabled, 0);
-  settings& again = into_level(t);
+  Settings& again = into_level(t);
   t.scenario().tap(again.x, again.y);
   t.scenario().frames(30);
   const Entity* restart = t.scene().first(kind_restart);
@@ -124,7 +124,7 @@ TEST(SettingsFan, SoundFlipsAndSavesRestartAndQuitReport) {
   t.scenario().frames(3);
   EXPECT_EQ(t.game().scene_name(), "level1_room");
   EXPECT_EQ(t.game().scene_frame(), 3);  // started again
-  settings& third = *t.first<settings>(kind_settings);
+  Settings& third = *t.first<Settings>(kind_settings);
   t.scenario().tap(third.x, third.y);
   t.scenario().frames(30);
   const Entity* quit = t.scene().first(kind_quit);
@@ -136,7 +136,7 @@ TEST(SettingsFan, SoundFlipsAndSavesRestartAndQuitReport) {
 TEST(SettingsFan, EscapeOpensAndClosesTheFan) {
   TempDir dir;
   MenuGame t(dir.path());
-  settings& s = into_level(t);
+  Settings& s = into_level(t);
   t.scenario().key("Escape");
   EXPECT_EQ(s.is_shown, 1);
   t.scenario().key("Escape");

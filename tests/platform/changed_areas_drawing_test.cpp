@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "core/fonts.h"
-#include "core/scene_pictures.h"
 #include "engine/shown_frames.h"
 #include "platform/canvas_stretch.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 #include "support/same_pixels.h"
 #include "support/test_game.h"
 

@@ -315,10 +315,11 @@ TEST_F(Measured, TheAchievementsScreenDescribesEveryEntryInRowsOnItsCard) {
   DesktopServices s(options(dir));
   s.post_achievement(19, "first win");
   s.show_achievements_screen();
-  const DesktopOverlay overlay(s, OverlayFonts{font_small, font_medium, font_large, font_myFont},
-                               OverlayPictures{&sprites::service_panel, &sprites::message_box,
-                                               &sprites::messageendlevel_header,
-                                               &sprites::EndoflevelButton, &sprites::star_score});
+  const DesktopOverlay overlay(
+      s, OverlayFonts{font_small, font_medium, font_large, font_my_font},
+      OverlayPictures{&sprites::service_panel, &sprites::message_box,
+                      &sprites::message_end_level_header, &sprites::end_of_level_button,
+                      &sprites::star_score});
   overlay.draw(canvas());
   const std::vector<testing::TextBox> texts = canvas().boxes;
   ASSERT_EQ(texts.size(), 1 + 20 * 3 + 1u);  // the title, three texts a row, Close

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/fonts.h"
-#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "engine/drawn_frame.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_system.h"
+#include "scenes/scene_pictures.h"
 #include "support/same_pixels.h"
 #include "support/test_game.h"
 
@@ -21,9 +21,9 @@ TEST(SceneChange, HoldsOnlyThePicturesOfTheSceneThatStarts) {
   TestGame t;
   HeadlessDisplay display(t.game().config().asset_dir, font_table());
   auto& canvas = dynamic_cast<SdlCanvas&>(display.canvas());
-  const auto& map = sprites::levelselect_background;
+  const auto& map = sprites::level_select_background;
   const auto& room = sprites::room_background;
-  const auto& header = sprites::mainheader;
+  const auto& header = sprites::main_header;
 
   canvas.read_ahead(scene_sprite_sheets("menu_room"));
   canvas.start_scene(scene_sprite_sheets("levelselectroom"), false);

@@ -83,12 +83,13 @@ TEST_F(PlatformText, WrapWidthAndLineSpacing) {
 
 TEST_F(PlatformText, BitmapFontDrawsOtherCharactersWithItsFallback) {
   const double plus = canvas().text_width(font_large, "+");
-  const double digits = canvas().text_width(font_myFont, "12");
+  const double digits = canvas().text_width(font_my_font, "12");
   EXPECT_GT(plus, 5);
-  EXPECT_EQ(canvas().text_width(font_myFont, "+12"), plus + digits);
-  EXPECT_EQ(digits, canvas().text_width(font_myFont, "1") + canvas().text_width(font_myFont, "2"));
+  EXPECT_EQ(canvas().text_width(font_my_font, "+12"), plus + digits);
+  EXPECT_EQ(digits,
+            canvas().text_width(font_my_font, "1") + canvas().text_width(font_my_font, "2"));
 
-  const PixelBox score = drawn("+12", 100, 400, {.font = font_myFont});
+  const PixelBox score = drawn("+12", 100, 400, {.font = font_my_font});
   // Side bearings leave a few blank pixels at the ends.
   EXPECT_NEAR(score.x1, 100, 5);
   EXPECT_NEAR(score.x2, 100 + plus + digits, 5);

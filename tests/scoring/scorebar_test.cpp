@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "level/level_test_support.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "scoring/star_score.h"
 
 namespace bonbonia {
@@ -12,8 +12,8 @@ namespace {
 
 using testing::TestGame;
 
-scorebar& bar_of(TestGame& t) {
-  return *static_cast<scorebar*>(t.scene().first(kind_scorebar));
+ScoreBar& bar_of(TestGame& t) {
+  return *static_cast<ScoreBar*>(t.scene().first(kind_score_bar));
 }
 
 // A level scene with the start panel still up, so that the board scores nothing by itself.
@@ -25,7 +25,7 @@ void enter_with_target(TestGame& t, int target) {
 TEST(ScoreBar, AwardsFillOneStepAFrameFromThreeFramesAfterTheLastAndKeepAUnitPending) {
   TestGame t(1);
   enter_with_target(t, 1000);
-  scorebar& bar = bar_of(t);
+  ScoreBar& bar = bar_of(t);
   increment_score_bar(t.game(), 10);  // half a unit: no step to take
   EXPECT_EQ(t.state().score_bar_moving, 0);
   increment_score_bar(t.game(), 15);  // 1.25 units
@@ -70,7 +70,7 @@ TEST(ScoreBar, StarsLightAboveOneOneAndAHalfAndNearlyTwoTimesTheTarget) {
     enter_with_target(t, 1000);
     increment_score_bar(t.game(), c.score);
     t.scenario().frames(110);
-    scorebar& bar = bar_of(t);
+    ScoreBar& bar = bar_of(t);
     EXPECT_EQ(bar.fill_me, c.fill) << c.score;
     EXPECT_EQ(bar.stars(), c.stars) << c.score;
     EXPECT_EQ(t.state().score_bar_moving, 0) << c.score;
@@ -78,7 +78,7 @@ TEST(ScoreBar, StarsLightAboveOneOneAndAHalfAndNearlyTwoTimesTheTarget) {
     for (int k = 0; k < 3; ++k) {
       const Entity* marker = t.scene().find(markers[k]);
       ASSERT_NE(marker, nullptr);
-      EXPECT_EQ(marker->frame, k < c.stars ? star_score::kLit : star_score::kUnlit) << c.score;
+      EXPECT_EQ(marker->frame, k < c.stars ? StarScore::kLit : StarScore::kUnlit) << c.score;
     }
   }
 }
@@ -86,14 +86,14 @@ TEST(ScoreBar, StarsLightAboveOneOneAndAHalfAndNearlyTwoTimesTheTarget) {
 TEST(ScoreBar, MarkersComeTwoFramesAfterTheBarUnderItsFiftySeventyFiveAndFullMarks) {
   TestGame t(3);
   t.scenario().level(1);
-  scorebar& bar = bar_of(t);
+  ScoreBar& bar = bar_of(t);
   EXPECT_EQ(bar.x, kCanvasWidth / 2);
   EXPECT_EQ(t.scene().count(kind_star_score), 0);
   t.scenario().frames(2);
   ASSERT_EQ(t.scene().count(kind_star_score), 3);
   const Entity* third = t.scene().find(bar.three_star);
-  EXPECT_EQ(third->x, bar.x + scorebar::marker_dx(100));
-  EXPECT_EQ(third->y, bar.y + scorebar::kMarkerDy);
+  EXPECT_EQ(third->x, bar.x + ScoreBar::marker_dx(100));
+  EXPECT_EQ(third->y, bar.y + ScoreBar::kMarkerDy);
 }
 
 TEST(ScoreBar, ALevelWithoutAPositiveTargetScoresButNeverMovesTheBar) {
@@ -102,7 +102,7 @@ TEST(ScoreBar, ALevelWithoutAPositiveTargetScoresButNeverMovesTheBar) {
     enter_with_target(t, target);
     increment_score_bar(t.game(), 5000);
     t.scenario().frames(120);
-    const scorebar& bar = bar_of(t);
+    const ScoreBar& bar = bar_of(t);
     EXPECT_EQ(t.state().level_score, 5000) << target;
     EXPECT_EQ(bar.fill_me, 0) << target;
     EXPECT_TRUE(std::isfinite(bar.add_me)) << target;

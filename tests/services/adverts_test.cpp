@@ -8,7 +8,8 @@
 #include "core/kinds.h"
 #include "level/lvl_over.h"
 #include "menus/settings.h"
-#include "scoring/scorebar.h"
+#include "scenes/game_wiring.h"
+#include "scoring/score_bar.h"
 #include "services/adverts.h"
 #include "services/build_settings.h"
 #include "support/test_game.h"
@@ -42,12 +43,12 @@ Tapped finish_and_tap(TestGame& t, int n, bool won) {
   increment_score_bar(t.game(), won ? 1000 : 10);
   t.state().moves = t.state().level_moves;
   EXPECT_TRUE(t.scenario().until_entities("exists", "lvl_over", 400));
-  auto* panel = static_cast<lvl_over*>(t.scene().first(kind_lvl_over));
+  auto* panel = static_cast<LvlOver*>(t.scene().first(kind_lvl_over));
   for (int i = 0; i < 600 && (panel->results_in == 0 || t.scene().count(kind_coin_scored) > 0);
        ++i) {
     t.scenario().frames(1);
   }
-  const Entity* button = t.scene().first(kind_EndoflevelButton);
+  const Entity* button = t.scene().first(kind_end_of_level_button);
   Tapped out;
   out.status_at_tap = std::string(t.game().services.interstitial_status());
   t.scenario().tap(button->x, button->y);
@@ -142,7 +143,7 @@ TEST(LevelStartAdverts, EachRulePlacesTheSettingsButtonAndDecidesTheBanner) {
     const Entity* button = t.scene().first(kind_settings);
     const double x0 = button->x, y0 = button->y;
     t.scenario().frames(2);
-    const auto* s = static_cast<const settings*>(button);
+    const auto* s = static_cast<const Settings*>(button);
     EXPECT_EQ(s->pos, c.pos);
     EXPECT_EQ(s->x, c.moved ? c.x : x0);
     EXPECT_EQ(s->y, c.moved ? c.y : y0);
@@ -205,7 +206,7 @@ TEST(LevelStartAdverts, DeveloperModeAddsNoBannerButStillRemovesOne) {
   t.scenario().level(20);
   t.scenario().frames(3);
   EXPECT_EQ(record(t).banners_added, 2);
-  EXPECT_EQ(static_cast<const settings*>(t.scene().first(kind_settings))->pos, -99);
+  EXPECT_EQ(static_cast<const Settings*>(t.scene().first(kind_settings))->pos, -99);
 }
 
 TEST(LevelStartAdverts, ABannerThatFailsToLoadStaysUnplacedUntilTheNextAdd) {
@@ -228,7 +229,7 @@ TEST(ControlAdverts, StartsTheServiceWithThePlatformsUnitsAndLivesThroughTheRun)
     config.seed = 1;
     config.asset_dir = BONBONIA_ASSET_DIR;
     config.data_dir = dir.path();
-    Game game(config, audio, &services);
+    Game game(game_wiring(), config, audio, &services);
     const bool ios = platform == PlatformKind::ios;
     const std::vector<std::string> ids =
         ios ? std::vector<std::string>{std::string(build_settings::kIosInterstitial)}
@@ -237,13 +238,13 @@ TEST(ControlAdverts, StartsTheServiceWithThePlatformsUnitsAndLivesThroughTheRun)
     EXPECT_EQ(services.record().advert_identifiers, ids);
     EXPECT_EQ(game.state.bannerId,
               ios ? build_settings::kIosBanner : build_settings::kAndroidBanner);
-    const EntityId controller = game.scene().first(kind_ControlAdverts)->id();
+    const EntityId controller = game.scene().first(kind_control_adverts)->id();
     Scenario scenario(game);
     ASSERT_TRUE(scenario.level(1));
     game.goto_scene("menu_room");
     ASSERT_TRUE(scenario.until_entities("scene", "menu_room", 5));
-    ASSERT_NE(game.scene().first(kind_ControlAdverts), nullptr);
-    EXPECT_EQ(game.scene().first(kind_ControlAdverts)->id(), controller);
+    ASSERT_NE(game.scene().first(kind_control_adverts), nullptr);
+    EXPECT_EQ(game.scene().first(kind_control_adverts)->id(), controller);
     EXPECT_EQ(game.scene().count(kind_push_notifications), 1);
   }
 }

@@ -7,7 +7,7 @@
 #include "data/saved_progress.h"
 #include "level/lvl_over.h"
 #include "menus/menu_game.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/game_service.h"
 #include "support/test_game.h"
 
@@ -33,7 +33,7 @@ void finish(TestGame& t, int n, bool won) {
   increment_score_bar(t.game(), won ? 1000 : 10);
   t.state().moves = t.state().level_moves;
   ASSERT_TRUE(t.scenario().until_entities("exists", "lvl_over", 400));
-  const auto* panel = static_cast<const lvl_over*>(t.scene().first(kind_lvl_over));
+  const auto* panel = static_cast<const LvlOver*>(t.scene().first(kind_lvl_over));
   for (int i = 0; i < 400 && panel->results_in == 0; ++i) t.scenario().frames(1);
   ASSERT_EQ(panel->results_in, 1);
 }
@@ -114,13 +114,13 @@ TEST(GameServiceButtons, TheyShowOnlyWhileSwitchedOnAndSignInBeforeOpening) {
   TempDir dir;
   MenuGame t(dir.path());
   t.to_menu();
-  EXPECT_FALSE(t.scene().first(kind_show_achievments)->visible);
+  EXPECT_FALSE(t.scene().first(kind_show_achievements)->visible);
   t.scenario().tap(kAchievementsX, kRowY);
   EXPECT_EQ(events_named(t, "User_clicked_show_achievements"), 0);
 
   t.state().GGS_enabled = 1;
   t.scenario().frames(1);
-  ASSERT_TRUE(t.scene().first(kind_show_highescores)->visible);
+  ASSERT_TRUE(t.scene().first(kind_show_high_scores)->visible);
   // Not signed in, and the sign-ins refused: each button asks to sign in 35 frames after the
   // release, and opens nothing.
   ASSERT_TRUE(t.scenario().service("signin", "refuse"));
@@ -163,7 +163,7 @@ TEST(GameServiceButtons, UnderTheSettingsPanelOnlyTheEventIsSent) {
   EXPECT_EQ(events_named(t, "User_clicked_show_highscores"), 1);
   EXPECT_EQ(t.services().sign_in_requests, requests);
   EXPECT_TRUE(t.services().screens_opened.empty());
-  EXPECT_EQ(t.scene().first(kind_show_highescores)->alpha, 1);
+  EXPECT_EQ(t.scene().first(kind_show_high_scores)->alpha, 1);
 }
 
 TEST(GameServiceButtons, SignedInButUnavailableOpensNothing) {

@@ -34,9 +34,9 @@ void PrintTo(const BurstCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-particle_burst& only_burst(TestGame& t) {
+ParticleBurstEntity& only_burst(TestGame& t) {
   EXPECT_EQ(t.scene().count(kind_particle_burst), 1);
-  return *static_cast<particle_burst*>(t.scene().first(kind_particle_burst));
+  return *static_cast<ParticleBurstEntity*>(t.scene().first(kind_particle_burst));
 }
 
 class GameBurst : public ::testing::TestWithParam<BurstCase> {};
@@ -46,7 +46,7 @@ TEST_P(GameBurst, EmitsOneEntityWithTheTablesParticlesAndEndsWithTheLast) {
   TestGame t;
   t.enter_level(1);
   c.emit(t.game(), 300, 400);
-  particle_burst& burst = only_burst(t);
+  ParticleBurstEntity& burst = only_burst(t);
   const EntityId id = burst.id();
   EXPECT_EQ(burst.depth, -50);
   EXPECT_FALSE(burst.box().contains(300, 400));
@@ -105,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"sfx8_blue", sfx8_blue, "sfx8_blue", 0, 30, Blend::normal, 15, 20},
                       BurstCase{"show_some_star_sprinkles", show_some_star_sprinkles, "sfx1", 0, 5,
                                 Blend::additive, 50, 74}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameBursts, DrawOverTheBlocks) {
   TestGame t;
   t.enter_level(1);
-  const items* block = t.block(3, 3);
+  const Items* block = t.block(3, 3);
   ASSERT_NE(block, nullptr);
   sfx8(t.game(), block->x, block->y);
   sfx1(t.game(), block->x, block->y);
@@ -139,8 +139,8 @@ TEST(GameBursts, AreOnScreenForTheirParticlesWholeLife) {
     TestGame t;
     t.state().debugmode = 1;
     t.play_level(1);
-    static_cast<select_fx*>(t.scene().first(kind_select_fx))->current_fx = effect;
-    const items* block = t.block(3, 3);
+    static_cast<SelectFx*>(t.scene().first(kind_select_fx))->current_fx = effect;
+    const Items* block = t.block(3, 3);
     ASSERT_NE(block, nullptr);
     t.game().push_input({.type = InputEvent::Type::right_release, .x = block->x, .y = block->y});
     int life = 0;
@@ -150,7 +150,7 @@ TEST(GameBursts, AreOnScreenForTheirParticlesWholeLife) {
       RecordingCanvas canvas;
       t.game().run_frame(&canvas);
       if (frame == 0) {
-        const particle_burst& burst = only_burst(t);
+        const ParticleBurstEntity& burst = only_burst(t);
         picture = burst.burst().kind().picture;
         for (const Particle& p : burst.burst().particles()) life = std::max(life, p.life);
       }

@@ -9,7 +9,7 @@
 #include "level/display_coins.h"
 #include "level/lvl_over.h"
 #include "menus/menu_game.h"
-#include "scoring/scorebar.h"
+#include "scoring/score_bar.h"
 #include "services/share_button.h"
 #include "support/test_game.h"
 
@@ -61,7 +61,7 @@ TEST(MenuShare, PaysTwoCoinsOnceAndAgainOnlyAfterFiftySeconds) {
   EXPECT_EQ(t.state().coins, 102);
   // 3000 frames after the first use it works again.
   t.scenario().frames(static_cast<int>(used_at + 3000 - t.game().frame()));
-  EXPECT_EQ(static_cast<share_button*>(t.scene().first(kind_tweet))->trigger, 0);
+  EXPECT_EQ(static_cast<ShareButton*>(t.scene().first(kind_tweet))->trigger, 0);
   t.scenario().tap(kTweetX, kRowY);
   t.scenario().frames(kPayAfter + kCountIn);
   EXPECT_EQ(t.services().shares.size(), 2u);
@@ -77,8 +77,8 @@ TEST(PanelShare, TheTwoButtonsPayFourInAllAndTheSavedBalanceMatchesTheShownOne) 
   increment_score_bar(t.game(), 1000);
   t.state().moves = t.state().level_moves;
   ASSERT_TRUE(t.scenario().until_entities("exists", "tweet", 400));
-  const auto* panel = static_cast<const lvl_over*>(t.scene().first(kind_lvl_over));
-  const auto* counter = static_cast<const display_coins*>(t.scene().first(kind_display_coins));
+  const auto* panel = static_cast<const LvlOver*>(t.scene().first(kind_lvl_over));
+  const auto* counter = static_cast<const DisplayCoins*>(t.scene().first(kind_display_coins));
   for (int i = 0; i < 600 && (panel->results_in == 0 || t.scene().count(kind_coin_scored) > 0 ||
                               counter->tmp_add > 0);
        ++i) {

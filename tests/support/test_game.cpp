@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "scenes/game_wiring.h"
+
 namespace bonbonia::testing {
 
 TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
@@ -11,7 +13,7 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
   config.seed = seed;
   config.asset_dir = BONBONIA_ASSET_DIR;
   config.data_dir = dir_.path();
-  game_ = std::make_unique<Game>(config, audio_);
+  game_ = std::make_unique<Game>(game_wiring(), config, audio_);
   // Any position changed behind the cell lookups' back fails the test that does it.
   game_->scene().check_cell_lookups(true);
   // Written after the launch, which deletes a writable copy of the level file.
@@ -19,15 +21,15 @@ TestGame::TestGame(uint32_t seed, const std::string& levels_ini) {
   scenario_ = std::make_unique<Scenario>(*game_);
 }
 
-level_control& TestGame::board() const {
-  level_control* owner = board_controller(*game_);
+LevelControl& TestGame::board() const {
+  LevelControl* owner = board_controller(*game_);
   if (!owner) throw std::runtime_error("no level scene");
   return *owner;
 }
 
-items* TestGame::block(int c, int r) const {
-  level_control& owner = board();
-  return static_cast<items*>(game_->scene().at_point(kind_items, owner.cell_x(c), owner.cell_y(r)));
+Items* TestGame::block(int c, int r) const {
+  LevelControl& owner = board();
+  return static_cast<Items*>(game_->scene().at_point(kind_items, owner.cell_x(c), owner.cell_y(r)));
 }
 
 std::vector<std::string> painted_board(int (*colour)(int c, int r),

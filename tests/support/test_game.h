@@ -39,9 +39,9 @@ class TestGame {
   Scene& scene() { return game_->scene(); }
   const TempDir& dir() const { return dir_; }
 
-  level_control& board() const;
+  LevelControl& board() const;
   // The block in cell (c, r), or null.
-  items* block(int c, int r) const;
+  Items* block(int c, int r) const;
   // Enters level n and runs until its start blocks have flipped into blocks.
   void enter_level(int n);
   // Enters level n, presses Start and runs until the board is settled under the level clock.

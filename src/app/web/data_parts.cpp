@@ -15,6 +15,7 @@
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "data/level_settings.h"
+#include "scenes/scene_pictures.h"
 #include "services/sounds.h"
 
 namespace {

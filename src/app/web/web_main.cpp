@@ -21,7 +21,6 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
-#include "core/scene_pictures.h"
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "devtools/scenario.h"
@@ -34,6 +33,8 @@
 #include "platform/web/page_visibility.h"
 #include "platform/web/saved_folder.h"
 #include "platform/window_display.h"
+#include "scenes/game_wiring.h"
+#include "scenes/scene_pictures.h"
 #include "services/sounds.h"
 #include "services/star_sounds.h"
 
@@ -86,7 +87,7 @@ class MissingPictures {
 struct WebRun {
   SdlSystem sdl{false};
   SdlAudio audio;
-  Game game{web_config(), audio};
+  Game game{game_wiring(), web_config(), audio};
   WindowDisplay display{game.config().asset_dir, font_table()};
   FrameClock clock;
   Scenario scenario{game, &display.canvas()};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/goal_icon.h"
+
+namespace bonbonia {
+
+// `matchthis_special_icons`: the cherry goal: cherries brought down over cherries required, the
+// true count even above the requirement.
+class MatchThisSpecialIcons : public GoalIcon {
+ public:
+  static constexpr int kCherryPicture = 23;
+
+  MatchThisSpecialIcons() : GoalIcon(kind_match_this_special_icons, kCherryPicture) {}
+
+ protected:
+  int made() const override { return gs().level_collected_magic_blocks; }
+  int required() const override { return gs().level_magic_blocks; }
+};
+
+}  // namespace bonbonia
