@@ -132,7 +132,7 @@ struct Window {
 
   explicit Window(HeadlessDisplay& canvas)
       : display(canvas),
-        frames(canvas.canvas()),
+        frames(canvas.canvas(), /*layer=*/false),
         pixels(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)) {}
   // Draws the frame recorded in frames.next(); false when it looks as the one shown.
   bool show(bool whole) {
@@ -283,7 +283,7 @@ int run(int repetitions, const std::string& only, int traces) {
   double load_ms = 0, first_draw_ms = 0;
   {
     BenchGame g;
-    ScenePictures pictures(&window.frames.still_layer());
+    ScenePictures pictures(window.frames.still_layer());
     t = Clock::now();
     pictures.before_drawing(g.game(), display.canvas());
     load_ms = ms_since(t);

@@ -1,5 +1,8 @@
 // Command line: picks the headless or the windowed platform and runs the frame loop.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -299,10 +302,10 @@ int run_window(Options o) {
   // screen is neither drawn nor presented, so a still board costs next to nothing, and of one
   // that would not only what changed is drawn and shown. The still backdrop and cells are copied
   // from one picture while they stay the same.
-  ShownFrames frames(display.canvas());
+  ShownFrames frames(display.canvas(), /*layer=*/!display.drawn_in_memory());
   ChangedAreas changed;
   bool shown_any = false;
-  ScenePictures pictures(&frames.still_layer());
+  ScenePictures pictures(frames.still_layer());
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (recording_on) recorder.finish();
@@ -470,6 +473,11 @@ const CLI::Validator kDecimal(
     "NUMBER");
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // One heap for every thread: pictures decoded on other threads and kept, or freed, on this one
+  // otherwise leave each decoding thread's heap fragmented, some 15 MB of the process.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   Options o;
   CLI::App app{"Bonbonia, a match-three puzzle game."};
   app.footer(

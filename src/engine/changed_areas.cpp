@@ -9,7 +9,7 @@ namespace {
 
 constexpr PixelRect kCanvas{0, 0, ChangedAreas::kWidth, ChangedAreas::kHeight};
 // Past this share of the canvas, drawing it all costs no more than drawing the parts.
-constexpr long long kMostOfIt = kCanvas.pixels() * 6 / 10;
+constexpr long long kMostOfIt = kCanvas.pixels() * 85 / 100;
 // Two rectangles whose union adds no more than this many pixels are drawn as one: each
 // rectangle costs a pass over the frame's commands.
 constexpr long long kCheapMerge = 64 * 64;

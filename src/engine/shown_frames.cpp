@@ -2,8 +2,9 @@
 
 namespace bonbonia {
 
-ShownFrames::ShownFrames(Canvas& canvas)
-    : frames_{DrawnFrame(canvas, &still_), DrawnFrame(canvas, &still_)} {}
+ShownFrames::ShownFrames(Canvas& canvas, bool layer)
+    : layer_(layer),
+      frames_{DrawnFrame(canvas, still_layer()), DrawnFrame(canvas, still_layer())} {}
 
 bool ShownFrames::draw(bool whole, ChangedAreas& changed) {
   const DrawnFrame& on_screen = frames_[shown_];

@@ -11,8 +11,8 @@ namespace bonbonia {
 namespace {
 
 // Pictures too large for the pages, drawn at another size than their own, kept in the sizes they
-// were drawn at: 16 MB.
-constexpr size_t kScaledCopyPixels = 4 << 20;
+// were drawn at: 6 MB, a panel's few sizes as it drops in (each a new one, whatever the budget).
+constexpr size_t kScaledCopyPixels = 3 << 19;
 
 }  // namespace
 

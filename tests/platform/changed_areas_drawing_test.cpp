@@ -33,8 +33,10 @@ constexpr WindowKind kWindows[] = {{720, 1280, SDL_PIXELFORMAT_RGB888},
 // One way of drawing the game, as a window does: its canvas, the frames it shows, and the
 // windows the canvas is shown in.
 struct Screen {
-  explicit Screen(const std::string& assets)
-      : display(assets, font_table()), frames(display.canvas()), pictures(&frames.still_layer()) {
+  Screen(const std::string& assets, bool layer)
+      : display(assets, font_table()),
+        frames(display.canvas(), layer),
+        pictures(frames.still_layer()) {
     for (const WindowKind& k : kWindows) {
       windows.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, k.format));
     }
@@ -61,9 +63,10 @@ struct Screen {
 
 class ChangedAreasDrawing : public ::testing::Test {
  protected:
-  // Plays the script, drawing every frame both ways and comparing them.
-  void play(const std::string& script) {
-    Screen changes(BONBONIA_ASSET_DIR), whole(BONBONIA_ASSET_DIR);
+  // Plays the script, drawing every frame both ways and comparing them; with `layer`, the still
+  // start of the frames is kept in a layer picture as an accelerated window keeps it.
+  void play(const std::string& script, bool layer) {
+    Screen changes(BONBONIA_ASSET_DIR, layer), whole(BONBONIA_ASSET_DIR, layer);
     int differing = 0;
     t.scenario().stop_when([&] {
       ++frames;
@@ -100,12 +103,12 @@ class ChangedAreasDrawing : public ::testing::Test {
 };
 
 TEST_F(ChangedAreasDrawing, SplashMenuMapAndALevelsSettingsFan) {
-  play(shipped("launch_to_map.txt") + "frames 60\nkey Escape\nframes 90\n");
+  play(shipped("launch_to_map.txt") + "frames 60\nkey Escape\nframes 90\n", false);
   EXPECT_GT(frames, 500);
   EXPECT_GT(in_parts, drawn_frames / 3);
 }
 
-TEST_F(ChangedAreasDrawing, ABoardOfLineSpecialsFiringInAChainThenItsHints) {
+TEST_F(ChangedAreasDrawing, ABoardOfLineSpecialsFiringInAChainThenItsHintsOverAStillLayer) {
   // Every cell a line special, rows and columns crossing, three of one colour a swap apart.
   std::string board = "board\n";
   for (int r = 0; r < 8; ++r) {
@@ -117,12 +120,13 @@ TEST_F(ChangedAreasDrawing, ABoardOfLineSpecialsFiringInAChainThenItsHints) {
     board += "\n";
   }
   play("level 1\nstart\nuntil settled\n" + board +
-       "swipe 2 5 up\nuntil settled\nframes 400\nswipe 3 3 right\nuntil settled\n");
+           "swipe 2 5 up\nuntil settled\nframes 400\nswipe 3 3 right\nuntil settled\n",
+       true);
   EXPECT_GT(in_parts, drawn_frames / 3);
 }
 
 TEST_F(ChangedAreasDrawing, ALostLevelsEndPanelAndAContinue) {
-  play(shipped("end_panel_continue.txt") + "frames 120\n");
+  play(shipped("end_panel_continue.txt") + "frames 120\n", false);
   EXPECT_GT(in_parts, drawn_frames / 3);
 }
 

@@ -92,9 +92,9 @@ struct WebRun {
   FrameClock clock;
   Scenario scenario{game, &display.canvas()};
   // The frame on screen and the one just drawn, with the still layer they share.
-  ShownFrames frames{display.canvas()};
+  ShownFrames frames{display.canvas(), /*layer=*/!display.drawn_in_memory()};
   ChangedAreas changed;
-  ScenePictures pictures{&frames.still_layer()};
+  ScenePictures pictures{frames.still_layer()};
   MissingPictures missing;
   bool waiting = false;  // for the scene's pictures
   bool later_asked = false;
