@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <sstream>
 
 #include "core/fonts.h"
+#include "data/data_fixture.h"
 #include "engine/shown_frames.h"
 #include "platform/canvas_stretch.h"
 #include "platform/headless_display.h"
@@ -89,10 +89,7 @@ class ChangedAreasDrawing : public ::testing::Test {
   }
 
   static std::string shipped(const std::string& name) {
-    std::ifstream in(std::string(BONBONIA_SOURCE_DIR) + "/tests/scenarios/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return read_file(std::string(BONBONIA_SOURCE_DIR) + "/tests/scenarios/" + name);
   }
 
   SdlSystem sdl{true};

@@ -5,47 +5,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
+#include "data/data_fixture.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace bonbonia::testing {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Sets a variable for the test's length, then puts back what was there.
-class Variable {
- public:
-  Variable(const char* name, const char* value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~Variable() {
-    if (before_) {
-      setenv(name_, before_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 class RendererChoice : public ::testing::Test {
  protected:
@@ -58,8 +25,8 @@ class RendererChoice : public ::testing::Test {
     return hint ? hint : "";
   }
 
-  Variable unnamed{"SDL_RENDER_DRIVER", nullptr};
-  Variable display{"DISPLAY", ":77"};
+  ScopedEnv unnamed{"SDL_RENDER_DRIVER", nullptr};
+  ScopedEnv display{"DISPLAY", ":77"};
   TempDir dir;
 };
 
@@ -72,7 +39,7 @@ TEST_F(RendererChoice, IsRememberedAndAskedAgainOnlyWhenTheDriverOrDisplayChange
   // On another display the driver is asked again (the dummy video driver has no GL: software),
   // and that answer is kept.
   {
-    Variable elsewhere("DISPLAY", ":78");
+    ScopedEnv elsewhere("DISPLAY", ":78");
     EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (asked of the GL driver)");
     EXPECT_EQ(driver_hint(), "software");
     EXPECT_EQ(read_file(dir.path() + "/renderer.txt"), gl_driver_key() + "\nsoftware\n");
@@ -81,7 +48,7 @@ TEST_F(RendererChoice, IsRememberedAndAskedAgainOnlyWhenTheDriverOrDisplayChange
 }
 
 TEST_F(RendererChoice, ANamedRendererIsRespectedAndNothingIsKept) {
-  Variable named("SDL_RENDER_DRIVER", "opengl");
+  ScopedEnv named("SDL_RENDER_DRIVER", "opengl");
   EXPECT_EQ(choose_window_renderer(dir.path()),
             "renderer: SDL's choice (named in SDL_RENDER_DRIVER)");
   EXPECT_EQ(driver_hint(), "opengl");  // SDL's own, untouched
