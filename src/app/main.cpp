@@ -267,15 +267,18 @@ int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
   if (!o.debug_log) drop_alsa_messages();
-  SdlAudio audio;
-  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
-  audio.add_sound(star_sound, star_sound_pcm(), false);
   std::optional<ScratchFolder> scratch;
   std::string folder = given_or_player_folder(o);
   if (folder.empty()) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
+  // The window first, on screen while the rest is made.
+  const std::string shipped = shipped_folder();
+  WindowDisplay display(shipped, font_table(), read_window_place(Storage(shipped, folder)));
+  SdlAudio audio;
+  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
+  audio.add_sound(star_sound, star_sound_pcm(), false);
   if (!o.record.empty()) {
     record_files(
         recording, folder,
@@ -293,7 +296,6 @@ int run_window(Options o) {
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
-  WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
   FrameClock clock;
   FpsMeter fps;
