@@ -17,7 +17,7 @@ constexpr size_t kScaledCopyPixels = 3 << 19;
 }  // namespace
 
 PictureCopier::PictureCopier(SDL_Renderer* renderer, TextureTwins& twins)
-    : renderer_(renderer), twins_(twins), small_copies_(renderer) {}
+    : renderer_(renderer), twins_(twins), small_copies_(renderer), tinted_(renderer, twins) {}
 
 PictureCopier::~PictureCopier() {
   forget_scaled_copies(nullptr);
@@ -26,7 +26,14 @@ PictureCopier::~PictureCopier() {
 PictureCopier::Source PictureCopier::source(SDL_Texture* texture, SDL_Surface* pixels,
                                             const SDL_Rect& src, int w, int h, Colour mod,
                                             int blend) {
-  if (w == src.w && h == src.h) return {twins_.ready(texture, mod, blend, false), src};
+  if (w == src.w && h == src.h) {
+    if (blend == SDL_BLENDMODE_BLEND && mod != kWhite) {
+      if (const std::optional<SDL_Rect> at = tinted_.find(texture, src, mod)) {
+        return {tinted_.picture(), *at};
+      }
+    }
+    return {twins_.ready(texture, mod, blend, false), src};
+  }
   // A scaled copy's clear margins need blending even when its source needs none.
   const int mode = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
   const ScaledCopies::Copy small = small_copies_.find(texture, pixels, src.x, src.y, src.w, src.h,
@@ -78,6 +85,7 @@ SDL_Texture* PictureCopier::scaled_copy(SDL_Texture* texture, const SDL_Rect& sr
 }
 
 void PictureCopier::forget(SDL_Texture* texture) {
+  tinted_.forget(texture);
   forget_scaled_copies(texture);
   small_copies_.forget(texture);
   twins_.forget(texture);

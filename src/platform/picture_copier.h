@@ -6,6 +6,7 @@
 #include "engine/colour.h"
 #include "platform/scaled_copies.h"
 #include "platform/sdl_handles.h"
+#include "platform/tinted_copies.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -18,7 +19,8 @@ class TextureTwins;
 // another size than its own, a part is copied from a picture scaled once to that size (whole
 // pixels, as the renderer draws): the software renderer would otherwise make a temporary picture
 // and a second pass on every scaled blended copy. Owns those scaled pictures: small ones in the
-// pages of ScaledCopies, larger ones a texture each, up to a budget.
+// pages of ScaledCopies, larger ones a texture each, up to a budget. Small pictures drawn at their
+// own size in a colour or at an opacity are copied from their look made once (TintedCopies).
 class PictureCopier {
  public:
   PictureCopier(SDL_Renderer* renderer, TextureTwins& twins);
@@ -53,6 +55,7 @@ class PictureCopier {
   SDL_Renderer* renderer_;
   TextureTwins& twins_;
   ScaledCopies small_copies_;
+  TintedCopies tinted_;
   // Texture, source x, y, w, h, then the size drawn at; null where none could be made.
   using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
   std::map<ScaledKey, TexturePtr> scaled_copies_;
