@@ -17,6 +17,7 @@ HeadlessDisplay::HeadlessDisplay(const std::string& asset_dir, std::span<const F
     throw std::runtime_error("bonbonia: cannot make the headless picture: " + why);
   }
   canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+  canvas_->draw_in_memory(surface_);
 }
 
 HeadlessDisplay::~HeadlessDisplay() {

@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -177,9 +178,11 @@ void SdlCanvas::sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& h
     const double qx = stepped(sx), qy = stepped(sy);
     const SDL_FRect first =
         placed(sheet, at[0].x, at[0].y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy);
+    const int w = static_cast<int>(std::lround(first.w)),
+              h = static_cast<int>(std::lround(first.h));
+    if (at.size() > 1 && draw_directly(sheet, t, src, w, h, qx, qy, mod, blend, at)) return;
     const PictureCopier::Source from =
-        copier_.source(t.texture.get(), t.pixels.get(), src, static_cast<int>(std::lround(first.w)),
-                       static_cast<int>(std::lround(first.h)), mod, blend);
+        copier_.source(t.texture.get(), t.pixels.get(), src, w, h, mod, blend);
     for (const CanvasPoint& p : at) {
       copier_.copy(from, placed(sheet, p.x, p.y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy));
     }
@@ -193,6 +196,26 @@ void SdlCanvas::sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& h
     SDL_RenderCopyExF(renderer_, drawn, &src, &dst, -angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+bool SdlCanvas::draw_directly(const SpriteSheet& sheet, const SheetPicture& picture,
+                              const SDL_Rect& src, int w, int h, double qx, double qy, Colour mod,
+                              int blend, std::span<const CanvasPoint> at) {
+  std::array<SDL_Point, 32> corners;
+  while (!at.empty()) {
+    const size_t n = std::min(at.size(), corners.size());
+    for (size_t i = 0; i < n; ++i) {
+      const SDL_FRect dst =
+          placed(sheet, at[i].x, at[i].y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy);
+      // Whole pixels as SDL's software renderer places a copy: toward zero.
+      corners[i] = {static_cast<int>(dst.x), static_cast<int>(dst.y)};
+    }
+    if (!direct_.draw(picture.pixels.get(), src, w, h, mod, blend, std::span(corners.data(), n))) {
+      return false;
+    }
+    at = at.subspan(n);
+  }
+  return true;
 }
 
 void SdlCanvas::ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,

@@ -6,6 +6,7 @@
 
 #include "engine/canvas.h"
 #include "engine/font_def.h"
+#include "platform/direct_sprites.h"
 #include "platform/layer_picture.h"
 #include "platform/picture_copier.h"
 #include "platform/rectangles.h"
@@ -68,6 +69,9 @@ class SdlCanvas final : public Canvas {
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   bool save_png(const std::string& path) override;
+  // The canvas draws on these pixels in memory (ARGB8888) when the renderer's target is its own:
+  // many copies of one small picture are then blended into them directly.
+  void draw_in_memory(SDL_Surface* pixels) { direct_.draw_on(renderer_, pixels); }
   // The colour of the last clear.
   Colour clear_colour() const { return clear_colour_; }
   // Whether the sheet's picture is held, as a texture or as pixels read for one.
@@ -77,6 +81,11 @@ class SdlCanvas final : public Canvas {
  private:
   // Draws each sheet once, plainly, on what the canvas draws on.
   void plan_drawing(std::span<const SpriteSheet* const> sheets);
+  // Blends the copies at the points straight into the pixels in memory; false when that is not
+  // for here, and nothing was drawn.
+  bool draw_directly(const SpriteSheet& sheet, const SheetPicture& picture, const SDL_Rect& src,
+                     int w, int h, double qx, double qy, Colour mod, int blend,
+                     std::span<const CanvasPoint> at);
 
   SDL_Renderer* renderer_;
   SDL_Texture* drawn_on_;  // what the canvas draws on; null: the window itself
@@ -88,6 +97,7 @@ class SdlCanvas final : public Canvas {
   Rectangles rectangles_;
   SdlText text_;
   LayerPicture layer_;
+  DirectSprites direct_;
   Colour clear_colour_ = kBlack;
   bool clipped_ = false;
 };
