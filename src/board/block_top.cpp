@@ -69,8 +69,8 @@ bool BlockTop::try_cherry(Items& block) {
   if (s.level_magic_blocks_dropped >= s.level_magic_blocks || s.setup != 1) return false;
   if (!one_in(game().random(), 13)) return false;
   ++s.level_magic_blocks_dropped;
-  block.set_picture(23);
-  block.block_image = 23;
+  block.set_picture(picture::magic_cherry);
+  block.block_image = picture::magic_cherry;
   block.dropper_block = 1;
   return true;
 }

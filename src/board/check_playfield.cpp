@@ -10,8 +10,6 @@
 namespace bonbonia {
 namespace {
 
-constexpr int kMagicCherry = 23;
-
 // Scans one row (or column) for runs; hidden blocks of the run's kind are stepped over.
 int scan_line(const BoardGrid& grid, int line, bool along_row) {
   const int length = along_row ? grid.across() : grid.down();
@@ -21,7 +19,7 @@ int scan_line(const BoardGrid& grid, int line, bool along_row) {
   int i = 0;
   while (i < length) {
     Items* first = at(i);
-    if (!first || first->hidden == 1 || first->block_image == kMagicCherry) {
+    if (!first || first->hidden == 1 || first->block_image == picture::magic_cherry) {
       ++i;
       continue;
     }

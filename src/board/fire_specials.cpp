@@ -14,7 +14,6 @@
 namespace bonbonia {
 namespace {
 
-constexpr int kMagicCherry = 23;
 constexpr int kLitTile = 2;
 constexpr int kHitBurstDelay = 5;
 constexpr int kCherryRemoval = 25;
@@ -23,20 +22,21 @@ constexpr int kCherryRemoval = 25;
 struct LineClear {
   bool along_row;
   double beam_speed;  // pixels per frame
-  int chains;         // block_special of the line specials it sets off
+  int chains;         // the kind of line special it sets off
   int chain_delay;    // frames before a special it reaches fires
   bool chain_pays;    // each chained special pays bonus 92
 };
 
-constexpr LineClear kHorizontal{true, 36, 2, 20, true};
-constexpr LineClear kVertical{false, 24, 1, 30, false};
+constexpr LineClear kHorizontal{true, 36, special::down, 20, true};
+constexpr LineClear kVertical{false, 24, special::across, 30, false};
 
 bool is_line_special(const Items& b) {
-  return b.block_special == 1 || b.block_special == 2;
+  return b.block_special == special::across || b.block_special == special::down;
 }
 
 bool can_fire(const Items& b) {
-  return (is_line_special(b) || b.block_special == 4) && b.have_i_already_been_triggered == 0;
+  return (is_line_special(b) || b.block_special == special::nine_block) &&
+         b.have_i_already_been_triggered == 0;
 }
 
 int cell_index(double p, double origin) {
@@ -46,7 +46,7 @@ int cell_index(double p, double origin) {
 // The end of a firing that set off no other special: the queue may run again.
 void finish_firing(LevelControl& board, int queue_delay) {
   GameState& s = board.gs();
-  board.set_timer(7, queue_delay);
+  board.clear_queue_in(queue_delay);
   s.block_item_destruction = 0;
   s.special_block_in_process_of_triggering = 0;
 }
@@ -67,16 +67,16 @@ bool hit_by_line(Items& special, Items* b, const LineClear& line) {
     s.ready_to_clear_blocks.push_back(kNoEntity);  // makes no effect later
     return false;
   }
-  if (b->block_image == kMagicCherry) return false;  // cherries stay where they are
+  if (b->block_image == picture::magic_cherry) return false;  // cherries stay where they are
   if (b->hidden == 0) {
-    b->set_timer(6, kHitBurstDelay);
+    b->burst_in(kHitBurstDelay);
     s.ready_to_clear_blocks.push_back(b->id());
   }
   special.have_i_already_been_triggered = 1;
   b->blue_effect = 2;
-  if (b->block_special == 4) b->set_timer(11, line.chain_delay);
+  if (b->block_special == special::nine_block) b->fire_special_in(line.chain_delay);
   if (b->block_special != line.chains || b->have_i_already_been_triggered == 1) return false;
-  b->set_timer(11, line.chain_delay);
+  b->fire_special_in(line.chain_delay);
   if (line.chain_pays) award_bonus(game, 92, 1000);
   return true;
 }
@@ -113,9 +113,9 @@ void hit_by_blast(Items* b) {
     b->gs().ready_to_clear_blocks.push_back(b->id());
     b->blue_effect = 1;
   }
-  if (is_line_special(*b)) b->set_timer(11, 1);
-  b->set_timer(6, kHitBurstDelay);
-  if (b->picture() == kMagicCherry) collect_cherry(*b);
+  if (is_line_special(*b)) b->fire_special_in(1);
+  b->burst_in(kHitBurstDelay);
+  if (b->picture() == picture::magic_cherry) collect_cherry(*b);
   light_tile_under(*b);
 }
 
@@ -148,7 +148,7 @@ bool special_left_to_fire(const Scene& scene, const Items& except) {
   bool pending = false;
   scene.each(kind_items, [&](const Entity& e) {
     const auto& b = static_cast<const Items&>(e);
-    pending = pending || (&b != &except && can_fire(b) && b.timer_left(11) >= 0);
+    pending = pending || (&b != &except && can_fire(b) && b.special_set_to_fire());
   });
   return pending;
 }
@@ -167,7 +167,7 @@ void collect_cherry(Items& cherry) {
   if (cherry.dropper_block == 0) return;  // already collected on the floor
   cherry.dropper_block = 0;
   ++cherry.gs().level_collected_magic_blocks;
-  cherry.set_timer(7, kCherryRemoval);
+  cherry.go_as_collected_in(kCherryRemoval);
   sfx5(cherry.game(), cherry.x, cherry.y, "cherry");
 }
 
@@ -181,9 +181,9 @@ void fire_special(Items& block) {
     release_broken_chain(block);
     return;
   }
-  if (block.block_special == 1) fire_line(block, kHorizontal);
-  if (block.block_special == 2) fire_line(block, kVertical);
-  if (block.block_special == 4) fire_nine_block(block);
+  if (block.block_special == special::across) fire_line(block, kHorizontal);
+  if (block.block_special == special::down) fire_line(block, kVertical);
+  if (block.block_special == special::nine_block) fire_nine_block(block);
 }
 
 void show_special_hit(Items& block) {
@@ -196,7 +196,7 @@ void show_special_hit(Items& block) {
 
 void leave_specials(Items& block) {
   if (auto* tile = block.scene().find_as<ItemBorder>(block.lit_tile)) tile->restore_old_image();
-  if (can_fire(block) && block.timer_left(11) >= 0) release_broken_chain(block);
+  if (can_fire(block) && block.special_set_to_fire()) release_broken_chain(block);
 }
 
 }  // namespace bonbonia

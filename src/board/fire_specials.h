@@ -8,11 +8,11 @@ class Items;
 // A bonus pop-up of the code at the centre of the scene, and its points.
 void award_bonus(Game& game, int code, int points);
 
-// Block timer 11: a line special clears its row or column, a nine-block the square around it.
-// Any other block, or a special that has fired, does nothing.
+// The block's fire timer: a line special clears its row or column, a nine-block the square around
+// it. Any other block, or a special that has fired, does nothing.
 void fire_special(Items& block);
 
-// Block timer 6: the burst where a special's clear hit the block.
+// The block's hit-burst timer: the burst where a special's clear hit the block.
 void show_special_hit(Items& block);
 
 // A magic cherry reached the floor or a blast: it counts, bursts, and goes 25 frames later.

@@ -11,7 +11,7 @@ void flash_tile(Game& game, int c, int r, int pattern) {
   s.debug_last_flash = pattern;
   // A random start keeps several hinted blocks from pulsing in step.
   if (auto* block = game.scene().find_as<Items>(s.mygrid_ids[c][r])) {
-    block->set_timer(5, game.random().range(1, 4));
+    block->flash_hint_in(game.random().range(1, 4));
   }
 }
 

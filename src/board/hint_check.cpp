@@ -13,7 +13,7 @@ namespace bonbonia {
 namespace {
 
 constexpr double kBannerStartX = -600;
-constexpr int kCherryValue = 23 + 1;  // a magic cherry's picture in the snapshot
+constexpr int kCherryValue = picture::magic_cherry + 1;  // a magic cherry in the snapshot
 
 using Grid = ReusedVector<ReusedVector<int>>;
 

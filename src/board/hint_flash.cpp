@@ -23,18 +23,18 @@ void HintFlash::on_create() {
 
 void HintFlash::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case swell:
       swell_ = game().tweens().start(
           TweenDef{id(), TweenProperty::scale, xscale, kSwell, kSwellFrames, Easing::in_out_back});
-      set_timer(1, kSettleAfter);
+      set_timer(settle, kSettleAfter);
       break;
-    case 1:
+    case settle:
       game().tweens().stop(swell_);
       game().tweens().start(
           TweenDef{id(), TweenProperty::scale, xscale, 1, kSettleFrames, Easing::in_out_back});
-      set_timer(2, kGoneAfter);
+      set_timer(gone, kGoneAfter);
       break;
-    case 2:
+    case gone:
       scene().remove(*this);
       break;
     default:
@@ -46,7 +46,7 @@ void show_hint_flash(Items& block) {
   auto& flash =
       spawn<HintFlash>(block.game(), block.x, block.y, block.block_image, block.picture());
   flash.depth = block.depth - 1;
-  flash.set_timer(0, 1);
+  flash.set_timer(HintFlash::swell, 1);
 }
 
 void HintFlash::report_fields(FieldReport& out) const {

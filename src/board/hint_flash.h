@@ -17,6 +17,8 @@ class HintFlash : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { swell = 0, settle = 1, gone = 2 };
+
   int block_image;  // copied from the hinted block
 
  private:

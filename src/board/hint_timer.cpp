@@ -23,12 +23,12 @@ bool board_busy(const GameState& s) {
 void HintTimer::on_create() {
   visible = false;  // the debug overlay shows it
   track_time = 0;
-  set_timer(0, kFirstTick);
+  set_timer(tick, kFirstTick);
 }
 
 void HintTimer::on_timer(int timer) {
-  if (timer != 0) return;
-  set_timer(0, kTick);
+  if (timer != tick) return;
+  set_timer(tick, kTick);
   const GameState& s = gs();
   if (track_time < kArmed) {
     if (s.game_started == 1) ++track_time;
@@ -50,7 +50,7 @@ void HintTimer::look_for_a_move() {
 
 void HintTimer::restart() {
   track_time = 0;
-  set_timer(0, kTick);
+  set_timer(tick, kTick);
 }
 
 HintTimer* find_hint_timer(Game& game) {

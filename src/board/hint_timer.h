@@ -14,6 +14,11 @@ class HintTimer : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { tick = 0 };
+
+  // The next idle tick comes `frames` from now; 0 stops the ticks until they are started again.
+  void tick_in(int frames) { set_timer(tick, frames); }
+
   // Something happened on the board: the count starts again and the next tick is 30 frames
   // away, so the next check comes 150 frames from now.
   void restart();

@@ -9,11 +9,11 @@ void ItemBorder::on_create() {
   set_sprite(&sprites::item_border);
   frame = picture_;
   depth = 50;
-  set_timer(5, 60);
+  set_timer(remember_image, 60);
 }
 
 void ItemBorder::on_timer(int timer) {
-  if (timer == 5) old_image = static_cast<int>(frame);
+  if (timer == remember_image) old_image = static_cast<int>(frame);
 }
 
 void ItemBorder::on_draw(Canvas& canvas) {

@@ -11,6 +11,8 @@ class ItemBorder : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { remember_image = 5 };
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 

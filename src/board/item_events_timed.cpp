@@ -17,12 +17,13 @@ constexpr int kRemovalStep = 2;
 constexpr int kRowsAbove = 2;  // the clear starts with the blocks waiting above the board
 
 bool eligible(const Items& b) {
-  return b.block_special < 3 && b.unswappable_block == 0 && b.bomb_block == -1 &&
+  // Plain blocks and line specials only.
+  return b.block_special < special::multiball && b.unswappable_block == 0 && b.bomb_block == -1 &&
          b.dropper_block == 0 && b.have_i_already_been_triggered == 0;
 }
 
 void set_hint_ticks(Game& game, int frames) {
-  if (HintTimer* hints = find_hint_timer(game)) hints->set_timer(0, frames);
+  if (HintTimer* hints = find_hint_timer(game)) hints->tick_in(frames);
 }
 
 }  // namespace
@@ -37,14 +38,14 @@ void ItemEventsTimed::on_create() {
 
 void ItemEventsTimed::on_timer(int timer) {
   switch (timer) {
-    case 0:
-    case 4:
+    case multiballs:
+    case line_specials:
       convert_random_blocks(timer);
       break;
-    case 1:
+    case board_clear:
       clear_board();
       break;
-    case 2:
+    case refill:
       wait_for_empty_board();
       break;
     default:
@@ -52,7 +53,6 @@ void ItemEventsTimed::on_timer(int timer) {
   }
 }
 
-// Timer 0 makes multiballs, timer 4 line specials.
 void ItemEventsTimed::convert_random_blocks(int timer) {
   GameState& s = gs();
   s.block_user_input = 1;
@@ -66,7 +66,7 @@ void ItemEventsTimed::convert_random_blocks(int timer) {
     const int px = random.range(0, 700), py = random.range(300, 900);
     auto* block = static_cast<Items*>(scene().nearest(kind_items, px, py));
     if (!block || !eligible(*block)) continue;
-    if (timer == 0) {
+    if (timer == multiballs) {
       spawn<MultiMutator>(game(), block->x, block->y);
     } else {
       spawn<MultiMutatorHV>(game(), block->x, block->y);
@@ -83,7 +83,7 @@ void ItemEventsTimed::clear_board() {
   set_hint_ticks(game(), 0);
   int delay = kFirstRemoval;
   auto doom = [&](Items& b) {
-    b.set_timer(3, delay);
+    b.sweep_away_in(delay);
     delay += kRemovalStep;
   };
   if (LevelControl* board = board_controller(game())) {
@@ -97,16 +97,17 @@ void ItemEventsTimed::clear_board() {
   }
   // Then every block no cell holds: one falling between cells, or behind another.
   scene().each(kind_items, [&](Entity& e) {
-    if (e.timer_left(3) < 0) doom(static_cast<Items&>(e));
+    auto& b = static_cast<Items&>(e);
+    if (!b.being_swept_away()) doom(b);
   });
   game().log.line("--END 2XMULTIBALL ALARM--");
-  set_timer(2, 30);
+  set_timer(refill, 30);
 }
 
 void ItemEventsTimed::wait_for_empty_board() {
   game().log.line("Looping until all Items destroyed...");
   if (scene().count(kind_items) > 0) {
-    set_timer(2, 10);
+    set_timer(refill, 10);
     return;
   }
   game().log.line("All destroyed .. start em falling...");

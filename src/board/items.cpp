@@ -39,13 +39,13 @@ void Items::on_create() {
   anim_speed = 0;
   depth = 1;
   if (start_block_) {
-    block_image = game().random().range(1, 6);
+    block_image = game().random().range(1, kColours);
     set_picture(block_image);
     visible = false;  // shown at the flip
     return;
   }
   gravity = visible ? 0.5 : 1;
-  set_timer(2, 60);
+  set_timer(bomb_pulse, 60);
 }
 
 void Items::on_step() {
@@ -60,7 +60,7 @@ void Items::on_step() {
     if (!path().active && (vspeed != 0 || gravity != 0)) fall_and_land();
     return;
   }
-  if (picture() == 0 && block_image >= 1 && block_image <= 6) set_picture(block_image);
+  if (picture() == picture::blank && is_colour(block_image)) set_picture(block_image);
   fall_and_land();
 }
 
@@ -116,36 +116,36 @@ void Items::collect_cherry_if_resting_on_floor() {
 
 void Items::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case shape_test:
       make_special_or_queue();
       break;
-    case 1:  // taken by a multiball
+    case taken:
       scene().remove(*this);
       break;
-    case 2:
+    case bomb_pulse:
       pulse_if_about_to_explode();
       break;
-    case 3:  // the double-multiball board clear
+    case swept:
       if (hidden == 0) sfx7(game(), x, y);
       scene().remove(*this);
       break;
-    case 5:
+    case hint:
       show_hint_flash(*this);
       break;
-    case 6:
+    case hit_burst:
       show_special_hit(*this);
       break;
-    case 7:
+    case collected:
       gs().in_processes_of_tiles_moving_or_swapping = 0;
       scene().remove(*this);
       break;
-    case 8:
+    case explode:
       if (gs().bomb_exploded == 0) spawn<BombExplode>(game(), x, y);
       break;
-    case 9:
+    case fade:
       fade_step();
       break;
-    case 11:
+    case fire:
       fire_special(*this);
       break;
     default:
@@ -155,23 +155,29 @@ void Items::on_timer(int timer) {
 
 void Items::pulse_if_about_to_explode() {
   if (bomb_block < 1 || bomb_block > 3) {
-    set_timer(2, 180);
+    set_timer(bomb_pulse, 180);
     return;
   }
   game().tweens().start(
       TweenDef{id(), TweenProperty::scale, xscale, 1.1, 20, Easing::in_out_back, true});
 }
 
+void Items::start_fade(bool out) {
+  fade_alpha = out ? 1 : 0;
+  fade_dir = out ? "out" : "in";
+  set_timer(fade, 1);
+}
+
 void Items::fade_step() {
   if (fade_dir == "out") {
     fade_alpha -= kFadeStep;
     alpha = fade_alpha;
-    if (fade_alpha >= 0) set_timer(9, 1);
+    if (fade_alpha >= 0) set_timer(fade, 1);
     return;
   }
   fade_alpha += kFadeStep;
   alpha = fade_alpha;
-  if (fade_alpha <= 1) set_timer(9, 1);
+  if (fade_alpha <= 1) set_timer(fade, 1);
 }
 
 bool Items::press_refused() {
@@ -209,7 +215,7 @@ void Items::on_path_end() {
     s.block_user_input = 0;
   }
   remove_markers(game());
-  if (LevelControl* board = board_controller(game())) board->set_timer(0, 5);
+  if (LevelControl* board = board_controller(game())) board->check_board_in(5);
 }
 
 void Items::become(int new_picture, int image, int special) {
@@ -234,8 +240,8 @@ struct LineRule {
   bool shows_badge;    // whether a line of four shows its pop-up
 };
 
-constexpr LineRule kAcross{1, 0, 6, 1, true};
-constexpr LineRule kDown{0, 1, 12, 2, false};
+constexpr LineRule kAcross{1, 0, picture::across_offset, special::across, true};
+constexpr LineRule kDown{0, 1, picture::down_offset, special::down, false};
 
 // The rules of one direction, given the value the neighbours must equal and where the block
 // and the last press stand along that direction.
@@ -243,7 +249,7 @@ Items::Shape Items::apply_line_rules(const LineRule& rule, int b, double here, d
   auto same = [&](int k) { return image_at(*this, rule.dx * k, rule.dy * k) == b; };
   const bool before1 = same(-1), before2 = same(-2), after1 = same(1), after2 = same(2);
   if (before1 && before2 && after1 && after2) {
-    become(24, 24, 3);
+    become(picture::multiball, picture::multiball, special::multiball);
     spawn<ItemScoreUp>(game(), x, y, picture());
     return Shape::made;
   }
@@ -260,7 +266,7 @@ Items::Shape Items::apply_line_rules(const LineRule& rule, int b, double here, d
 void Items::make_special_or_queue() {
   GameState& s = gs();
   LevelControl* board = board_controller(game());
-  if (board) board->set_timer(7, 0);
+  if (board) board->hold_clearing();
   bool made = false;
   if (!start_panel_up(game()) && s.setup == 1) {
     remove_markers(game());
@@ -273,13 +279,13 @@ void Items::make_special_or_queue() {
   }
   if (!made) {
     if (matched_tracker == 6) {
-      become(25, 25, 4);
+      become(picture::nine_block, picture::nine_block, special::nine_block);
       boxtag = 0;
     } else {
       s.ready_to_clear_blocks.push_back(id());
     }
   }
-  if (s.special_block_in_process_of_triggering == 0 && board) board->set_timer(7, 5);
+  if (s.special_block_in_process_of_triggering == 0 && board) board->clear_queue_in(5);
 }
 
 void Items::on_remove() {
@@ -306,7 +312,8 @@ void Items::on_draw(Canvas& canvas) {
   if (boxtag == 1 || boxtag == 2) {
     SpriteDraw overlay{x, y};
     overlay.alpha = alpha;
-    canvas.sprite(sprites::match_items, boxtag == 1 ? 21 : 22, overlay);
+    canvas.sprite(sprites::match_items, boxtag == 1 ? picture::crate : picture::cracked_crate,
+                  overlay);
   }
   Colour ink = kBlack;
   ink.a = static_cast<uint8_t>(std::clamp(alpha, 0.0, 1.0) * 255);
@@ -339,7 +346,9 @@ void create_random_bomb_block(Items& block, Random& random) {
     int picture;
     int colour;
   };
-  const Bomb bomb = random.choose<Bomb>({{19, 1}, {26, 5}, {27, 2}});
+  const Bomb bomb = random.choose<Bomb>({{picture::bomb_of_colour_1, 1},
+                                         {picture::bomb_of_colour_5, 5},
+                                         {picture::bomb_of_colour_2, 2}});
   block.set_picture(bomb.picture);
   block.block_image = bomb.colour;
 }

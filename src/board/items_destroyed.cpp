@@ -10,11 +10,14 @@
 namespace bonbonia {
 
 int colour_of_picture(int p) {
-  if (p >= 7 && p <= 12) return p - 6;
-  if (p >= 13 && p <= 18) return p - 12;
-  if (p >= 19 && p <= 24) return p - 18;
-  if (p == 26) return 5;
-  if (p == 27) return 2;
+  if (p >= picture::first_across && p <= picture::last_across) return p - picture::across_offset;
+  if (p >= picture::first_down && p <= picture::last_down) return p - picture::down_offset;
+  // From the first bomb on, as the design counts them: a cherry as 5, a multiball as 6.
+  if (p >= picture::bomb_of_colour_1 && p <= picture::multiball) {
+    return p - (picture::bomb_of_colour_1 - 1);
+  }
+  if (p == picture::bomb_of_colour_5) return 5;
+  if (p == picture::bomb_of_colour_2) return 2;
   return p;
 }
 
@@ -26,15 +29,15 @@ void ItemsDestroyed::on_create() {
   set_box(0, 0, 0, 0);  // an effect, never a pointer target
   auto* cleared = static_cast<Items*>(scene().at_point(kind_items, x, y));
   block = cleared ? cleared->id() : kNoEntity;
-  set_timer(1, 4);
+  set_timer(show, 4);
   if (cleared && cleared->blue_effect == 0) spawn<Selected>(game(), x, y);
   spawn<Plus50>(game(), x, y);
 }
 
 void ItemsDestroyed::on_timer(int timer) {
-  if (timer == 1) {
+  if (timer == show) {
     show_or_flash();
-  } else if (timer == 0) {
+  } else if (timer == remove_block) {
     if (Entity* cleared = scene().find(block)) scene().remove(*cleared);
     scene().remove(*this);
   }
@@ -49,17 +52,17 @@ void ItemsDestroyed::show_or_flash() {
   };
   const int colour = colour_of_picture(picture_);
   const GameState& s = gs();
-  const bool goal_open = colour >= 1 && colour <= 6 && s.level_blocks_to_match[colour] > 0 &&
+  const bool goal_open = is_colour(colour) && s.level_blocks_to_match[colour] > 0 &&
                          s.level_blocks_matched[colour] <= s.level_blocks_to_match[colour];
-  if (picture_ == 25) {
+  if (picture_ == picture::nine_block) {
     hide();
-    set_timer(0, 20);
+    set_timer(remove_block, 20);
   } else if (goal_open) {
     spawn<ItemsFlash>(game(), x, y, picture_);
-    set_timer(0, 1);
+    set_timer(remove_block, 1);
   } else {
     hide();
-    set_timer(0, 20);
+    set_timer(remove_block, 20);
     block_destroy_3_tween();
   }
 }

@@ -16,6 +16,11 @@ class ItemsDestroyed : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer {
+    remove_block = 0,  // the block goes, then the effect
+    show = 1,          // the block hides, or a goal flash leaves it
+  };
+
   EntityId block = kNoEntity;  // the block it clears
 
  private:

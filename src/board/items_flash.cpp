@@ -11,11 +11,11 @@ void ItemsFlash::on_create() {
   frame = picture_;
   anim_speed = 0;
   depth = -30;
-  set_timer(0, 2);
+  set_timer(fly, 2);
 }
 
 void ItemsFlash::on_timer(int timer) {
-  if (timer != 0) return;
+  if (timer != fly) return;
   // A line special's picture is not its colour's, so the icon is found by colour.
   const int colour = colour_of_picture(picture_);
   const LevelHooks& hooks = level_hooks(game());

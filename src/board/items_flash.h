@@ -11,6 +11,8 @@ class ItemsFlash : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { fly = 0 };  // heads for its icon
   // With no icon to catch it, it goes once it arrives.
   void on_path_end() override { scene().remove(*this); }
 

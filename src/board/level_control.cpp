@@ -130,10 +130,10 @@ void LevelControl::on_create() {
   queue_copy_.reserve(kQueueReserved);
   place_markers_and_spawners();
   if (gs().level > 0 && hooks_.create_start_panel) hooks_.create_start_panel(game());
-  set_timer(2, 30);
+  set_timer(completion, 30);
   create_background_blocks();
-  set_timer(10, 60);
-  set_timer(7, 60);
+  set_timer(movement, 60);
+  set_timer(clearing, 60);
 }
 
 void LevelControl::place_markers_and_spawners() {
@@ -155,7 +155,7 @@ void LevelControl::create_background_blocks() {
   // The shapes cut the corners of the usual board.
   if (across == kShapedColumns && down == kShapedRows) cut_shape(gs().level_special_shape);
   lay_cells();
-  set_timer(11, 10);
+  set_timer(start_fill, 10);
 }
 
 void LevelControl::cut_shape(int shape) {
@@ -190,25 +190,25 @@ void LevelControl::lay_cells() {
 
 void LevelControl::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case check:
       board_check();
       break;
-    case 2:
+    case completion:
       if (hooks_.completion_poll) hooks_.completion_poll(*this);
       break;
-    case 5:
+    case clock:
       if (hooks_.seconds_countdown) hooks_.seconds_countdown(*this);
       break;
-    case 7:
+    case clearing:
       clear_queue();
       break;
-    case 9:
+    case shuffle_test:
       test_mixed_up_board(*this);
       break;
-    case 10:
+    case movement:
       movement_poll();
       break;
-    case 11:
+    case start_fill:
       fill_test();
       break;
     default:
@@ -224,14 +224,14 @@ void LevelControl::movement_poll() {
     const double speed = std::hypot(e.hspeed, e.vspeed);
     if (speed != 0) s.moving = speed;
   });
-  if (was > 0 && s.moving == 0) set_timer(0, 5);
+  if (was > 0 && s.moving == 0) set_timer(check, 5);
   if (s.setup == 1) {
-    if (timer_left(0) < 0 && s.moving == 0 && s.game_started == 0) set_timer(0, 55);
+    if (timer_left(check) < 0 && s.moving == 0 && s.game_started == 0) set_timer(check, 55);
   } else if (scene().count(kind_items) == across * down && s.moving == 0 &&
              s.in_processes_of_tiles_moving_or_swapping == 0) {
-    set_timer(0, 1);
+    set_timer(check, 1);
   }
-  set_timer(10, 5);
+  set_timer(movement, 5);
 }
 
 void LevelControl::board_check() {
@@ -243,7 +243,7 @@ void LevelControl::board_check() {
     s.turnplayed = 0;
     if (!panel) {
       if (matches > 1) increment_score_bar(game(), 10 * matches);
-      set_timer(0, 60);
+      set_timer(check, 60);
       s.clicked = kNoEntity;
     }
     mark_matched_blocks();
@@ -261,7 +261,7 @@ void LevelControl::board_check() {
 
 void LevelControl::mark_matched_blocks() {
   GameState& s = gs();
-  std::array<int, 7> per_colour{};
+  std::array<int, kColours + 1> per_colour{};
   scene().each(kind_items, [&](Entity& e) {
     auto& block = static_cast<Items&>(e);
     if (block.matched <= 2) return;
@@ -269,13 +269,13 @@ void LevelControl::mark_matched_blocks() {
       scene().remove(block);
       return;
     }
-    if (block.block_image >= 1 && block.block_image <= 6) ++per_colour[block.block_image];
+    if (is_colour(block.block_image)) ++per_colour[block.block_image];
     block.matched_tracker = block.matched;
-    block.set_timer(11, 1);
-    block.set_timer(0, 5);
+    block.fire_special_in(1);
+    block.test_shape_in(5);
   });
   scene().each(kind_items, [](Entity& e) { static_cast<Items&>(e).matched = 0; });
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = 1; k <= kColours; ++k) {
     // Six or more of one colour in one check count for nothing.
     if (per_colour[k] == 3 || per_colour[k] == 4) s.level_blocks_matched[k] += 1;
     if (per_colour[k] == 5) s.level_blocks_matched[k] += 2;
@@ -295,7 +295,7 @@ void LevelControl::pay_chain_bonus() {
 void LevelControl::clear_queue() {
   GameState& s = gs();
   if (s.setup == 0 || s.block_item_destruction == 1) {
-    set_timer(7, 2);
+    set_timer(clearing, 2);
     return;
   }
   if (!s.ready_to_clear_blocks.empty()) {
@@ -306,12 +306,12 @@ void LevelControl::clear_queue() {
         queue.erase(first);
       }
       auto* block = scene().find_as<Items>(entry);
-      if (!block || block->picture() == 23) continue;
+      if (!block || block->picture() == picture::magic_cherry) continue;
       spawn<ItemsDestroyed>(game(), block->x, block->y, block->picture());
-      block->set_picture(0);
+      block->set_picture(picture::blank);
     }
   }
-  set_timer(7, 10);
+  set_timer(clearing, 10);
 }
 
 void LevelControl::fill_test() {
@@ -319,11 +319,11 @@ void LevelControl::fill_test() {
     scene().each(kind_block_gamestart_empty, [this](Entity& e) {
       auto& block = static_cast<Items&>(e);
       if (block.matched < 3) return;
-      block.block_image = game().random().range(1, 6);
+      block.block_image = game().random().range(1, kColours);
       block.set_picture(block.block_image);
       block.matched = 0;
     });
-    set_timer(11, 10);
+    set_timer(start_fill, 10);
     return;
   }
   flip_start_blocks();
@@ -337,7 +337,7 @@ void LevelControl::flip_start_blocks() {
     scene().change_kind(block, kind_items);
   });
   gs().block_gamestart_drawn_and_ready_to_flip = 1;
-  set_timer(0, 5);
+  set_timer(check, 5);
 }
 
 Items* LevelControl::start_block_at(int c, int r) const {

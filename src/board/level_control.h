@@ -23,6 +23,26 @@ class LevelControl : public GameEntity {
   void on_draw(Canvas&) override {}
   void report_fields(FieldReport& out) const override;
 
+  enum Timer {
+    check = 0,         // the board check
+    completion = 2,    // the level's completion poll (a level hook)
+    clock = 5,         // a second of the level clock (a level hook)
+    clearing = 7,      // the clearing queue
+    shuffle_test = 9,  // the test of a reshuffled board
+    movement = 10,     // the movement poll
+    start_fill = 11,   // the test of the start fill
+  };
+
+  // What the board's pieces and the level start on the controller, `frames` from now.
+  void check_board_in(int frames) { set_timer(check, frames); }
+  void clear_queue_in(int frames) { set_timer(clearing, frames); }
+  // No clearing until clear_queue_in is called again.
+  void hold_clearing() { set_timer(clearing, 0); }
+  void test_shuffle_in(int frames) { set_timer(shuffle_test, frames); }
+  void poll_completion_in(int frames) { set_timer(completion, frames); }
+  void tick_clock_in(int frames) { set_timer(clock, frames); }
+  void stop_clock() { set_timer(clock, 0); }
+
   // Centre of cell (c, r).
   double cell_x(int c) const { return x + kCellSize * c; }
   double cell_y(int r) const { return y + kCellSize * r; }

@@ -4,6 +4,7 @@ namespace bonbonia {
 
 class Entity;
 class Game;
+class LevelControl;
 
 // What the board hands up to, or asks of, the level's rules, panels and HUD and the developer
 // tools, which sit above it. The scene that builds the controller fills these in; an empty hook
@@ -15,8 +16,8 @@ struct LevelHooks {
   void (*move_counted)(Game& game) = nullptr;          // a swap made a move: the HUD shows it
   // The HUD's icon of a colour goal, where a cleared block of that colour flies; null for none.
   const Entity* (*colour_goal_icon)(const Game& game, int colour) = nullptr;
-  void (*completion_poll)(Entity& control) = nullptr;    // timer 2: judges the attempt
-  void (*seconds_countdown)(Entity& control) = nullptr;  // timer 5: the level clock
+  void (*completion_poll)(LevelControl& control) = nullptr;    // judges the attempt
+  void (*seconds_countdown)(LevelControl& control) = nullptr;  // the level clock
   void (*block_right_release)(Entity& block) = nullptr;  // the effect preview and block editor
 };
 

@@ -14,20 +14,19 @@ namespace bonbonia {
 namespace {
 
 constexpr int kSlideOutAfter = 35;
-constexpr int kLastShuffled = 18;  // pictures 1..18: plain blocks and line specials
 // Deals in a row that give no playable board before a crate mark is lifted, and in all before
 // the board is taken as it is dealt: with too few free blocks no deal may ever be playable.
 constexpr int kDealsPerLift = 20;
 constexpr int kMostDeals = 400;
 
-// The picture's kind: plain 1..6, horizontal line special 7..12, vertical 13..18.
+// The picture's kind: plain, horizontal line special or vertical, six colours each.
 void deal(Items& block, int picture) {
   block.dropper_block = 0;
   block.unswappable_block = 0;
   block.bomb_block = -1;
   block.set_picture(picture);
-  block.block_image = (picture - 1) % 6 + 1;
-  block.block_special = (picture - 1) / 6;
+  block.block_image = (picture - 1) % kColours + 1;
+  block.block_special = (picture - 1) / kColours;  // special::none, across, down
 }
 
 NoMatches* banner_waiting_for_test(Game& game) {
@@ -65,7 +64,10 @@ void get_playfield_grid_pre_shuffle(NoMatches& banner, int across, int down, int
     for (int c = 0; c < across; ++c) {
       const Items* block = banner.grid.at(c, r);
       if (!block || block->hidden != 0) continue;
-      if (block->picture() < 1 || block->picture() > kLastShuffled) continue;
+      // Plain blocks and line specials only.
+      if (block->picture() < picture::first_plain || block->picture() > picture::last_down) {
+        continue;
+      }
       banner.mylist_ids.push_back(block->id());
       banner.mylist_image_index.push_back(block->picture());
     }
@@ -83,7 +85,7 @@ void mix_up_the_board(NoMatches& banner) {
       deal(*block, banner.mylist_image_index[i]);
     }
   }
-  banner.set_timer(0, kSlideOutAfter);
+  banner.slide_out_in(kSlideOutAfter);
 }
 
 void test_mixed_up_board(LevelControl& controller) {
@@ -98,14 +100,14 @@ void test_mixed_up_board(LevelControl& controller) {
   const bool playable = !line && move_exists(controller);
   if (!playable && banner && ++banner->deals < kMostDeals) {
     if (banner->deals % kDealsPerLift == 0) lift_a_crate_mark(*banner);
-    banner->set_timer(5, 1);
+    banner->deal_again();
     return;
   }
-  if (line) controller.set_timer(0, 5);
+  if (line) controller.check_board_in(5);
   fade_all_blocks(game, false);
   game.state.ready_to_clear_blocks.clear();
   if (banner) {
-    banner->set_timer(0, kSlideOutAfter);
+    banner->slide_out_in(kSlideOutAfter);
     banner->dealt = false;
   }
   game.state.block_user_input = 0;

@@ -9,42 +9,36 @@ namespace {
 constexpr int kFirstStep = 5;
 constexpr int kFadeFrames = 30;
 
-void start_fade(Items& block, bool out) {
-  block.fade_alpha = out ? 1 : 0;
-  block.fade_dir = out ? "out" : "in";
-  block.set_timer(9, 1);
-}
-
 }  // namespace
 
 void MultiMutator::on_create() {
   visible = false;
   set_box(0, 0, 0, 0);
-  set_timer(0, kFirstStep);
+  set_timer(fade_out, kFirstStep);
 }
 
 void MultiMutator::on_timer(int timer) {
-  if (timer == 0) fade_out_block();
-  if (timer == 1) change_block();
-  if (timer == 2) finish();
+  if (timer == fade_out) fade_out_block();
+  if (timer == change) change_block();
+  if (timer == done) finish();
 }
 
 void MultiMutator::fade_out_block() {
   auto* block = static_cast<Items*>(scene().nearest(kind_items, x, y));
   if (block) {
     block_ = block->id();
-    start_fade(*block, true);
+    block->start_fade(true);
   }
-  set_timer(1, kFadeFrames);
+  set_timer(change, kFadeFrames);
 }
 
 void MultiMutator::change_block() {
   if (auto* block = scene().find_as<Items>(block_)) {
     convert(*block);
     block->boxtag = 0;
-    start_fade(*block, false);
+    block->start_fade(false);
   }
-  set_timer(2, kFadeFrames);
+  set_timer(done, kFadeFrames);
 }
 
 void MultiMutator::finish() {
@@ -54,9 +48,9 @@ void MultiMutator::finish() {
 }
 
 void MultiMutator::convert(Items& block) {
-  block.set_picture(24);
-  block.block_image = 24;
-  block.block_special = 3;
+  block.set_picture(picture::multiball);
+  block.block_image = picture::multiball;
+  block.block_special = special::multiball;
 }
 
 }  // namespace bonbonia

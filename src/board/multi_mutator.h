@@ -15,6 +15,8 @@ class MultiMutator : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
 
+  enum Timer { fade_out = 0, change = 1, done = 2 };
+
  protected:
   explicit MultiMutator(KindId kind) : GameEntity(kind) {}
   // What the block becomes.

@@ -6,11 +6,11 @@ namespace bonbonia {
 
 void MultiMutatorHV::convert(Items& block) {
   Random& random = game().random();
-  const int colour = random.range(1, 6);
+  const int colour = random.range(1, kColours);
   const bool horizontal = random.range(0, 1) == 0;
-  block.set_picture(colour + (horizontal ? 6 : 12));
+  block.set_picture(colour + (horizontal ? picture::across_offset : picture::down_offset));
   block.block_image = colour;
-  block.block_special = horizontal ? 1 : 2;
+  block.block_special = horizontal ? special::across : special::down;
 }
 
 }  // namespace bonbonia

@@ -25,14 +25,14 @@ void MultiballShot::on_create() {
   anim_speed = 0;
   depth = target_depth_ - 1;
   set_box(0, 0, 0, 0);  // never in the way of a press
-  set_timer(0, 1);
+  set_timer(swell, 1);
 }
 
 void MultiballShot::on_timer(int timer) {
-  if (timer == 0) {
+  if (timer == swell) {
     tween_from_current(*this, TweenProperty::scale, kSwell, kSwellFrames, Easing::in_out_back);
-    set_timer(1, kLife);
-  } else if (timer == 1) {
+    set_timer(gone, kLife);
+  } else if (timer == gone) {
     scene().remove(*this);
   }
 }

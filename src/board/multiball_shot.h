@@ -16,6 +16,8 @@ class MultiballShot : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { swell = 0, gone = 1 };
+
   int picture;      // the target's picture
   int block_image;  // the target's block_image
 

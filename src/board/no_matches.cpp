@@ -25,25 +25,25 @@ void NoMatches::on_create() {
   gs().block_user_input = 1;
   restart_idle_hint(game());
   slide_to(kCanvasWidth / 2);
-  set_timer(10, kFadeOutAfter);
-  set_timer(5, kShuffleAfter);
+  set_timer(fade_board_out, kFadeOutAfter);
+  set_timer(shuffle, kShuffleAfter);
 }
 
 void NoMatches::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case slide_out:
       slide_to(kOffRight);
-      set_timer(1, kRemoveAfter);
+      set_timer(gone, kRemoveAfter);
       break;
-    case 1:
+    case gone:
       scene().remove(*this);
       break;
-    case 5:
+    case shuffle:
       mix_up_the_board(*this);
       dealt = true;
-      if (LevelControl* board = board_controller(game())) board->set_timer(9, kTestAfter);
+      if (LevelControl* board = board_controller(game())) board->test_shuffle_in(kTestAfter);
       break;
-    case 10:
+    case fade_board_out:
       fade_all_blocks(game(), true);
       break;
     default:
@@ -56,12 +56,7 @@ void NoMatches::slide_to(double to_x) {
 }
 
 void fade_all_blocks(Game& game, bool out) {
-  game.scene().each(kind_items, [out](Entity& e) {
-    auto& block = static_cast<Items&>(e);
-    block.fade_alpha = out ? 1 : 0;
-    block.fade_dir = out ? "out" : "in";
-    block.set_timer(9, 1);
-  });
+  game.scene().each(kind_items, [out](Entity& e) { static_cast<Items&>(e).start_fade(out); });
 }
 
 void NoMatches::report_fields(FieldReport& out) const {

@@ -19,6 +19,12 @@ class NoMatches : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { slide_out = 0, gone = 1, shuffle = 5, fade_board_out = 10 };
+
+  // What the reshuffle's test starts: the banner leaves, or deals again next frame.
+  void slide_out_in(int frames) { set_timer(slide_out, frames); }
+  void deal_again() { set_timer(shuffle, 1); }
+
   ReusedVector<int> mylist_ids;          // blocks dealt by the shuffle
   ReusedVector<int> mylist_image_index;  // their pictures, in the order collected
   bool dealt = false;                    // an arrangement waits for the level controller's test

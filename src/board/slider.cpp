@@ -24,11 +24,11 @@ void Slider::on_create() {
   anim_speed = 0;
   depth = -10;
   set_box(0, 0, 0, 0);  // never in the way of a press
-  set_timer(0, 1);
+  set_timer(run, 1);
 }
 
 void Slider::on_timer(int timer) {
-  if (timer != 0) return;
+  if (timer != run) return;
   hspeed = run_hspeed_;
   vspeed = run_vspeed_;
 }

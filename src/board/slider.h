@@ -14,6 +14,8 @@ class Slider : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { run = 0 };  // takes its speed
   void on_step() override;
 
  private:

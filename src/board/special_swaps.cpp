@@ -1,6 +1,7 @@
 #include "board/special_swaps.h"
 
 #include "board/fire_specials.h"
+#include "board/item_events_timed.h"
 #include "board/items.h"
 #include "board/marker.h"
 #include "board/multiball_shot.h"
@@ -9,7 +10,6 @@
 namespace bonbonia {
 namespace {
 
-constexpr int kMultiball = 24;
 constexpr int kShotLife = 50;
 constexpr int kLineSpecialsAfter = 60;
 constexpr int kMultiballsAfter = 80;
@@ -22,7 +22,7 @@ struct SwapPair {
     return from && to && from->block_special == special && to->block_special == special;
   }
   bool both_special() const {
-    return from && to && from->block_special > 0 && to->block_special > 0;
+    return from && to && from->block_special != special::none && to->block_special != special::none;
   }
 };
 
@@ -31,10 +31,8 @@ bool undoing(const GameState& s) {
   return s.last_clicked_id == s.from;
 }
 
-void set_events_timer(Game& game, int timer, int frames) {
-  if (Entity* events = game.scene().first(kind_item_events_timed)) {
-    events->set_timer(timer, frames);
-  }
+ItemEventsTimed* timed_events(Game& game) {
+  return static_cast<ItemEventsTimed*>(game.scene().first(kind_item_events_timed));
 }
 
 // The swap resolves here: it is never undone, and input returns when the paths end.
@@ -49,15 +47,15 @@ void swap_line_special(Items& block, const SwapPair& swap) {
   if (block.have_i_already_been_triggered == 1) return;
   s.special_block_in_process_of_triggering = 1;
   block.multi_block = swap.from ? swap.from->block_image : kNoEntity;
-  if (swap.to && swap.to->picture() == kMultiball && swap.from) {
+  if (swap.to && swap.to->picture() == picture::multiball && swap.from) {
     award_bonus(block.game(), 91, 1000);
     swap.to->multi_block = swap.from->block_image;
     do_multi_hv_check_swap_actions(*swap.to);
-    block.set_timer(11, 10);
+    block.fire_special_in(10);
     return;
   }
   if (swap.both_special()) {
-    block.set_timer(11, 1);
+    block.fire_special_in(1);
     settle_swap(s);
     return;
   }
@@ -67,13 +65,15 @@ void swap_line_special(Items& block, const SwapPair& swap) {
 void swap_multiball(Items& block, const SwapPair& swap) {
   if (block.have_i_already_been_triggered == 1) return;
   block.multi_block = -1;
-  if (swap.from && swap.to && swap.from->block_special == 3) {
+  if (swap.from && swap.to && swap.from->block_special == special::multiball) {
     block.multi_block = swap.to->block_image;
   }
-  if (swap.both(3)) {
+  if (swap.both(special::multiball)) {
     // The swap is undone meanwhile (turnplayed stays 1); the second multiball sees the pop-up.
     if (block.scene().count(kind_super_bonus) == 0) {
-      set_events_timer(block.game(), 1, kBoardClearAfter);
+      if (ItemEventsTimed* events = timed_events(block.game())) {
+        events->clear_board_in(kBoardClearAfter);
+      }
       award_bonus(block.game(), 91, 5000);
     }
     sfx8(block.game(), block.x, block.y);
@@ -84,13 +84,15 @@ void swap_multiball(Items& block, const SwapPair& swap) {
 
 void swap_nine_block(Items& block, const SwapPair& swap) {
   if (block.have_i_already_been_triggered == 1) return;
-  if (swap.both(4)) {
-    set_events_timer(block.game(), 0, kMultiballsAfter);
+  if (swap.both(special::nine_block)) {
+    if (ItemEventsTimed* events = timed_events(block.game())) {
+      events->make_multiballs_in(kMultiballsAfter);
+    }
   } else {
     sfx5(block.game(), block.x, block.y, "sweet");
-    block.set_picture(0);
+    block.set_picture(picture::blank);
   }
-  block.set_timer(11, 1);
+  block.fire_special_in(1);
   settle_swap(block.gs());
 }
 
@@ -98,7 +100,7 @@ void take_with_shot(Items& b) {
   sfx2(b.game(), b.x, b.y);
   spawn<MultiballShot>(b.game(), b.x, b.y, b);
   b.have_i_already_been_triggered = 0;  // a line special among them may still fire
-  b.set_timer(1, kShotLife);
+  b.take_in(kShotLife);
 }
 
 EntityId partner_of(const Items& block) {
@@ -111,17 +113,17 @@ EntityId partner_of(const Items& block) {
 void resolve_special_swap(Items& block) {
   GameState& s = block.gs();
   if (!block.scene().find(partner_of(block))) settle_swap(s);
-  if (block.block_special == 0 || undoing(s)) return;
+  if (block.block_special == special::none || undoing(s)) return;
   const SwapPair swap{block.scene().find_as<Items>(s.from), block.scene().find_as<Items>(s.to)};
   switch (block.block_special) {
-    case 1:
-    case 2:
+    case special::across:
+    case special::down:
       swap_line_special(block, swap);
       break;
-    case 3:
+    case special::multiball:
       swap_multiball(block, swap);
       break;
-    case 4:
+    case special::nine_block:
       swap_nine_block(block, swap);
       break;
     default:
@@ -139,7 +141,8 @@ void do_multi_hv_check_swap_actions(Items& block) {
   if (block.multi_block <= 0) return;
   Game& game = block.game();
   GameState& s = game.state;
-  set_events_timer(game, 4, kLineSpecialsAfter);
+  if (ItemEventsTimed* events = timed_events(game))
+    events->make_line_specials_in(kLineSpecialsAfter);
   settle_swap(s);
   block.have_i_already_been_triggered = 1;  // a multiball acts once
   const int kind = block.multi_block;
@@ -149,10 +152,10 @@ void do_multi_hv_check_swap_actions(Items& block) {
   });
   if (auto* from = game.scene().find_as<Items>(s.from)) {
     sfx2(game, from->x, from->y);
-    from->set_timer(1, kShotLife);
+    from->take_in(kShotLife);
   }
   // A line special swiped onto a multiball makes the multiball act: it goes with its targets.
-  if (block.id() != s.from) block.set_timer(1, kShotLife);
+  if (block.id() != s.from) block.take_in(kShotLife);
 }
 
 }  // namespace bonbonia

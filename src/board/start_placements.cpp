@@ -86,7 +86,7 @@ void place_start_bombs(Game& game, int count) {
     if (count_bombs(game.scene()) >= game.state.level_max_bomb_blocks) return;
     Items* block = block_at_random_point(game);
     if (!block || block->hidden != 0 || block->bomb_block >= 0 || block->boxtag != 0 ||
-        block->dropper_block != 0 || block->block_special != 0) {
+        block->dropper_block != 0 || block->block_special != special::none) {
       continue;
     }
     create_random_bomb_block(*block, game.random());
@@ -98,7 +98,7 @@ void pick_a_crate_block_start(Game& game) {
   Items* block = block_at_random_point(game);
   if (!block) return;
   if (count_crates(game.scene()) < game.state.level_max_crates && game.random().range(1, 10) == 1) {
-    make_crate(*block, game.random(), 1, 6);
+    make_crate(*block, game.random(), 1, kColours);
   }
 }
 

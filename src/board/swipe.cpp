@@ -68,7 +68,7 @@ void count_down_bombs(Game& game) {
     if (b.hidden == 1 || b.bomb_block <= 0) return;
     if (--b.bomb_block == 0) {
       game.state.game_started = 0;
-      b.set_timer(8, 1);
+      b.explode_in(1);
     }
   });
 }
@@ -128,7 +128,7 @@ void show_icon_selected_special_fx(Game& game) {
 }
 
 void start_undo(Game& game) {
-  if (Entity* handler = game.scene().first(kind_swipe)) handler->set_timer(5, 1);
+  if (Entity* handler = game.scene().first(kind_swipe)) handler->set_timer(Swipe::send_back, 1);
 }
 
 void Swipe::on_create() {
@@ -182,7 +182,7 @@ void Swipe::on_release_anywhere() {
 }
 
 void Swipe::on_timer(int timer) {
-  if (timer == 5) undo();
+  if (timer == send_back) undo();
 }
 
 void Swipe::undo() {
@@ -192,7 +192,7 @@ void Swipe::undo() {
   if (s.moving > 0 || blocks_in_motion(game())) {
     // The swap would refuse to start and leave the board marked as swapping for good; and
     // `moving` is polled, so a block may already fall that the undo's glide would freeze.
-    set_timer(5, 1);
+    set_timer(send_back, 1);
     return;
   }
   s.ready_to_swap_back = 0;

@@ -19,6 +19,8 @@ class Swipe : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { send_back = 5 };  // the undo of a swap that made no line
+
   // Records where a drag began, unless one is already under way.
   void begin_drag(double pointer_x, double pointer_y);
 

@@ -8,41 +8,41 @@
 namespace bonbonia {
 namespace {
 
-void paint_picture(Items& b, int picture) {
-  b.set_picture(picture);
-  if (picture <= 6) {
-    b.block_image = picture;  // the kind stays: a line special keeps firing as one
-  } else if (picture <= 12) {
-    b.block_image = picture - 6;
-    b.block_special = 1;
+void paint_picture(Items& b, int painted) {
+  b.set_picture(painted);
+  if (painted <= picture::last_plain) {
+    b.block_image = painted;  // the kind stays: a line special keeps firing as one
+  } else if (painted <= picture::last_across) {
+    b.block_image = painted - picture::across_offset;
+    b.block_special = special::across;
   } else {
-    b.block_image = picture - 12;
-    b.block_special = 2;
+    b.block_image = painted - picture::down_offset;
+    b.block_special = special::down;
   }
 }
 
 void paint_kind(Items& b, int kind, Random& random) {
   switch (kind) {
-    case 19:
+    case picture::bomb_of_colour_1:
       create_random_bomb_block(b, random);
       break;
-    case 21:
+    case picture::crate:
       b.boxtag = 1;
       break;
-    case 23:
-      b.set_picture(23);
-      b.block_image = 23;
+    case picture::magic_cherry:
+      b.set_picture(picture::magic_cherry);
+      b.block_image = picture::magic_cherry;
       b.dropper_block = 1;
       break;
-    case 24:
-      b.set_picture(24);
-      b.block_image = 24;
-      b.block_special = 3;
+    case picture::multiball:
+      b.set_picture(picture::multiball);
+      b.block_image = picture::multiball;
+      b.block_special = special::multiball;
       break;
-    case 25:
-      b.set_picture(25);
-      b.block_image = 25;
-      b.block_special = 4;
+    case picture::nine_block:
+      b.set_picture(picture::nine_block);
+      b.block_image = picture::nine_block;
+      b.block_special = special::nine_block;
       break;
     default:
       break;
@@ -65,7 +65,8 @@ void preview_effect(Items& block) {
 
 void edit_block(Items& block) {
   const GameState& s = block.gs();
-  if (s.debug_items_enabled == 1 && s.debug_items_next >= 1 && s.debug_items_next <= 18) {
+  if (s.debug_items_enabled == 1 && s.debug_items_next >= picture::first_plain &&
+      s.debug_items_next <= picture::last_down) {
     paint_picture(block, s.debug_items_next);
   } else if (s.debug_items_enabled == 2) {
     paint_kind(block, s.debug_items_next_special, block.game().random());

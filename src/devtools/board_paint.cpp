@@ -11,18 +11,18 @@ namespace {
 
 // The digit after a token's letter, or the whole token: a colour 1..6.
 bool colour_of(std::string_view digits, int& colour) {
-  return script_number(digits, colour) && colour >= 1 && colour <= 6;
+  return script_number(digits, colour) && is_colour(colour);
 }
 
 // The bomb pictures there are, by colour; 0 where no bomb of that colour exists.
 int bomb_picture(int colour) {
   switch (colour) {
     case 1:
-      return 19;
+      return picture::bomb_of_colour_1;
     case 2:
-      return 27;
+      return picture::bomb_of_colour_2;
     case 5:
-      return 26;
+      return picture::bomb_of_colour_5;
     default:
       return 0;
   }
@@ -32,16 +32,18 @@ int bomb_picture(int colour) {
 
 std::optional<Paint> paint_for(std::string_view token) {
   int k = 0;
-  if (token == "m") return Paint{24, 24, 3};
-  if (token == "n") return Paint{25, 25, 4};
-  if (token == "c") return Paint{23, 23, 0, -1, 0, 1, 0};
+  if (token == "m") return Paint{picture::multiball, picture::multiball, special::multiball};
+  if (token == "n") return Paint{picture::nine_block, picture::nine_block, special::nine_block};
+  if (token == "c") {
+    return Paint{picture::magic_cherry, picture::magic_cherry, special::none, -1, 0, 1, 0};
+  }
   if (colour_of(token, k)) return Paint{k, k};
   if (token.size() < 2 || !colour_of(token.substr(1), k)) return std::nullopt;
   switch (token[0]) {
     case 'h':
-      return Paint{6 + k, k, 1};
+      return Paint{picture::across_offset + k, k, special::across};
     case 'v':
-      return Paint{12 + k, k, 2};
+      return Paint{picture::down_offset + k, k, special::down};
     case 'x':
       return Paint{k, k, 0, -1, 1};
     case 'b':

@@ -16,20 +16,20 @@ void DebugMapperExtraItems::on_create() {
 
 void DebugMapperExtraItems::on_release() {
   switch (special_item) {
-    case 19:
-      special_item = 21;
+    case picture::bomb_of_colour_1:
+      special_item = picture::crate;
       break;
-    case 21:
-      special_item = 23;
+    case picture::crate:
+      special_item = picture::magic_cherry;
       break;
-    case 23:
-      special_item = 24;
+    case picture::magic_cherry:
+      special_item = picture::multiball;
       break;
-    case 24:
-      special_item = 25;
+    case picture::multiball:
+      special_item = picture::nine_block;
       break;
     default:
-      special_item = 19;
+      special_item = picture::bomb_of_colour_1;
   }
   gs().debug_items_next_special = special_item;
   frame = special_item;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/items.h"
 #include "core/game_entity.h"
 
 namespace bonbonia {
@@ -14,7 +15,8 @@ class DebugMapperExtraItems : public GameEntity {
   void on_release() override;
   void report_fields(FieldReport& out) const override;
 
-  int special_item = 19;  // 19, 21, 23, 24 or 25
+  // The picture of a bomb, crate, cherry, multiball or nine-block.
+  int special_item = picture::bomb_of_colour_1;
 };
 
 }  // namespace bonbonia

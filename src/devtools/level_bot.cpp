@@ -58,7 +58,7 @@ struct Cell {
   bool present = false;  // a block stands here, in play
   bool movable = false;  // it can be pressed and swapped
   int colour = 0;        // 1..6 where it can make a line, else 0
-  int special = 0;       // block_special
+  int special = 0;       // block_special: a special::Kind
   int bomb = -1;         // moves left of a bomb
   bool cherry = false;
   bool crate = false;
@@ -79,7 +79,7 @@ class View {
         cell.present = true;
         cell.movable = b->boxtag == 0 && b->unswappable_block == 0;
         // Crates and bombs keep their colour and go with a line.
-        cell.colour = b->block_image >= 1 && b->block_image <= 6 ? b->block_image : 0;
+        cell.colour = is_colour(b->block_image) ? b->block_image : 0;
         cell.special = b->block_special;
         cell.bomb = b->bomb_block;
         cell.cherry = b->dropper_block != 0;
@@ -162,12 +162,12 @@ double blast_value(const View& v, int c, int r, const Run& across, const Run& do
                    double cherry_row) {
   double value = 0;
   auto blast = [&](int x, int y) {
-    const int special = v.at(x, y).special;
+    const int kind = v.at(x, y).special;
     for (int cx = 0; cx < v.across(); ++cx) {
       for (int cy = 0; cy < v.down(); ++cy) {
         if (!v.at(cx, cy).cherry) continue;
-        if (special == 1 && cy < y) value += cherry_row;
-        if (special == 2 && cx == x) value += cherry_row * (v.down() - 1 - cy);
+        if (kind == special::across && cy < y) value += cherry_row;
+        if (kind == special::down && cx == x) value += cherry_row * (v.down() - 1 - cy);
       }
     }
   };
@@ -258,11 +258,11 @@ Marked marked_by(const View& v, const Move& m) {
 // What a swap is worth to the colour goals: a board check counts a match for three or four
 // blocks of a colour and two for five, but nothing for six or more.
 double goal_value(const View& v, const GameState& s, const Move& m) {
-  std::array<int, 7> per_colour{};
+  std::array<int, kColours + 1> per_colour{};
   const Marked marked = marked_by(v, m);
   for (size_t i = 0; i < marked.n; ++i) ++per_colour[marked.cells[i].colour];
   double value = 0;
-  for (int colour = 1; colour <= 6; ++colour) {
+  for (int colour = 1; colour <= kColours; ++colour) {
     const int still = s.level_blocks_to_match[colour] - s.level_blocks_matched[colour];
     if (still <= 0 || per_colour[colour] < 3) continue;
     const int matches = per_colour[colour] <= 4 ? 1 : per_colour[colour] == 5 ? 2 : 0;
@@ -276,8 +276,8 @@ bool reaches(const View& v, const Move& m, int c, int r) {
   const Marked marked = marked_by(v, m);
   for (size_t i = 0; i < marked.n; ++i) {
     const Marked::At& at = marked.cells[i];
-    if ((at.c == c && at.r == r) || (at.special == 1 && at.r == r) ||
-        (at.special == 2 && at.c == c)) {
+    if ((at.c == c && at.r == r) || (at.special == special::across && at.r == r) ||
+        (at.special == special::down && at.c == c)) {
       return true;
     }
   }
@@ -289,14 +289,18 @@ double immediate_value(const View& v, const GameState& s, const Move& m) {
   const int tc = m.c + m.dc, tr = m.r + m.dr;
   const Cell& from = v.at(m.c, m.r);
   const Cell& to = v.at(tc, tr);
-  if (from.special == 3 && to.special == 3) return 5000;
-  if (from.special == 3)
+  if (from.special == special::multiball && to.special == special::multiball) return 5000;
+  if (from.special == special::multiball)
     return 300 + kBlockPoints * v.count_colour(to.colour) * colour_weight(s, to.colour);
-  if ((from.special == 1 || from.special == 2) && to.special == 3) {
+  if ((from.special == special::across || from.special == special::down) &&
+      to.special == special::multiball) {
     return 1000 + kBlockPoints * v.count_colour(from.colour);
   }
-  if (from.special == 4 || (to.special == 4 && from.special != 3)) return 9 * kBlockPoints + 200;
-  if ((from.special == 1 || from.special == 2) && (to.special == 1 || to.special == 2)) {
+  if (from.special == special::nine_block ||
+      (to.special == special::nine_block && from.special != special::multiball))
+    return 9 * kBlockPoints + 200;
+  if ((from.special == special::across || from.special == special::down) &&
+      (to.special == special::across || to.special == special::down)) {
     return 2 * 7 * kBlockPoints;
   }
   double value = 0;
@@ -339,7 +343,7 @@ std::vector<Move> scored_moves(const View& v, const GameState& s) {
 double goal_progress(const Game& game) {
   const GameState& s = game.state;
   double progress = 0;
-  for (int colour = 1; colour <= 6; ++colour) {
+  for (int colour = 1; colour <= kColours; ++colour) {
     const int want = s.level_blocks_to_match[colour];
     if (want > 0) progress += 40.0 * std::min(s.level_blocks_matched[colour], want);
   }
@@ -505,7 +509,7 @@ Trial try_in_a_copy(Game& game, const LevelControl& board, const Move& m) {
 }
 
 bool colour_goals_met(const GameState& s) {
-  for (int colour = 1; colour <= 6; ++colour) {
+  for (int colour = 1; colour <= kColours; ++colour) {
     if (s.level_blocks_matched[colour] < s.level_blocks_to_match[colour]) return false;
   }
   return true;
@@ -520,13 +524,14 @@ class Watch {
   explicit Watch(int level) : level_(level) {}
 
   void board(const View& v, const GameState& s, const std::vector<Move>& moves) {
-    const int lines = v.count([](const Cell& x) { return x.special == 1 || x.special == 2; });
+    const int lines = v.count(
+        [](const Cell& x) { return x.special == special::across || x.special == special::down; });
     line_fired_ = line_fired_ || lines < line_specials_;
     line_specials_ = lines;
     const int crates = v.count([](const Cell& x) { return x.crate; });
     crate_opened_ = crate_opened_ || crates < crates_;
     crates_ = crates;
-    combo_ = combo_ || v.count([](const Cell& x) { return x.special >= 3; }) > 0;
+    combo_ = combo_ || v.count([](const Cell& x) { return x.special >= special::multiball; }) > 0;
     seconds_ = std::max(seconds_, s.level_time);
     int lowest = kNoBomb;
     for (int c = 0; c < v.across(); ++c) {

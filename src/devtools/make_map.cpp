@@ -23,8 +23,8 @@ void MakeMap::on_release() {
       Entity* e = scene().at_point(kind_items, board->x + kCellSize * c, board->y + kCellSize * r);
       if (!e) continue;
       auto& block = static_cast<Items&>(*e);
-      block.set_picture(count % 6 + 1);
-      block.block_image = count % 6 + 1;
+      block.set_picture(count % kColours + 1);
+      block.block_image = count % kColours + 1;
     }
   }
 }

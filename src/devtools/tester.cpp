@@ -21,11 +21,11 @@ void Tester::on_create() {
 }
 
 void Tester::on_release() {
-  set_timer(0, 1);
+  set_timer(swipe_next, 1);
 }
 
 void Tester::on_timer(int timer) {
-  if (timer != 0) return;
+  if (timer != swipe_next) return;
   GameState& s = gs();
   const bool in_snapshot = gox < static_cast<int>(s.mygrid_ids.size()) &&
                            goy < static_cast<int>(s.mygrid_ids[gox].size());
@@ -39,7 +39,7 @@ void Tester::on_timer(int timer) {
     gox = 0;
     if (++goy > kLastRow) goy = 0;
   }
-  set_timer(0, kEvery);
+  set_timer(swipe_next, kEvery);
 }
 
 void Tester::report_fields(FieldReport& out) const {

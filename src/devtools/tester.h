@@ -15,6 +15,8 @@ class Tester : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { swipe_next = 0 };
+
   int gox = 0;  // next snapshot cell
   int goy = 0;
 };

@@ -17,16 +17,16 @@ constexpr int kNextPulse = 20;
 void CityUnlock::on_create() {
   set_sprite(&sprites::city_unlock);
   depth = -115;
-  set_timer(0, kFirstPulse);
+  set_timer(grow, kFirstPulse);
 }
 
 void CityUnlock::on_timer(int timer) {
-  if (timer == 0) {
+  if (timer == grow) {
     tween_from_current(*this, TweenProperty::scale, 1.1, kGrowFrames, Easing::in_out_back);
-    set_timer(1, kBackAfter);
-  } else if (timer == 1) {
+    set_timer(shrink_back, kBackAfter);
+  } else if (timer == shrink_back) {
     tween_from_current(*this, TweenProperty::scale, 1, kBackFrames, Easing::in_out_bounce);
-    set_timer(0, kNextPulse);
+    set_timer(grow, kNextPulse);
   }
 }
 

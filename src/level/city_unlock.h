@@ -11,6 +11,8 @@ class CityUnlock : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { grow = 0, shrink_back = 1 };
 };
 
 }  // namespace bonbonia

@@ -14,21 +14,21 @@ void CoinScored::on_create() {
   set_sprite(&sprites::coin_scored);
   depth = -120;  // over the end panel
   visible = false;
-  set_timer(0, 25);
+  set_timer(fly, 25);
 }
 
 void CoinScored::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case fly:
       if (const Entity* target = scene().first(kind_display_coins))
         start_path(target->x, target->y, kFlySpeed);
       break;
-    case 5:
+    case appear:
       visible = true;
       tween_from_current(*this, TweenProperty::scale, 1.4, 20, Easing::in_out_back);
-      set_timer(6, 10);
+      set_timer(settle, 10);
       break;
-    case 6:
+    case settle:
       tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
       break;
     default:

@@ -13,6 +13,12 @@ class CoinScored : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { fly = 0, appear = 5, settle = 6 };
+
+  // Shows, and leaves for the counter, `frames` from now.
+  void appear_in(int frames) { set_timer(appear, frames); }
+  void fly_in(int frames) { set_timer(fly, frames); }
 };
 
 }  // namespace bonbonia

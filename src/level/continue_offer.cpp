@@ -5,6 +5,7 @@
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "engine/label.h"
+#include "level/display_coins.h"
 #include "level/panel_face.h"
 #include "scoring/tweening.h"
 #include "services/particle_bursts.h"
@@ -31,16 +32,16 @@ void show_all(Scene& scene, KindId kind, bool shown) {
 void ContinueOffer::on_create() {
   set_sprite(&sprites::coins_offer);
   depth = -110;
-  set_timer(5, terms_.first_pulse);
+  set_timer(swell, terms_.first_pulse);
 }
 
 void ContinueOffer::on_timer(int timer) {
-  if (timer == 5) {
+  if (timer == swell) {
     tween_from_current(*this, TweenProperty::scale, 1.1, 20, Easing::in_out_back);
-    set_timer(6, 40);
-  } else if (timer == 6) {
+    set_timer(settle, 40);
+  } else if (timer == settle) {
     tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
-    set_timer(5, 60);
+    set_timer(swell, 60);
   }
 }
 
@@ -51,7 +52,9 @@ void ContinueOffer::on_release() {
   }
   // Too few coins: nothing is spent.
   if (terms_.warns_when_short) {
-    if (Entity* counter = scene().first(kind_display_coins)) counter->set_timer(9, 1);
+    if (auto* counter = static_cast<DisplayCoins*>(scene().first(kind_display_coins))) {
+      counter->warn_of_too_few_coins();
+    }
   }
 }
 
@@ -80,7 +83,7 @@ void ContinueOffer::give_the_gain() {
   s.moves -= terms_.extra_moves;
   if (terms_.extra_seconds == 0) return;
   s.level_time += terms_.extra_seconds;
-  if (LevelControl* control = board_controller(game())) control->set_timer(5, kSecond);
+  if (LevelControl* control = board_controller(game())) control->tick_clock_in(kSecond);
 }
 
 void ContinueOffer::resume_play() {

@@ -24,6 +24,8 @@ class ContinueOffer : public GameEntity {
   void on_release() override;
   void on_draw(Canvas& canvas) override;
 
+  enum Timer { swell = 5, settle = 6 };
+
   static constexpr int kPrice = 50;
 
  private:

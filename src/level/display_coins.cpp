@@ -30,23 +30,23 @@ void DisplayCoins::on_create() {
 
 void DisplayCoins::on_timer(int timer) {
   switch (timer) {
-    case 0:  // count-in
+    case count_in:
       if (tmp_add < 1) break;
       gs().coins = add_amount(gs().coins, 1);
       --tmp_add;
-      set_timer(0, kCountEvery);
+      set_timer(count_in, kCountEvery);
       break;
-    case 5:
+    case swell:
       pulse();
       break;
-    case 6:
+    case swell_end:
       tween_from_current(*this, TweenProperty::scale, 1, kPulseFrames, Easing::in_out_back);
       break;
-    case 9:  // too few coins for what was asked
+    case warning:
       mycolour = kWarning;
-      set_timer(10, kWarningFrames);
+      set_timer(warning_end, kWarningFrames);
       break;
-    case 10:
+    case warning_end:
       mycolour = kWhite;
       break;
     default:
@@ -56,7 +56,7 @@ void DisplayCoins::on_timer(int timer) {
 
 void DisplayCoins::pulse() {
   tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
-  set_timer(6, kPulseBackAfter);
+  set_timer(swell_end, kPulseBackAfter);
 }
 
 void DisplayCoins::on_overlap(Entity& coin) {
@@ -76,7 +76,7 @@ void DisplayCoins::on_release() {
 void DisplayCoins::count_in_bonus(int coins) {
   tmp_add = add_amount(tmp_add, coins);
   save_coins(game(), tmp_add);
-  if (timer_left(0) < 0) set_timer(0, kCountEvery);
+  if (timer_left(count_in) < 0) set_timer(count_in, kCountEvery);
   pulse();
   show_some_star_sprinkles(game(), x, y);
 }

@@ -20,6 +20,17 @@ class DisplayCoins : public GameEntity, public CoinCounter {
   void count_in_bonus(int coins) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer {
+    count_in = 0,   // one more coin counts in
+    swell = 5,      // a pulse
+    swell_end = 6,  // and back
+    warning = 9,    // too few coins for what was asked: it turns red
+    warning_end = 10,
+  };
+
+  // Too few coins for what the player asked: the number turns red for a moment, from next frame.
+  void warn_of_too_few_coins() { set_timer(warning, 1); }
+
   // The level is left: the coins still flying here and those still counting in are paid at
   // once, and saved.
   void pay_what_is_owed();

@@ -41,11 +41,11 @@ void EndOfLevelButton::on_release() {
     game().services.show_interstitial();
     wait = kActAfterAdvert;
   }
-  set_timer(0, wait);
+  set_timer(act_now, wait);
 }
 
 void EndOfLevelButton::on_timer(int timer) {
-  if (timer == 0) act();
+  if (timer == act_now) act();
 }
 
 void EndOfLevelButton::act() {

@@ -20,6 +20,8 @@ class EndOfLevelButton : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { act_now = 0 };
+
   std::string msg_txt = "Continue";  // caption: "Continue" or "Retry"
   std::string clickable_next;        // "level" after a city unlock: Continue opens the map
   EntityId panel;                    // its lvl_over

@@ -29,15 +29,15 @@ void GoalIcon::on_create() {
 void GoalIcon::on_overlap(Entity& other) {
   if (other.y >= y + kCatchBelow) return;
   scene().remove(other);
-  set_timer(10, 1);
+  set_timer(swell, 1);
 }
 
 void GoalIcon::on_timer(int timer) {
-  if (timer == 10) {
+  if (timer == swell) {
     show_some_star_sprinkles(game(), x, y);
     tween_from_current(*this, TweenProperty::scale, kGrowScale, kGrowFrames, Easing::in_out_back);
-    set_timer(11, kShrinkAfter);
-  } else if (timer == 11) {
+    set_timer(settle, kShrinkAfter);
+  } else if (timer == settle) {
     tween_from_current(*this, TweenProperty::scale, 1, kShrinkFrames, Easing::in_out_bounce);
   }
 }

@@ -15,6 +15,8 @@ class GoalIcon : public GameEntity {
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
 
+  enum Timer { swell = 10, settle = 11 };
+
  protected:
   virtual int made() const = 0;
   virtual int required() const = 0;

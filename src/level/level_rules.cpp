@@ -1,5 +1,6 @@
 #include "level/level_rules.h"
 
+#include "board/level_control.h"
 #include "core/game.h"
 #include "level/lvl_over.h"
 
@@ -55,11 +56,11 @@ int level_complete_check(GameState& s) {
   return level_goals_met(s) ? judgement_complete : judgement_failed;
 }
 
-void completion_poll(Entity& control) {
+void completion_poll(LevelControl& control) {
   Game& game = game_of(control);
   GameState& s = game.state;
   if (s.score_bar_moving == 1) {
-    control.set_timer(2, kPollWhileBarFills);
+    control.poll_completion_in(kPollWhileBarFills);
     return;
   }
   const int verdict = level_complete_check(s);
@@ -68,14 +69,14 @@ void completion_poll(Entity& control) {
     game.judgement = verdict;  // for the scenario dump
     create_end_panel(game, verdict == judgement_failed ? 1 : 0);
   }
-  control.set_timer(2, kPollEvery);
+  control.poll_completion_in(kPollEvery);
 }
 
-void seconds_countdown(Entity& control) {
+void seconds_countdown(LevelControl& control) {
   GameState& s = game_of(control).state;
   s.game_started = 1;
   if (s.level_complete == 0 && s.level_time > 0) --s.level_time;
-  control.set_timer(5, kSecond);
+  control.tick_clock_in(kSecond);
 }
 
 }  // namespace bonbonia

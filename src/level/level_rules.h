@@ -2,8 +2,8 @@
 
 namespace bonbonia {
 
-class Entity;
 class Game;
+class LevelControl;
 struct GameState;
 
 // What level_complete_check finds.
@@ -18,11 +18,11 @@ enum Judgement : int {
 // verdict it sets `level_complete`. Writes nothing else.
 int level_complete_check(GameState& s);
 
-// The level controller's timer 2: waits while the score bar fills, judges, and runs again
-// 20 frames later for as long as the scene lives.
-void completion_poll(Entity& control);
+// The level controller's completion poll: waits while the score bar fills, judges, and runs
+// again 20 frames later for as long as the scene lives.
+void completion_poll(LevelControl& control);
 
-// The level controller's timer 5: the level clock, one tick a second from Start on.
-void seconds_countdown(Entity& control);
+// The level controller's clock: the level clock, one tick a second from Start on.
+void seconds_countdown(LevelControl& control);
 
 }  // namespace bonbonia

@@ -18,6 +18,7 @@
 #include "level/medal_score.h"
 #include "level/medal_stars.h"
 #include "level/star_large.h"
+#include "level/time_left.h"
 #include "scoring/score_bar.h"
 #include "scoring/tweening.h"
 #include "services/facebook.h"
@@ -155,40 +156,40 @@ void LvlOver::on_create() {
   stop_the_clock();
   drop = game().tweens().start(
       TweenDef{id(), TweenProperty::y, kStartY, kCentreY, kDropFrames, Easing::out_elastic});
-  set_timer(0, kLandedCheckFirst);
+  set_timer(landed_check, kLandedCheckFirst);
 }
 
 void LvlOver::stop_the_clock() {
-  if (LevelControl* control = board_controller(game())) control->set_timer(5, 0);
+  if (LevelControl* control = board_controller(game())) control->stop_clock();
   gs().game_started = 0;
-  if (Entity* seconds = scene().first(kind_time_left)) {
-    for (int n : {0, 5, 6}) seconds->set_timer(n, 0);
+  if (auto* seconds = static_cast<TimeLeft*>(scene().first(kind_time_left))) {
+    seconds->stop_pulsing();
     tween_from_current(*seconds, TweenProperty::scale, 1, kTimeleftEaseFrames, Easing::in_out_back);
   }
 }
 
 void LvlOver::on_timer(int timer) {
   switch (timer) {
-    case 0:  // landed yet?
+    case landed_check:
       if (game().tweens().running(drop)) {
-        set_timer(0, kLandedCheckEvery);
+        set_timer(landed_check, kLandedCheckEvery);
       } else {
-        set_timer(1, 1);
+        set_timer(land_now, 1);
       }
       break;
-    case 1:
+    case land_now:
       land();
       break;
-    case 4:
+    case show_results:
       results();
       break;
-    case 7:
+    case next_star:
       animate_next_star();
       break;
-    case 8:
+    case unlock_city:
       unlock_the_city();
       break;
-    case 10:  // the single button of a lost attempt
+    case retry_caption:
       scene().each(kind_end_of_level_button,
                    [](Entity& e) { static_cast<EndOfLevelButton&>(e).msg_txt = "Retry"; });
       break;
@@ -199,14 +200,14 @@ void LvlOver::on_timer(int timer) {
 
 void LvlOver::land() {
   read_saved_best();
-  if (failed == 1) set_timer(10, 1);
+  if (failed == 1) set_timer(retry_caption, 1);
   star_tm = 0;
   light_earlier_stars();
   show_all(scene(), kind_score_bar, false);
   show_all(scene(), kind_star_score, false);
   create_buttons();
   scene().remove_all(kind_item_score_up);
-  set_timer(4, kResultsAfter);
+  set_timer(show_results, kResultsAfter);
 }
 
 void LvlOver::read_saved_best() {
@@ -276,7 +277,7 @@ void LvlOver::reward_a_win() {
   const int next_city = city_unlocked_by(s.current_level);
   if (next_city != 0 && s.level < s.current_level + 2) {
     s.city_im_viewing = next_city;
-    set_timer(8, kBadgeAfter);
+    set_timer(unlock_city, kBadgeAfter);
   }
   const Entity* bar = scene().first(kind_score_bar);
   const double share_x = bar ? bar->x : x;
@@ -287,13 +288,13 @@ void LvlOver::reward_a_win() {
 
 void LvlOver::reward_new_stars() {
   spawn<MedalStars>(game(), x, kMedalStarsY);
-  set_timer(7, 1);
+  set_timer(next_star, 1);
   const int new_stars = std::min(number_of_stars - previous_medals, 3);
   for (int n = 0; n < new_stars; ++n) {
     const CoinPlace& place = kCoinPlaces[n];
     auto& coin = spawn<CoinScored>(game(), place.x, place.y);
-    coin.set_timer(5, place.show_after);
-    coin.set_timer(0, place.fly_after);
+    coin.appear_in(place.show_after);
+    coin.fly_in(place.fly_after);
   }
 }
 
@@ -319,11 +320,11 @@ void LvlOver::unlock_the_city() {
 void LvlOver::animate_next_star() {
   if (star_tm <= 2 && number_of_stars > star_tm) {
     const StarPlace& place = kStarPlaces[star_tm];
-    spawn<StarLarge>(game(), x + place.dx, place.y).set_timer(0, 1);
+    spawn<StarLarge>(game(), x + place.dx, place.y).light_up();
     if (star_tm == 2) return;
   }
   ++star_tm;
-  set_timer(7, kNextStarEvery);
+  set_timer(next_star, kNextStarEvery);
 }
 
 void LvlOver::on_draw(Canvas& canvas) {

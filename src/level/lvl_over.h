@@ -17,8 +17,17 @@ class LvlOver : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer {
+    landed_check = 0,    // has the drop ended?
+    land_now = 1,        // it has: the panel's content comes
+    show_results = 4,    // the attempt is compared, saved and rewarded
+    next_star = 7,       // the next new star lights
+    unlock_city = 8,     // the next city's badge
+    retry_caption = 10,  // the single button of a lost attempt reads "Retry"
+  };
+
   // The level is left before this panel compared and saved a won attempt: that is done now, as
-  // its timer 4 would have done it.
+  // its show_results timer would have done it.
   void save_before_leaving();
 
   int failed;               // 0 complete, 1 failed

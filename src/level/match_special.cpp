@@ -9,11 +9,11 @@ void MatchSpecial::on_create() {
   set_sprite(&sprites::match_special);
   depth = 10;
   visible = false;
-  set_timer(0, 1);
+  set_timer(show_goal, 1);
 }
 
 void MatchSpecial::on_timer(int timer) {
-  if (timer != 0 || gs().level_magic_blocks <= 0) return;
+  if (timer != show_goal || gs().level_magic_blocks <= 0) return;
   visible = true;
   spawn<MatchThisSpecialIcons>(game(), x, y - 15);
 }

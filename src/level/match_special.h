@@ -12,6 +12,8 @@ class MatchSpecial : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { show_goal = 0 };
 };
 
 }  // namespace bonbonia

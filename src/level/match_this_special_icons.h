@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/items.h"
 #include "level/goal_icon.h"
 
 namespace bonbonia {
@@ -8,9 +9,7 @@ namespace bonbonia {
 // true count even above the requirement.
 class MatchThisSpecialIcons : public GoalIcon {
  public:
-  static constexpr int kCherryPicture = 23;
-
-  MatchThisSpecialIcons() : GoalIcon(kind_match_this_special_icons, kCherryPicture) {}
+  MatchThisSpecialIcons() : GoalIcon(kind_match_this_special_icons, picture::magic_cherry) {}
 
  protected:
   int made() const override { return gs().level_collected_magic_blocks; }

@@ -10,14 +10,14 @@ void MedalScore::on_create() {
   set_sprite(&sprites::medal_score);
   depth = -115;
   frame = 0;
-  set_timer(10, 10);
+  set_timer(swell, 10);
 }
 
 void MedalScore::on_timer(int timer) {
-  if (timer == 10) {
+  if (timer == swell) {
     tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
-    set_timer(11, 40);
-  } else if (timer == 11) {
+    set_timer(settle, 40);
+  } else if (timer == settle) {
     tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
   }
 }

@@ -12,6 +12,8 @@ class MedalScore : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
+
+  enum Timer { swell = 10, settle = 11 };
 };
 
 }  // namespace bonbonia

@@ -25,10 +25,10 @@ void MovesShow::on_create() {
 }
 
 void MovesShow::on_timer(int timer) {
-  if (timer == 5) {
+  if (timer == pulse) {
     text_size = kPulseSize;
-    set_timer(6, kPulseFrames);
-  } else if (timer == 6) {
+    set_timer(pulse_end, kPulseFrames);
+  } else if (timer == pulse_end) {
     text_size = 1;
   }
 }
@@ -56,7 +56,7 @@ void MovesShow::report_fields(FieldReport& out) const {
 }
 
 void pulse_moves_left(Game& game) {
-  if (Entity* shown = game.scene().first(kind_moves_show)) shown->set_timer(5, 5);
+  if (Entity* shown = game.scene().first(kind_moves_show)) shown->set_timer(MovesShow::pulse, 5);
 }
 
 }  // namespace bonbonia

@@ -16,6 +16,8 @@ class MovesShow : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { pulse = 5, pulse_end = 6 };
+
   double text_size = 1.1;  // number scale: 1.1 until the first move, 1.4 in a pulse, then 1
 
  private:

@@ -14,11 +14,11 @@ constexpr double kHalfHeight = 30;
 void ScreenshotToast::on_create() {
   depth = -1000;        // over everything in the scene
   set_box(0, 0, 0, 0);  // never in the way of a tap
-  set_timer(0, kShownFrames);
+  set_timer(gone, kShownFrames);
 }
 
 void ScreenshotToast::on_timer(int timer) {
-  if (timer == 0) scene().remove(*this);
+  if (timer == gone) scene().remove(*this);
 }
 
 void ScreenshotToast::on_draw(Canvas& canvas) {

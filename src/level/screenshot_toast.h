@@ -21,6 +21,8 @@ class ScreenshotToast : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { gone = 0 };
+
   std::string text;  // what it says
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/items.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
 #include "engine/label.h"
@@ -51,6 +52,9 @@ constexpr double kGoneBelow = 1300;
 constexpr double kPictureX = 100;
 constexpr double kCountX = 160;
 constexpr double kRowLinesX = 230;
+// The blocks the cards show: a crate over a plain block, and a horizontal line special.
+constexpr int kCratedColour = 3;
+constexpr int kLineSpecial = 2 + picture::across_offset;
 
 constexpr std::array kCards{
     TutorialCard{.level = 1,
@@ -149,14 +153,14 @@ constexpr std::array kCards{
 };
 
 constexpr ObstacleRow kBombRow{
-    .pictures = {19, 0},
+    .pictures = {picture::bomb_of_colour_1, 0},
     .count = &GameState::level_max_bomb_blocks,
     .lines = {"Destroy the bombs within 10 moves,", "before they explode!"}};
-constexpr ObstacleRow kCrateRow{.pictures = {3, 21},
+constexpr ObstacleRow kCrateRow{.pictures = {kCratedColour, picture::crate},
                                 .count = &GameState::level_max_crates,
                                 .lines = {"Crates cannot be swapped", "and have to be destroyed."}};
 constexpr ObstacleRow kCherryRow{
-    .pictures = {23, 0},
+    .pictures = {picture::magic_cherry, 0},
     .count = &GameState::level_magic_blocks,
     .lines = {"Destroy the magic cherry or bring", "it down to the bottom row."}};
 
@@ -204,12 +208,12 @@ void SpecialsInfo::on_create() {
 }
 
 void SpecialsInfo::on_timer(int timer) {
-  if (timer != 5) return;
+  if (timer != slide) return;
   y += kSlideStep;
   if (y > kGoneBelow) {
     scene().remove(*this);
   } else {
-    set_timer(5, 1);
+    set_timer(slide, 1);
   }
 }
 
@@ -289,7 +293,7 @@ void SpecialsInfo::draw_card_art(Canvas& canvas, const TutorialCard& card) const
       break;
     case CardArt::line_block:
       canvas.sprite(sprites::item_background, 0, SpriteDraw{kPictureX, y});
-      draw_block(canvas, 8, kPictureX, y);
+      draw_block(canvas, kLineSpecial, kPictureX, y);
       break;
     case CardArt::coin:
       canvas.sprite(sprites::coin_scored, 0, SpriteDraw{kPictureX, y});
@@ -302,16 +306,16 @@ void SpecialsInfo::draw_card_art(Canvas& canvas, const TutorialCard& card) const
       break;
     case CardArt::crate:
       canvas.sprite(sprites::item_background, 0, SpriteDraw{kPictureX, y});
-      draw_block(canvas, 3, kPictureX, y);
-      draw_block(canvas, 21, kPictureX, y);
+      draw_block(canvas, kCratedColour, kPictureX, y);
+      draw_block(canvas, picture::crate, kPictureX, y);
       break;
     case CardArt::bomb_count:
       draw_count(canvas, s.level_max_bomb_blocks, kCountX, y);
-      draw_block(canvas, 19, kPictureX, y + 10);
+      draw_block(canvas, picture::bomb_of_colour_1, kPictureX, y + 10);
       break;
     case CardArt::cherry:
       canvas.sprite(sprites::item_background, 0, SpriteDraw{kPictureX, y + 15});
-      draw_block(canvas, 23, kPictureX, y + 15);
+      draw_block(canvas, picture::magic_cherry, kPictureX, y + 15);
       draw_count(canvas, s.level_magic_blocks, kCountX, y);
       break;
   }

@@ -20,6 +20,11 @@ class SpecialsInfo : public GameEntity {
   void on_remove() override;
   void on_draw(Canvas& canvas) override;
 
+  enum Timer { slide = 5 };  // one step down, away
+
+  // Start has been taken: the card slides away from next frame.
+  void slide_away() { set_timer(slide, 1); }
+
  private:
   void draw_obstacle_rows(Canvas& canvas, bool tutorial) const;
   void draw_row(Canvas& canvas, const ObstacleRow& row, const RowSlot& slot) const;

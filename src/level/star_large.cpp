@@ -21,19 +21,19 @@ void StarLarge::on_create() {
 
 void StarLarge::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case light:
       depth = kFront;
       frame = kLit;
-      set_timer(10, 1);
+      set_timer(shine, 1);
       break;
-    case 10:
+    case shine:
       frame = kShining;
       if (gs().sound_enabled == 1) game().audio.play(star_sound, kSoundPriority, false);
       show_some_star_sprinkles(game(), x, y);
       tween_from_current(*this, TweenProperty::scale, 1.3, 20, Easing::in_out_back);
-      set_timer(11, 30);
+      set_timer(settle, 30);
       break;
-    case 11:
+    case settle:
       tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
       break;
     default:

@@ -13,6 +13,11 @@ class StarLarge : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
 
+  enum Timer { light = 0, shine = 10, settle = 11 };
+
+  // Lights next frame.
+  void light_up() { set_timer(light, 1); }
+
   static constexpr int kUnlit = 0;
   static constexpr int kLit = 1;
   static constexpr int kShining = 11;

@@ -5,6 +5,7 @@
 #include "board/start_placements.h"
 #include "core/fonts.h"
 #include "core/sprites.h"
+#include "level/specials_info.h"
 #include "level/start_level.h"
 #include "scoring/tweening.h"
 
@@ -50,8 +51,9 @@ void StartButton::on_release() {
   place_start_blocks();
   // The button is gone before a blink could brighten again: only the dimming shows.
   tween_from_current(*this, TweenProperty::alpha, 0.7, kBlinkFrames, Easing::in_out_quad);
-  if (Entity* card = scene().first(kind_specials_info)) card->set_timer(5, 1);
-  set_timer(10, kLeaveAfter);
+  if (auto* card = static_cast<SpecialsInfo*>(scene().first(kind_specials_info)))
+    card->slide_away();
+  set_timer(leave_now, kLeaveAfter);
   hide_waiting_blocks();
 }
 
@@ -78,13 +80,13 @@ void StartButton::hide_waiting_blocks() {
 }
 
 void StartButton::on_timer(int timer) {
-  if (timer == 10) leave();
+  if (timer == leave_now) leave();
 }
 
 void StartButton::leave() {
   if (auto* p = scene().find_as<StartLevel>(panel)) p->rise();
   if (LevelControl* control = board_controller(game())) {
-    control->set_timer(5, kClockAfter);
+    control->tick_clock_in(kClockAfter);
   }
   scene().remove(*this);
 }

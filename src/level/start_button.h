@@ -20,6 +20,8 @@ class StartButton : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { leave_now = 10 };
+
   int showme = 0;   // the panel has landed
   int pressed = 0;  // Start was taken: a second tap before the button goes does nothing
   EntityId panel;   // its StartLevel

@@ -60,7 +60,7 @@ void StartLevel::on_create() {
   depth = -100;
   tween_full = game().tweens().start(
       TweenDef{id(), TweenProperty::y, y, kCentreY, kDropFrames, Easing::out_elastic});
-  set_timer(0, kLandedCheckFirst);
+  set_timer(landed_check, kLandedCheckFirst);
   endoftween = 0;
   shown_extra = 0;
   GameState& s = gs();
@@ -74,7 +74,7 @@ void StartLevel::on_create() {
 }
 
 void StartLevel::on_timer(int timer) {
-  if (timer == 0) {
+  if (timer == landed_check) {
     if (!game().tweens().running(tween_full)) {
       endoftween = 1;
       if (auto* b = scene().find_as<StartButton>(button)) b->showme = 1;
@@ -84,10 +84,10 @@ void StartLevel::on_timer(int timer) {
       shown_extra = 1;
       if (level_has_help_card(gs())) spawn<SpecialsInfo>(game(), kCentreX, kHelpCardY);
     }
-    set_timer(0, kLandedCheckEvery);
-  } else if (timer == 1) {
+    set_timer(landed_check, kLandedCheckEvery);
+  } else if (timer == removal_check) {
     if (game().tweens().running(tween_full2)) {
-      set_timer(1, kRemoveCheckEvery);
+      set_timer(removal_check, kRemoveCheckEvery);
     } else {
       scene().remove(*this);
     }
@@ -97,7 +97,7 @@ void StartLevel::on_timer(int timer) {
 void StartLevel::rise() {
   tween_full2 = game().tweens().start(
       TweenDef{id(), TweenProperty::y, kCentreY, kRiseTo, kRiseFrames, Easing::in_out_back});
-  set_timer(1, kRemoveCheckFirst);
+  set_timer(removal_check, kRemoveCheckFirst);
 }
 
 void StartLevel::on_remove() {

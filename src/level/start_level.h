@@ -17,6 +17,8 @@ class StartLevel : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { landed_check = 0, removal_check = 1 };
+
   // Sends the panel back up; it removes itself once the rise has ended.
   void rise();
 

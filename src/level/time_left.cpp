@@ -25,30 +25,34 @@ void TimeLeft::on_create() {
   set_sprite(&sprites::time_left);
   frame = 0;
   anim_speed = 0;
-  set_timer(0, kCheckEvery);
+  set_timer(check, kCheckEvery);
 }
 
 void TimeLeft::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case check:
       if (gs().level_time < kWarnBelow) {
-        set_timer(5, 1);
+        set_timer(pulse, 1);
       } else {
-        set_timer(0, kCheckEvery);
+        set_timer(check, kCheckEvery);
       }
       break;
-    case 5:
+    case pulse:
       tween_from_current(*this, TweenProperty::scale, kPulseScale, kPulseFrames,
                          Easing::in_out_back);
-      set_timer(6, kShrinkAfter);
+      set_timer(shrink, kShrinkAfter);
       break;
-    case 6:
+    case shrink:
       tween_from_current(*this, TweenProperty::scale, 1, kPulseFrames, Easing::in_out_back);
-      if (gs().level_time > 0) set_timer(5, kNextPulseAfter);
+      if (gs().level_time > 0) set_timer(pulse, kNextPulseAfter);
       break;
     default:
       break;
   }
+}
+
+void TimeLeft::stop_pulsing() {
+  for (int timer : {check, pulse, shrink}) set_timer(timer, 0);
 }
 
 void TimeLeft::on_draw(Canvas& canvas) {

@@ -14,6 +14,11 @@ class TimeLeft : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
+
+  enum Timer { check = 0, pulse = 5, shrink = 6 };
+
+  // The clock has stopped: no more checks or pulses.
+  void stop_pulsing();
 };
 
 }  // namespace bonbonia

@@ -9,11 +9,9 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { look_up = 0, pulse = 1, pulse_end = 2 };
-
 constexpr int kLookUpAfter = 2;
 constexpr int kFirstPulse = 45;
-constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 25};
+constexpr PulseTimers kPulse{.out = LevelButton::pulse, .back = LevelButton::pulse_end, .hold = 25};
 constexpr double kNumberAbove = 12;
 constexpr double kNumberScale = 0.8;
 

@@ -16,6 +16,8 @@ class LevelButton : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { look_up = 0, pulse = 1, pulse_end = 2 };
+
   int objindex;  // the level number, 0 none
 };
 

@@ -8,8 +8,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { drop = 0 };
-
 constexpr int kHeader = 2;
 constexpr int kBanner = 3;
 constexpr int kDropAfter = 30;

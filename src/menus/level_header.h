@@ -20,6 +20,8 @@ class LevelHeader : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { drop = 0 };
+
   int picture;
   std::string extra_text;  // the city name, on the banner
 };

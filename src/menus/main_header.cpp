@@ -9,9 +9,7 @@ namespace {
 constexpr int kBannerDropAfter = 30;
 constexpr int kFirstPulse = 160;
 
-enum Timer { drop = 0, pulse = 1, pulse_end = 2 };
-
-constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 40};
+constexpr PulseTimers kPulse{.out = MainHeader::pulse, .back = MainHeader::pulse_end, .hold = 40};
 
 }  // namespace
 

@@ -14,6 +14,8 @@ class MainHeader : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { drop = 0, pulse = 1, pulse_end = 2 };
+
   int picture;  // 0 header, 1 banner
 };
 

@@ -6,8 +6,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { start_showing = 0, hide = 1 };
-
 constexpr int kShowFrames = 180;
 constexpr Colour kTextColour{70, 30, 60, 255};
 

@@ -16,6 +16,8 @@ class MainHelp : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { start_showing = 0, hide = 1 };
+
   void show();
 
   int iam;  // 0 stars, 1 coins

@@ -7,9 +7,8 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { pulse = 0, pulse_end = 1 };
-
-constexpr PulseTimers kPulse{.out = pulse, .back = pulse_end, .hold = 40};
+constexpr PulseTimers kPulse{
+    .out = MainStartGame::pulse, .back = MainStartGame::pulse_end, .hold = 40};
 constexpr int kPulseGap = 20;
 
 }  // namespace

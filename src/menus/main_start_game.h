@@ -12,6 +12,8 @@ class MainStartGame : public MenuButton {
   void on_create() override;
   void on_timer(int timer) override;
 
+  enum Timer { pulse = 0, pulse_end = 1 };
+
  protected:
   std::string_view caption() const override;
   void released() override;

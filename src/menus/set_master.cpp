@@ -6,8 +6,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { appear = 0, settle = 1, go = 2 };
-
 constexpr int kPopFrames = 30;
 constexpr int kSettleFrames = 15;
 constexpr int kOffMark = 5;

@@ -16,6 +16,8 @@ class SetMaster : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { appear = 0, settle = 1, go = 2 };
+
   void fold();
 
   int picture;      // frame of the settings pictures

@@ -12,8 +12,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { place = 0 };
-
 constexpr int kPlaceAfter = 2;  // when the start panel's advert decision runs
 
 struct Offset {

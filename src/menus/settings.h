@@ -16,6 +16,8 @@ class Settings : public GameEntity {
   void on_key(InputEvent::Key key) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { place = 0 };
+
   int pos = -99;     // fan direction: 0 right, 1 left, 2 up; -99 until placed
   int is_shown = 0;  // the fan is open
 

@@ -7,8 +7,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { turn = 0, stop_turning = 1 };
-
 constexpr int kTurnAfter = 60;
 constexpr int kTurnFrames = 120;
 constexpr double kTurnSpeed = 0.35;

@@ -13,6 +13,8 @@ class ShowSettings : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_release() override;
+
+  enum Timer { turn = 0, stop_turning = 1 };
 };
 
 }  // namespace bonbonia

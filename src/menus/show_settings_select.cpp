@@ -8,8 +8,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { look_for_landing = 0 };
-
 constexpr int kDropFrames = 60;
 constexpr int kFirstLook = 30;
 constexpr int kLookEvery = 15;

@@ -18,6 +18,8 @@ class ShowSettingsSelect : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { look_for_landing = 0 };
+
   // Sends the panel back up and signs in or out if the switch was changed. Once.
   void close();
 

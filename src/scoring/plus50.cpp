@@ -6,11 +6,11 @@ namespace bonbonia {
 
 void Plus50::on_create() {
   depth = -20;
-  set_timer(0, 20);
+  set_timer(gone, 20);
 }
 
 void Plus50::on_timer(int timer) {
-  if (timer == 0) scene().remove(*this);
+  if (timer == gone) scene().remove(*this);
 }
 
 void Plus50::on_draw(Canvas& canvas) {

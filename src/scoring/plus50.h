@@ -12,6 +12,8 @@ class Plus50 : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
+
+  enum Timer { gone = 0 };
 };
 
 }  // namespace bonbonia

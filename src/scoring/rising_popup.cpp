@@ -19,9 +19,9 @@ void RisingPopup::on_create() {
   vspeed = kRiseSpeed;
   visible = false;
   depth = -20;
-  set_timer(0, kShowAfter);
-  set_timer(1, kLife);
-  set_timer(5, 1);
+  set_timer(slow_down, kShowAfter);
+  set_timer(gone, kLife);
+  set_timer(swell, 1);
 }
 
 void RisingPopup::on_step() {
@@ -30,21 +30,21 @@ void RisingPopup::on_step() {
 
 void RisingPopup::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case slow_down:
       visible = true;
       vspeed += kSlowing;
-      set_timer(0, kSlowEvery);
+      set_timer(slow_down, kSlowEvery);
       break;
-    case 1:
+    case gone:
       scene().remove(*this);
       break;
-    case 5:
+    case swell:
       tween_from_current(*this, TweenProperty::scale, 1.25, kPulseFrames, Easing::in_out_back);
-      set_timer(6, 5);
+      set_timer(shrink, 5);
       break;
-    case 6:
+    case shrink:
       tween_from_current(*this, TweenProperty::scale, 0.9, kPulseFrames, Easing::in_out_back);
-      set_timer(5, 2);
+      set_timer(swell, 2);
       break;
     default:
       break;

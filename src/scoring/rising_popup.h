@@ -14,6 +14,13 @@ class RisingPopup : public GameEntity {
   void on_step() override;
   void on_timer(int timer) override;
 
+  enum Timer {
+    slow_down = 0,  // shown, and slower every few frames
+    gone = 1,
+    swell = 5,   // the pulse of the area, out
+    shrink = 6,  // and back
+  };
+
  protected:
   // The area that overlaps other pop-ups at scale 1, with its reference point.
   void set_area(double width, double height, double origin_x, double origin_y);

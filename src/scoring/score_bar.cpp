@@ -43,12 +43,12 @@ void increment_score_bar(Game& game, int points) {
 void ScoreBar::on_create() {
   set_sprite(&sprites::score_bar);
   x = kCanvasWidth / 2;
-  set_timer(0, kMarkersAfter);
+  set_timer(markers, kMarkersAfter);
 }
 
 void ScoreBar::receive(int points) {
   add_me += fill_units(points, gs().level_target_score);
-  set_timer(5, kFillDelay);
+  set_timer(fill, kFillDelay);
   // Moving from now, not from the first step 3 frames on: a judgement in between would count
   // the stars before these points have lit them.
   if (step_due()) gs().score_bar_moving = 1;
@@ -56,17 +56,17 @@ void ScoreBar::receive(int points) {
 
 void ScoreBar::on_timer(int timer) {
   switch (timer) {
-    case 0:
+    case markers:
       create_markers();
       break;
-    case 5:
+    case fill:
       fill_step();
       break;
-    case 8:
+    case pulse:
       text_scale = kPulseScale;
-      set_timer(9, kPulseFrames);
+      set_timer(pulse_end, kPulseFrames);
       break;
-    case 9:
+    case pulse_end:
       text_scale = 1;
       break;
     default:
@@ -85,7 +85,7 @@ void ScoreBar::fill_step() {
     ++fill_me;
     add_me -= 1;
     gs().score_bar_moving = 1;
-    set_timer(5, 1);
+    set_timer(fill, 1);
   } else {
     gs().score_bar_moving = 0;
   }
@@ -108,7 +108,7 @@ void ScoreBar::light_reached_stars() {
 }
 
 void ScoreBar::light(EntityId marker) {
-  if (Entity* star = scene().find(marker)) star->set_timer(10, 1);
+  if (auto* star = scene().find_as<StarScore>(marker)) star->light_up();
 }
 
 void ScoreBar::on_draw(Canvas& canvas) {

@@ -26,6 +26,15 @@ class ScoreBar : public GameEntity {
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer {
+    markers = 0,    // the star markers are made
+    fill = 5,       // one fill step
+    pulse = 8,      // the score text swells
+    pulse_end = 9,  // and is back to its size
+  };
+
+  // A bonus pop-up came: the score text pulses next frame.
+  void pulse_score() { set_timer(pulse, 1); }
   // Takes the fill units `points` stand for and starts the fill 3 frames from now.
   void receive(int points);
   int stars() const { return one + two + three; }

@@ -20,13 +20,13 @@ void StarScore::on_create() {
 }
 
 void StarScore::on_timer(int timer) {
-  if (timer == 10) {
+  if (timer == light) {
     frame = kLit;
     if (gs().sound_enabled == 1) game().audio.play(star_small_sound, kSoundPriority, false);
     sfx1(game(), x, y);
     tween_from_current(*this, TweenProperty::scale, 1.4, 30, Easing::in_out_back);
-    set_timer(11, 40);
-  } else if (timer == 11) {
+    set_timer(settle, 40);
+  } else if (timer == settle) {
     tween_from_current(*this, TweenProperty::scale, 1, 15, Easing::in_out_bounce);
   }
 }

@@ -12,6 +12,11 @@ class StarScore : public GameEntity {
   void on_create() override;
   void on_timer(int timer) override;
 
+  enum Timer { light = 10, settle = 11 };
+
+  // The bar reached its mark: it lights next frame.
+  void light_up() { set_timer(light, 1); }
+
   static constexpr int kUnlit = 0;
   static constexpr int kLit = 11;
 };

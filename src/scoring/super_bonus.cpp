@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/sprites.h"
+#include "scoring/score_bar.h"
 
 namespace bonbonia {
 namespace {
@@ -34,7 +35,7 @@ void SuperBonus::on_create() {
     set_area(p->width, p->height, p->origin_x, p->origin_y - banner.dy);
   }
   overlap_kinds = {kind_super_bonus};
-  if (Entity* bar = scene().first(kind_score_bar)) bar->set_timer(8, 1);
+  if (auto* bar = static_cast<ScoreBar*>(scene().first(kind_score_bar))) bar->pulse_score();
 }
 
 void SuperBonus::on_overlap(Entity& other) {

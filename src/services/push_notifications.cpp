@@ -8,8 +8,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { cancel = 0, schedule = 5, pay = 10 };
-
 constexpr int kCancelAfter = 1;
 constexpr int kScheduleAfter = 30;
 constexpr int kPayAfter = 60;

@@ -14,6 +14,9 @@ class PushNotifications : public GameEntity {
 
   void on_create() override;
   void on_timer(int timer) override;
+
+  enum Timer { cancel = 0, schedule = 5, pay = 10 };
+
   void on_answer(const ServiceEvent& answer);
   // The game came back from the background.
   void reschedule();

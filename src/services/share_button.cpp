@@ -8,8 +8,6 @@
 namespace bonbonia {
 namespace {
 
-enum Timer { unlock = 5, pay = 7 };
-
 constexpr int kReady = 0;
 constexpr int kUsed = 1;
 constexpr int kMenuLockFrames = 3000;

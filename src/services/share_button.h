@@ -17,6 +17,8 @@ class ShareButton : public GameEntity {
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;
 
+  enum Timer { unlock = 5, pay = 7 };
+
   int trigger = 0;     // used, and locked for now
   int give_bonus = 0;  // coins to pay for the use
 
