@@ -450,6 +450,7 @@ void add_bot_command(CLI::App& app, BotOptions& b) {
                   "folder");
   bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
   bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
+  bot->add_flag("--taps", b.taps, "Make each swap by two taps (tap to swap), not a swipe");
   bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");
 }
 
@@ -485,6 +486,9 @@ int main(int argc, char** argv) {
   app.footer(
       "How to play:\n"
       "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
+      "  Or tap a sweet, then its neighbour. Or move the focus with the arrow keys (a d-pad),\n"
+      "  pick the sweet up with Return or Space (A) and swap it with an arrow.\n"
+      "  Tab and the arrows move between buttons, Return presses one; P or Pause (Start) pauses.\n"
       "  Reach the target score before the moves or seconds run out.\n"
       "  Escape opens the level's settings, goes back from the map and quits from the menu.\n"
       "  F9 in a level saves a screenshot (screen01.png, screen02.png, ...).\n"

@@ -180,20 +180,31 @@ void Items::fade_step() {
   if (fade_alpha <= 1) set_timer(fade, 1);
 }
 
+bool Items::refuses_swaps() const {
+  return boxtag == 1 || boxtag == 2 || unswappable_block == 1;
+}
+
+bool Items::can_be_picked() const {
+  return hidden == 0 && !refuses_swaps() && board_takes_input(game());
+}
+
 bool Items::press_refused() {
-  GameState& s = gs();
   if (hidden == 1) return true;
-  if (boxtag == 1 || boxtag == 2 || unswappable_block == 1) {
-    s.invalid_box_swiped = 1;
+  if (refuses_swaps()) {
+    gs().invalid_box_swiped = 1;
     return true;
   }
-  if (s.in_processes_of_tiles_moving_or_swapping == 1 || s.game_started == 0) return true;
-  if (s.ready_to_swap_back == 1 || s.moving > 0 || s.block_user_input == 1) return true;
-  return panel_up(game()) || blocks_in_motion(game());
+  return !board_takes_input(game());
 }
 
 void Items::on_press() {
+  auto* handler = static_cast<Swipe*>(scene().first(kind_swipe));
+  if (handler) handler->note_press();
   if (press_refused()) return;
+  take_press();
+}
+
+void Items::take_press() {
   clear_hints(game());
   if (auto* handler = static_cast<Swipe*>(scene().first(kind_swipe))) {
     handler->begin_drag(game().pointer_x(), game().pointer_y());

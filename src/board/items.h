@@ -64,6 +64,17 @@ class Items : public GameEntity {
   void on_outside_scene() override;
   void on_draw(Canvas& canvas) override;
 
+  // A crate, or a block that is never swapped.
+  bool refuses_swaps() const;
+  // Whether a press on it would be taken now, without the press's own effects: a tap or a key
+  // may pick it up.
+  bool can_be_picked() const;
+  // The refusals of a press on the block; a press on a crate or another block that cannot move
+  // also sets `invalid_box_swiped`.
+  bool press_refused();
+  // What an accepted press does: the hints go, a drag starts, the block is `clicked`.
+  void take_press();
+
   enum Timer {
     shape_test = 0,  // makes the special its lines shape, or queues it for clearing
     taken = 1,       // taken by a multiball: removed
@@ -119,7 +130,6 @@ class Items : public GameEntity {
   void collect_cherry_if_resting_on_floor();
   void fade_step();
   void pulse_if_about_to_explode();
-  bool press_refused();
   void make_special_or_queue();
   enum class Shape { made, decided, none };  // what one direction's shape rules came to
   Shape apply_line_rules(const LineRule& rule, int b, double here, double pressed);

@@ -30,6 +30,7 @@ Game::Game(const GameHooks& hooks, const GameConfig& config, Audio& audio_out,
 
 void Game::build_scene(const std::string& name) {
   judgement = 0;
+  focus = KeyFocus{};
   hooks_.build_scene(*this, name);
 }
 
@@ -41,8 +42,28 @@ void Game::on_scene_leaving() {
   hooks_.leave_scene(*this);
 }
 
-void Game::on_key(InputEvent::Key key) {
+bool Game::on_key(InputEvent::Key key) {
+  if (take_focus_key(*this, key)) return true;
   hooks_.key(*this, key);
+  return false;
+}
+
+bool Game::pauses(const InputEvent& event) const {
+  return hooks_.pauses(*this, event);
+}
+
+void Game::on_pause(bool paused) {
+  focus.card = 0;
+  hooks_.paused(*this, paused);
+}
+
+void Game::on_paused_input(const InputEvent& event) {
+  hooks_.paused_input(*this, event);
+}
+
+void Game::draw_over(Canvas& canvas) {
+  draw_focus_ring(*this, canvas);
+  hooks_.draw_over(*this, canvas);
 }
 
 void Game::on_frame_start() {

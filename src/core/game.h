@@ -7,6 +7,7 @@
 
 #include "core/game_data.h"
 #include "core/game_hooks.h"
+#include "core/key_focus.h"
 #include "engine/audio.h"
 #include "engine/services.h"
 #include "engine/world.h"
@@ -43,6 +44,7 @@ class Game : public World, public GameData {
   int judgement = 0;            // last complete (1) or failed (9) verdict in this scene, else 0
   bool quit_requested = false;  // the player asked to leave the game; the platform loop ends
   double measured_fps = 60;     // frames shown a second, as the platform measures it
+  KeyFocus focus;               // the keyboard's and controller's focus, the picked-up sweet
 
   const GameConfig& config() const { return config_; }
 
@@ -53,7 +55,11 @@ class Game : public World, public GameData {
  protected:
   void build_scene(const std::string& name) override;
   void on_scene_leaving() override;
-  void on_key(InputEvent::Key key) override;
+  bool on_key(InputEvent::Key key) override;
+  bool pauses(const InputEvent& event) const override;
+  void on_pause(bool paused) override;
+  void on_paused_input(const InputEvent& event) override;
+  void draw_over(Canvas& canvas) override;
   void on_frame_start() override;
   void on_suspend(bool suspended) override;
   Colour background() const override { return Colour{250, 214, 230, 255}; }

@@ -32,7 +32,9 @@ struct GameState {
   int game_score = 0;                           // sum of best scores
   int music_enabled = 0;                        // music switch
   int sound_enabled = 0;                        // sound switch
-  int GGS_enabled = 0;  // online game service switch (stored as "highscores")
+  int GGS_enabled = 0;          // online game service switch (stored as "highscores")
+  int tap_to_swap = 1;          // a tap picks a sweet up and a tap on a neighbour swaps them
+  int pause_on_focus_loss = 1;  // a level pauses when the desktop window loses the focus
 
   // Map view.
   int city_im_viewing = 0;  // city on the map, 0 = not chosen
@@ -143,6 +145,8 @@ void for_each_field(State& s, F&& f) {
   BONBONIA_STATE_FIELD(music_enabled);
   BONBONIA_STATE_FIELD(sound_enabled);
   BONBONIA_STATE_FIELD(GGS_enabled);
+  BONBONIA_STATE_FIELD(tap_to_swap);
+  BONBONIA_STATE_FIELD(pause_on_focus_loss);
   BONBONIA_STATE_FIELD(city_im_viewing);
   BONBONIA_STATE_FIELD(max_level);
   BONBONIA_STATE_FIELD(level_grid);

@@ -91,6 +91,7 @@ namespace bonbonia {
   X(kind_control_adverts, "ControlAdverts")                    \
   X(kind_push_notifications, "push_notifications")             \
   X(kind_achievements, "achievments")                          \
+  X(kind_setting_switch, "setting_switch")                     \
   X(kind_show_achievements, "show_achievments")                \
   X(kind_show_high_scores, "show_highescores")                 \
   X(kind_debug, "debug")                                       \

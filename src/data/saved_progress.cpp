@@ -109,7 +109,10 @@ void store(GameData& game, IniFile& file) {
 }  // namespace
 
 std::string_view settings_default_text(std::string_view key) {
-  return key == "level" || key == "music" || key == "sound" ? "1" : "0";
+  return key == "level" || key == "music" || key == "sound" || key == "tap_to_swap" ||
+                 key == "pause_on_focus_loss"
+             ? "1"
+             : "0";
 }
 
 void load_gamelevel_info(GameData& game) {
@@ -131,6 +134,8 @@ void load_game_settings(GameData& game) {
   s.sound_enabled = read_number(game, file, "sound", kFlag);
   s.game_score = read_number(game, file, "score", kAmount);
   s.GGS_enabled = read_number(game, file, "highscores", kFlag);
+  s.tap_to_swap = read_number(game, file, "tap_to_swap", kFlag);
+  s.pause_on_focus_loss = read_number(game, file, "pause_on_focus_loss", kFlag);
 }
 
 void start_new_game(GameData& game) {
@@ -146,6 +151,8 @@ void save_game_settings(GameData& game) {
   write_number(file, "sound", s.sound_enabled);
   write_number(file, "score", s.game_score);
   write_number(file, "highscores", s.GGS_enabled);
+  write_number(file, "tap_to_swap", s.tap_to_swap);
+  write_number(file, "pause_on_focus_loss", s.pause_on_focus_loss);
   store(game, file);
 }
 
@@ -183,9 +190,9 @@ bool settings_value_valid(std::string_view key, std::string_view plain) {
     return unscrambled_number(split(plain, '/', 0), kStars) &&
            unscrambled_number(split(plain, '/', 1), kAmount);
   }
-  const Range range = key == "level"                                            ? kLevel
-                      : key == "music" || key == "sound" || key == "highscores" ? kFlag
-                                                                                : kAmount;
+  const bool flag = key == "music" || key == "sound" || key == "highscores" ||
+                    key == "tap_to_swap" || key == "pause_on_focus_loss";
+  const Range range = key == "level" ? kLevel : flag ? kFlag : kAmount;
   return unscrambled_number(plain, range).has_value();
 }
 

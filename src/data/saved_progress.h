@@ -25,7 +25,8 @@ void load_game_settings(GameData& game);
 // Entering play from the menus: the new-game resets, then the settings reload.
 void start_new_game(GameData& game);
 
-// Writes level, music, sound, score and highscores from the game state.
+// Writes level, music, sound, score, highscores, tap_to_swap and pause_on_focus_loss from the
+// game state.
 void save_game_settings(GameData& game);
 // Writes level, the entry of level next_level - 1 as "stars/level_score", score and coins.
 void save_gamelevel_info(GameData& game, int next_level, int stars);

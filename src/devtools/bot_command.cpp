@@ -68,7 +68,8 @@ BotJob job_for(const BotOptions& o, int level, int run, BotPolicy policy) {
                 .seed = o.seed,
                 .policy = policy,
                 .think = pace.think,
-                .spread = pace.spread};
+                .spread = pace.spread,
+                .taps = o.taps};
 }
 
 // Why a file could not be written at `path`, checked before any run is played; "" when it can.

@@ -27,6 +27,7 @@ struct BotOptions {
   std::optional<double> think;   // seconds before each swipe; none given: 0, or 1 in a panel
   std::optional<double> spread;  // their standard deviation; none given: half the think time
   std::string panel;             // a folder for one table, CSV and chart per policy; "" none
+  bool taps = false;             // swaps made by tap to swap, not by swipes
 };
 
 // The think time a panel plays at when none is given: about a person's.

@@ -396,6 +396,13 @@ class Player {
     send(InputEvent::Type::press, x, y);
     send(InputEvent::Type::release, x, y);
   }
+  // The same swap as two taps, the sweet's and its neighbour's, each pressed and released in one
+  // frame: the second release comes on the frame a swipe's release would.
+  void tap_swap(const LevelControl& board, const Move& m) {
+    const double x = board.cell_x(m.c), y = board.cell_y(m.r);
+    quick_tap(x, y);
+    quick_tap(x + m.dc * kCellSize, y + m.dr * kCellSize);
+  }
   void swipe(const LevelControl& board, const Move& m) {
     const double x = board.cell_x(m.c), y = board.cell_y(m.r);
     send(InputEvent::Type::press, x, y);
@@ -415,6 +422,15 @@ class Player {
   void finish() { recorder_.finish(); }
 
  private:
+  void quick_tap(double x, double y) {
+    for (const InputEvent::Type type : {InputEvent::Type::press, InputEvent::Type::release}) {
+      const InputEvent e{type, x, y};
+      recorder_.input(e);
+      game_.push_input(e);
+    }
+    step();
+  }
+
   SilentAudio audio_;
   Game game_;
   Recorder recorder_;
@@ -759,7 +775,11 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
                           : job.policy == BotPolicy::random ? random_choice(moves, choices)
                                                             : moves.front();
       watch.swiped(view, chosen);
-      player.swipe(*board, chosen);
+      if (job.taps) {
+        player.tap_swap(*board, chosen);
+      } else {
+        player.swipe(*board, chosen);
+      }
       thinking = -1;
       refused.push_back(chosen);
       score_at_swipe = game.state.level_score;

@@ -33,6 +33,7 @@ struct BotJob {
   // from a log-normal spread of this mean and standard deviation. 0 swipes on the settled frame.
   double think = 0;
   double spread = 0;
+  bool taps = false;  // each swap made by two taps (tap to swap) in place of a swipe
 };
 
 // How one attempt ended. `stars` is 0 for a failed attempt.

@@ -58,27 +58,58 @@ class Hasher final : public FieldReport {
   uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-struct EventName {
-  InputEvent::Type type;
+// A value and the name recordings and scripts give it.
+template <typename V>
+struct Named {
+  V value;
   const char* name;
 };
 
-constexpr EventName kEventNames[] = {
-    {InputEvent::Type::press, "press"},        {InputEvent::Type::release, "release"},
-    {InputEvent::Type::right_press, "rpress"}, {InputEvent::Type::right_release, "rrelease"},
-    {InputEvent::Type::move, "move"},          {InputEvent::Type::key, "key"},
-    {InputEvent::Type::suspend, "suspend"},    {InputEvent::Type::resume, "resume"},
+constexpr Named<InputEvent::Type> kEventNames[] = {
+    {InputEvent::Type::press, "press"},
+    {InputEvent::Type::release, "release"},
+    {InputEvent::Type::right_press, "rpress"},
+    {InputEvent::Type::right_release, "rrelease"},
+    {InputEvent::Type::move, "move"},
+    {InputEvent::Type::key, "key"},
+    {InputEvent::Type::suspend, "suspend"},
+    {InputEvent::Type::resume, "resume"},
+    {InputEvent::Type::pad, "pad"},
+    {InputEvent::Type::focus_lost, "focus_lost"},
 };
 
-const char* event_name(InputEvent::Type type) {
-  for (const EventName& e : kEventNames) {
-    if (e.type == type) return e.name;
+// SDL's key names.
+constexpr Named<InputEvent::Key> kKeyNames[] = {
+    {InputEvent::Key::f9, "F9"},       {InputEvent::Key::escape, "Escape"},
+    {InputEvent::Key::left, "Left"},   {InputEvent::Key::right, "Right"},
+    {InputEvent::Key::up, "Up"},       {InputEvent::Key::down, "Down"},
+    {InputEvent::Key::space, "Space"}, {InputEvent::Key::enter, "Return"},
+    {InputEvent::Key::tab, "Tab"},     {InputEvent::Key::p, "P"},
+    {InputEvent::Key::pause, "Pause"}, {InputEvent::Key::none, "none"},
+};
+
+constexpr Named<InputEvent::Pad> kPadNames[] = {
+    {InputEvent::Pad::a, "a"},         {InputEvent::Pad::b, "b"},
+    {InputEvent::Pad::start, "start"}, {InputEvent::Pad::left, "left"},
+    {InputEvent::Pad::right, "right"}, {InputEvent::Pad::up, "up"},
+    {InputEvent::Pad::down, "down"},
+};
+
+// The name of `value` in the table (its first entry's when it has none).
+template <typename V, size_t N>
+const char* name_in(const Named<V> (&table)[N], V value) {
+  for (const Named<V>& n : table) {
+    if (n.value == value) return n.name;
   }
-  return "move";
+  return table[0].name;
 }
 
-const char* key_name(InputEvent::Key key) {
-  return key == InputEvent::Key::f9 ? "F9" : key == InputEvent::Key::escape ? "Escape" : "none";
+template <typename V, size_t N>
+std::optional<V> value_in(const Named<V> (&table)[N], std::string_view name) {
+  for (const Named<V>& n : table) {
+    if (name == n.name) return n.value;
+  }
+  return std::nullopt;
 }
 
 void write_event(const RecordedEvent& e, std::ostream& out) {
@@ -87,9 +118,11 @@ void write_event(const RecordedEvent& e, std::ostream& out) {
     out << "level " << e.level << '\n';
     return;
   }
-  out << event_name(e.input.type);
+  out << name_in(kEventNames, e.input.type);
   if (e.input.type == InputEvent::Type::key) {
-    out << ' ' << key_name(e.input.key);
+    out << ' ' << name_in(kKeyNames, e.input.key);
+  } else if (e.input.type == InputEvent::Type::pad) {
+    out << ' ' << name_in(kPadNames, e.input.pad);
   } else {
     out << ' ' << e.input.x << ' ' << e.input.y;
   }
@@ -104,13 +137,20 @@ bool read_event(std::istringstream& words, RecordedEvent& e) {
     e.kind = RecordedEvent::Kind::level;
     return static_cast<bool>(words >> e.level);
   }
-  for (const EventName& n : kEventNames) {
+  for (const Named<InputEvent::Type>& n : kEventNames) {
     if (what != n.name) continue;
-    e.input.type = n.type;
-    if (n.type != InputEvent::Type::key) return static_cast<bool>(words >> e.input.x >> e.input.y);
-    std::string key;
-    if (!(words >> key)) return false;
-    const std::optional<InputEvent::Key> k = key_by_name(key);
+    e.input.type = n.value;
+    if (n.value != InputEvent::Type::key && n.value != InputEvent::Type::pad) {
+      return static_cast<bool>(words >> e.input.x >> e.input.y);
+    }
+    std::string name;
+    if (!(words >> name)) return false;
+    if (n.value == InputEvent::Type::pad) {
+      const std::optional<InputEvent::Pad> p = pad_by_name(name);
+      if (p) e.input.pad = *p;
+      return p.has_value();
+    }
+    const std::optional<InputEvent::Key> k = key_by_name(name);
     if (k) e.input.key = *k;
     return k.has_value();
   }
@@ -157,6 +197,10 @@ json where(const Game& game, int id) {
 json outcome_state(const Game& game) {
   json state = scene_state_json(game.state);
   state.erase("mygrid_ids");  // mygrid_image_index holds the same snapshot by picture
+  // How input is read: the recorded settings file and inputs already decide them, and a game
+  // recorded before they were kept hashes as it did.
+  state.erase("tap_to_swap");
+  state.erase("pause_on_focus_loss");
   for (const char* field : {"clicked", "last_clicked_id", "from", "to"}) {
     state[field] = where(game, state[field].get<int>());
   }
@@ -169,10 +213,11 @@ json outcome_state(const Game& game) {
 }  // namespace
 
 std::optional<InputEvent::Key> key_by_name(std::string_view name) {
-  if (name == "F9") return InputEvent::Key::f9;
-  if (name == "Escape") return InputEvent::Key::escape;
-  if (name == "none") return InputEvent::Key::none;
-  return std::nullopt;
+  return value_in(kKeyNames, name);
+}
+
+std::optional<InputEvent::Pad> pad_by_name(std::string_view name) {
+  return value_in(kPadNames, name);
 }
 
 uint64_t state_hash(const Game& game) {

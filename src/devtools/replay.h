@@ -51,8 +51,12 @@ struct Recording {
   uint64_t end_hash = 0;
 };
 
-// A key by the name recordings and scripts give it ("F9", "Escape", "none"); none for any other.
+// A key by the name recordings and scripts give it (SDL's: "F9", "Escape", "Left", "Return",
+// "Space", "Tab", "P", "Pause", ..., and "none"); nullopt for any other.
 std::optional<InputEvent::Key> key_by_name(std::string_view name);
+// A controller button by its name in recordings and scripts ("a", "b", "start", "left",
+// "right", "up", "down"); nullopt for any other.
+std::optional<InputEvent::Pad> pad_by_name(std::string_view name);
 
 // A hash of what a game's outcome depends on: the scene, the state record (entity references
 // by where the entity stands) and every block. Pictures and texts around the board stay out.

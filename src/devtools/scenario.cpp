@@ -341,6 +341,14 @@ Outcome Scenario::key(std::string_view name) {
   return Outcome::ok();
 }
 
+Outcome Scenario::pad(std::string_view name) {
+  const std::optional<InputEvent::Pad> button = pad_by_name(name);
+  if (!button) return Outcome::error("unknown pad button " + std::string(name));
+  game_.push_input(InputEvent{.type = InputEvent::Type::pad, .pad = *button});
+  game_.run_frame(nullptr);
+  return Outcome::ok();
+}
+
 json Scenario::dump_json() const {
   return bonbonia::dump_json(game_, screen_);
 }

@@ -51,6 +51,7 @@ class Scenario {
   // open-notification, with its argument ("" for background).
   Outcome service(std::string_view what, std::string_view arg);
   Outcome key(std::string_view name);
+  Outcome pad(std::string_view name);
   Outcome dump(const std::string& path) const;
   Outcome expect(std::string_view field, std::string_view value) const;
   Outcome expect_cell(int c, int r, std::string_view field, std::string_view value) const;

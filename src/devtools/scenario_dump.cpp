@@ -14,6 +14,7 @@
 #include "devtools/text_recorder.h"
 #include "engine/audio.h"
 #include "engine/services.h"
+#include "menus/pause_card.h"
 #include "services/sounds.h"
 
 namespace bonbonia {
@@ -179,6 +180,33 @@ json services_json(const Game& game) {
               {"sounds_played", sounds_json(audio)}};
 }
 
+// A board cell as [C, R], counted as a block's `c` and `r` are.
+json cell_json(const LevelControl* board, double x, double y) {
+  const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
+  return json::array({static_cast<int>(std::floor((x - x0 + kCellSize / 2) / kCellSize)),
+                      static_cast<int>(std::floor((y - y0 + kCellSize / 2) / kCellSize))});
+}
+
+json input_json(const Game& game) {
+  const LevelControl* board = board_controller(game);
+  json selected = nullptr, focus = nullptr, button = nullptr;
+  if (const Entity* picked = game.scene().find(game.focus.picked)) {
+    selected = cell_json(board, picked->x, picked->y);
+  }
+  if (game.paused()) {
+    button = pause_card_focus_name(game);
+  } else if (const Entity* target = focus_target(game); target && target->draws_own_focus()) {
+    const Box cell = target->focus_box();
+    focus = cell_json(board, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  } else if (target) {
+    button = std::string(kind_name(target->kind()));
+  }
+  return json{{"selected", selected},
+              {"focus", focus},
+              {"focus_button", button},
+              {"paused", game.paused() ? 1 : 0}};
+}
+
 }  // namespace
 
 json scene_state_json(const GameState& state) {
@@ -188,12 +216,12 @@ json scene_state_json(const GameState& state) {
 }
 
 json block_json(const Items& b, const LevelControl* board) {
-  const double x0 = board ? board->x : 0, y0 = board ? board->y : 0;
+  const json cell = cell_json(board, b.x, b.y);
   return json{
       {"id", b.id()},
       {"kind", std::string(kind_name(b.kind()))},
-      {"c", static_cast<int>(std::floor((b.x - x0 + kCellSize / 2) / kCellSize))},
-      {"r", static_cast<int>(std::floor((b.y - y0 + kCellSize / 2) / kCellSize))},
+      {"c", cell[0]},
+      {"r", cell[1]},
       {"x", b.x},
       {"y", b.y},
       {"picture", b.picture()},
@@ -223,7 +251,8 @@ json dump_json(Game& game, Canvas* measure) {
               {"entities", counts_json(game.scene())},
               {"others", others_json(game.scene())},
               {"texts", texts_json(game, measure)},
-              {"services", services_json(game)}};
+              {"services", services_json(game)},
+              {"input", input_json(game)}};
 }
 
 bool same_value(const json& actual, std::string_view expected) {

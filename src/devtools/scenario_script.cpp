@@ -73,6 +73,9 @@ Outcome swipe(Scenario& s, const Args& a) {
 Outcome key(Scenario& s, const Args& a) {
   return s.key(a.word(0));
 }
+Outcome pad(Scenario& s, const Args& a) {
+  return s.pad(a.word(0));
+}
 Outcome platform(Scenario& s, const Args& a) {
   return s.platform(a.word(0));
 }
@@ -120,6 +123,7 @@ constexpr Form kForms[] = {
     {"tap", "", {number, number}, false, at_point<&Scenario::tap>},
     {"swipe", "", {whole, whole, word}, false, swipe},
     {"key", "", {word}, false, key},
+    {"pad", "", {word}, false, pad},
     {"platform", "", {word}, false, platform},
     {"service", "", {word, word}, true, service},
     {"dump", "", {word}, false, dump},

@@ -45,6 +45,15 @@ class FieldReport {
   virtual void field(const char* name, std::string_view value) = 0;
 };
 
+// Where the keyboard's and a game controller's focus may stand on an entity now: `layer` -1 when
+// it cannot take it (hidden, held off by a panel); a panel's buttons stand in a layer above the
+// scene's own, so that the focus is on the panel while it is up. `first`: where the focus goes
+// when it comes to the layer.
+struct FocusPlace {
+  int layer = -1;
+  bool first = false;
+};
+
 // Base of everything in a scene. A type overrides the handlers it needs; the world calls them in
 // the fixed frame order (see world.h).
 class Entity {
@@ -80,6 +89,24 @@ class Entity {
   virtual void on_draw(Canvas& canvas);
   // Lists the type's own named fields (not the shared ones above) by their names.
   virtual void report_fields(FieldReport& out) const { (void)out; }
+
+  // The keyboard and a game controller reach what a pointer could press (see FocusPlace).
+  virtual FocusPlace focus_place() const { return {}; }
+  // Return (or A) on the focused entity: what a pointer's press and release on it would do.
+  virtual void press_by_key() {
+    on_press();
+    on_release();
+  }
+  // A key for the focused entity itself before the focus acts on it (the board moves its own
+  // focus over its cells); true when taken.
+  virtual bool take_focus_key(InputEvent::Key key) {
+    (void)key;
+    return false;
+  }
+  // Where the focus ring goes around it.
+  virtual Box focus_box() const { return box(); }
+  // It draws the ring itself (the board, on its focused cell).
+  virtual bool draws_own_focus() const { return false; }
 
   EntityId id() const { return id_; }
   KindId kind() const { return kind_; }

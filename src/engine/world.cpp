@@ -56,8 +56,38 @@ void World::push_input(const InputEvent& event) {
   on_suspend(now);
 }
 
+void World::end_pause() {
+  if (!paused_) return;
+  paused_ = false;
+  on_pause(false);
+}
+
+bool World::held_by_pause() {
+  if (!paused_) {
+    const auto at = std::find_if(input_.begin(), input_.end(),
+                                 [this](const InputEvent& e) { return pauses(e); });
+    if (at == input_.end()) return false;
+    kept_for_next_frame_ = static_cast<size_t>(at - input_.begin());
+    input_.erase(at);
+    paused_ = true;
+    on_pause(true);
+  }
+  while (paused_ && input_.size() > kept_for_next_frame_) {
+    const InputEvent event = input_[kept_for_next_frame_];
+    input_.erase(input_.begin() + static_cast<std::ptrdiff_t>(kept_for_next_frame_));
+    on_paused_input(event);
+  }
+  // Even the event that ended the pause runs no frame: the next call does, whenever the events
+  // came, so a replay that hands them all over at once plays the same frames.
+  return true;
+}
+
 void World::run_frame(Canvas* canvas) {
   if (suspended_) return;
+  if (held_by_pause()) {
+    if (canvas) draw(*canvas);
+    return;
+  }
   ++frame_;
   ++scene_frame_;
   on_frame_start();
@@ -127,10 +157,13 @@ void World::handle_input() {
   const size_t n = scene_.entities().size();
   handling_.swap(input_);
   for (const InputEvent& event : handling_) {
-    if (event.type == InputEvent::Type::key) {
-      on_key(event.key);
-      each_of_first(scene_, n, [&](Entity& e) { e.on_key(event.key); });
-    } else {
+    if (event.type == InputEvent::Type::key || event.type == InputEvent::Type::pad) {
+      const InputEvent::Key key = key_of(event);
+      keys_in_use_ = true;
+      if (key != InputEvent::Key::none && !on_key(key)) {
+        each_of_first(scene_, n, [&](Entity& e) { e.on_key(key); });
+      }
+    } else if (event.type != InputEvent::Type::focus_lost) {
       handle_pointer(event, n);
     }
   }
@@ -142,6 +175,11 @@ void World::handle_pointer(const InputEvent& event, size_t n) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
   using Type = InputEvent::Type;
+  if (event.type == Type::press) {
+    keys_in_use_ = false;
+    press_x_ = event.x;
+    press_y_ = event.y;
+  }
   each_of_first(scene_, n, [&](Entity& e) {
     if (!e.box().contains(event.x, event.y)) return;
     if (event.type == Type::press) e.on_press();
@@ -213,6 +251,7 @@ void World::draw(Canvas& canvas) {
     return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
   });
   for (Entity* e : draw_order_) e->on_draw(canvas);
+  draw_over(canvas);
 }
 
 void World::change_scene_if_asked() {

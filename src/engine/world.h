@@ -25,6 +25,12 @@ inline constexpr double kCanvasHeight = 1280;
 //   game's last word on the old scene, then the new one built).
 // Entities created during a phase get that phase's handler from the next frame on.
 //
+// A pause comes between two frames: an input event that pauses (the game says which) stops the
+// frames before the next one starts, with the events that came before it kept for that frame.
+// While paused no frame runs, not even its frame count: the events go to the game's pause
+// instead, until one of them ends it; what came after that waits for the next frame, which is
+// the one the pause came before.
+//
 // Timers are not polled: setting one files the entity under the frame it falls due on, in a
 // queue ordered by frame. A frame takes the entities whose frame has come, adds those still
 // waiting for their switched-off kind to come back on, and visits them in creation order (ids
@@ -53,9 +59,15 @@ class World {
   // suspended no frame runs, so they could not wait for one.
   void push_input(const InputEvent& event);
   bool suspended() const { return suspended_; }
+  bool paused() const { return paused_; }
+  // Ends the pause: the next run_frame runs the frame the pause came before.
+  void end_pause();
 
   // The change happens at the end of the current frame (or of the next one, outside a frame).
   void goto_scene(const std::string& name) { pending_scene_ = name; }
+  // Enters the requested scene now; only outside a frame (a game entering its first scene, a
+  // way out of the pause).
+  void enter_scene_now() { change_scene_if_asked(); }
   const std::string& scene_name() const { return scene_name_; }
 
   Scene& scene() { return scene_; }
@@ -70,6 +82,11 @@ class World {
 
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
+  // The last input was a key or a controller button, not the pointer: focus rings show.
+  bool keys_in_use() const { return keys_in_use_; }
+  // Where the pointer last went down (a tap is a release close to it).
+  double press_x() const { return press_x_; }
+  double press_y() const { return press_y_; }
 
   // Entries waiting in the timer queue, stale ones included.
   size_t timer_entries() const { return timer_queue_.size(); }
@@ -83,10 +100,23 @@ class World {
   virtual void on_frame_start() {}
   // The platform sent the game away (true) or brought it back (false).
   virtual void on_suspend(bool suspended) { (void)suspended; }
-  // Enters the requested scene now; only outside a frame (a game entering its first scene).
-  void enter_scene_now() { change_scene_if_asked(); }
-  // Called for every key event before the entities see it.
-  virtual void on_key(InputEvent::Key key) { (void)key; }
+  // Called for every key (and controller button) before the entities see it; true when the
+  // game took it, and the entities do not see it.
+  virtual bool on_key(InputEvent::Key key) {
+    (void)key;
+    return false;
+  }
+  // Whether an event pauses the frames (see above).
+  virtual bool pauses(const InputEvent& event) const {
+    (void)event;
+    return false;
+  }
+  // The frames pause (true) or go on again (false).
+  virtual void on_pause(bool paused) { (void)paused; }
+  // An event that arrived while paused.
+  virtual void on_paused_input(const InputEvent& event) { (void)event; }
+  // Drawn over the scene, after every entity.
+  virtual void draw_over(Canvas& canvas) { (void)canvas; }
   // Background colour under everything.
   virtual Colour background() const { return kBlack; }
 
@@ -97,6 +127,8 @@ class World {
   void schedule_timer(const Entity& entity, int64_t frame);
   // Drops the entries of removed entities and of timers set again or switched off.
   void drop_stale_timers();
+  // While paused, hands the waiting events to the pause; true when no frame is to run.
+  bool held_by_pause();
   void fire_timers();
   // Whether the entity still has a timer due by now.
   bool has_due_timer(const Entity& e) const;
@@ -127,7 +159,12 @@ class World {
   int64_t scene_frame_ = 0;
   double pointer_x_ = -1;
   double pointer_y_ = -1;
+  double press_x_ = -1;
+  double press_y_ = -1;
   bool suspended_ = false;
+  bool paused_ = false;
+  bool keys_in_use_ = false;
+  size_t kept_for_next_frame_ = 0;  // while paused, the events that came before the pause
 };
 
 }  // namespace bonbonia

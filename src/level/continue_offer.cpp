@@ -119,4 +119,9 @@ void ContinueOffer::on_draw(Canvas& canvas) {
       y + kNeedDy, TextStyle{font_small, kOnPanelFace, HAlign::centre, VAlign::middle});
 }
 
+FocusPlace ContinueOffer::focus_place() const {
+  if (!visible) return {};
+  return {kPanelLayer, false};
+}
+
 }  // namespace bonbonia

@@ -20,6 +20,7 @@ class ContinueOffer : public GameEntity {
   ContinueOffer(KindId kind, const OfferTerms& terms) : GameEntity(kind), terms_(terms) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;

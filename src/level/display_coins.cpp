@@ -103,4 +103,10 @@ void DisplayCoins::report_fields(FieldReport& out) const {
   out.field("tmp_add", tmp_add);
 }
 
+FocusPlace DisplayCoins::focus_place() const {
+  // Only the menu's counters do something for the player: they show a help bubble.
+  if (!visible || game().scene_name() != "menu_room") return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

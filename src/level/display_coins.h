@@ -13,6 +13,7 @@ class DisplayCoins : public GameEntity, public CoinCounter {
   DisplayCoins() : GameEntity(kind_display_coins) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_overlap(Entity& other) override;
   void on_release() override;

@@ -75,4 +75,9 @@ void EndOfLevelButton::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 
+FocusPlace EndOfLevelButton::focus_place() const {
+  if (!visible) return {};
+  return {kPanelLayer, true};
+}
+
 }  // namespace bonbonia

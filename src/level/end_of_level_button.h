@@ -14,6 +14,7 @@ class EndOfLevelButton : public GameEntity {
   explicit EndOfLevelButton(EntityId owner) : GameEntity(kind_end_of_level_button), panel(owner) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_step() override;
   void on_release() override;
   void on_timer(int timer) override;

@@ -24,4 +24,9 @@ void NumberStars::on_draw(Canvas& canvas) {
   canvas.text(Label().add(gs().total_stars_attained).view(), x + 5, y + 14, style);
 }
 
+FocusPlace NumberStars::focus_place() const {
+  if (!visible || game().scene_name() != "menu_room") return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

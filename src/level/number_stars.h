@@ -11,6 +11,7 @@ class NumberStars : public GameEntity {
   NumberStars() : GameEntity(kind_number_stars) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;
 };

@@ -105,4 +105,9 @@ void StartButton::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 
+FocusPlace StartButton::focus_place() const {
+  if (!visible || pressed == 1) return {};
+  return {kPanelLayer, true};
+}
+
 }  // namespace bonbonia

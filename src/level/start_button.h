@@ -12,6 +12,7 @@ class StartButton : public GameEntity {
   explicit StartButton(EntityId owner) : GameEntity(kind_start_button), panel(owner) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_step() override;
   void on_pointer_enter() override;
   void on_pointer_leave() override;

@@ -40,4 +40,9 @@ void Achievements::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 
+FocusPlace Achievements::focus_place() const {
+  if (!visible) return {};
+  return {kPanelLayer, false};
+}
+
 }  // namespace bonbonia

@@ -13,6 +13,7 @@ class Achievements : public GameEntity {
   explicit Achievements(EntityId owner) : GameEntity(kind_achievements), panel(owner) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;

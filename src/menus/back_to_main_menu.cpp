@@ -17,4 +17,8 @@ void BackToMainMenu::on_key(InputEvent::Key key) {
   if (key == InputEvent::Key::escape) on_release();
 }
 
+FocusPlace BackToMainMenu::focus_place() const {
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

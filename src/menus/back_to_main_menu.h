@@ -10,6 +10,7 @@ class BackToMainMenu : public GameEntity {
   BackToMainMenu() : GameEntity(kind_back_to_main_menu) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
   void on_key(InputEvent::Key key) override;
 };

@@ -27,4 +27,9 @@ void CityArrow::on_release() {
   game().goto_scene("levelselectroom");
 }
 
+FocusPlace CityArrow::focus_place() const {
+  if (!visible || frame != 0) return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

@@ -11,6 +11,7 @@ class CityArrow : public GameEntity {
   explicit CityArrow(KindId kind) : GameEntity(kind) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
 };
 

@@ -23,4 +23,9 @@ void CloseSettings::report_fields(FieldReport& out) const {
   out.field("panel", panel);
 }
 
+FocusPlace CloseSettings::focus_place() const {
+  if (!visible) return {};
+  return {kPanelLayer, true};
+}
+
 }  // namespace bonbonia

@@ -10,6 +10,7 @@ class CloseSettings : public GameEntity {
   explicit CloseSettings(EntityId owner) : GameEntity(kind_close_settings), panel(owner) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
   void report_fields(FieldReport& out) const override;
 

@@ -43,4 +43,9 @@ void GameServiceButton::on_timer(int timer) {
   if (timer == open_now) open();
 }
 
+FocusPlace GameServiceButton::focus_place() const {
+  if (!visible || settings_panel_up(game())) return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

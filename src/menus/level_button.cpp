@@ -64,4 +64,10 @@ void LevelButton::report_fields(FieldReport& out) const {
   out.field("objindex", objindex);
 }
 
+FocusPlace LevelButton::focus_place() const {
+  // A locked level cannot be chosen; the next one to play comes first.
+  if (frame < 1) return {};
+  return {kSceneLayer, objindex == gs().level};
+}
+
 }  // namespace bonbonia

@@ -11,6 +11,7 @@ class LevelButton : public GameEntity {
   explicit LevelButton(int index) : GameEntity(kind_level_button), objindex(index) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;

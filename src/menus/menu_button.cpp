@@ -51,4 +51,9 @@ void MenuButton::report_fields(FieldReport& out) const {
   out.field("leaving", leaving);
 }
 
+FocusPlace MenuButton::focus_place() const {
+  if (!visible || leaving == 1 || settings_panel_up(game())) return {};
+  return {kSceneLayer, kind() == kind_main_start_game};
+}
+
 }  // namespace bonbonia

@@ -14,6 +14,7 @@ class MenuButton : public GameEntity {
   using GameEntity::GameEntity;
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_pointer_enter() override;
   void on_pointer_leave() override;
   void on_release() override;

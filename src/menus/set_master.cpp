@@ -63,4 +63,9 @@ void SetMaster::report_fields(FieldReport& out) const {
   out.field("folding", folding);
 }
 
+FocusPlace SetMaster::focus_place() const {
+  if (!shown() || folding == 1) return {};
+  return {kFanLayer, kind() == kind_restart};
+}
+
 }  // namespace bonbonia

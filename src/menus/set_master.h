@@ -12,6 +12,7 @@ class SetMaster : public GameEntity {
   SetMaster(KindId kind, int image, int wait) : GameEntity(kind), picture(image), delay(wait) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_draw(Canvas& canvas) override;
   void report_fields(FieldReport& out) const override;

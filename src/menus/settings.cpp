@@ -81,4 +81,9 @@ void Settings::report_fields(FieldReport& out) const {
   out.field("is_shown", is_shown);
 }
 
+FocusPlace Settings::focus_place() const {
+  if (!visible) return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

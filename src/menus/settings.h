@@ -11,6 +11,7 @@ class Settings : public GameEntity {
   Settings() : GameEntity(kind_settings) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_release() override;
   void on_key(InputEvent::Key key) override;

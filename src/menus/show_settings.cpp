@@ -35,4 +35,9 @@ void ShowSettings::on_release() {
   spawn<ShowSettingsSelect>(game(), kCanvasWidth / 2, -200);
 }
 
+FocusPlace ShowSettings::focus_place() const {
+  if (!visible || scene().count(kind_show_settings_select) > 0) return {};
+  return {kSceneLayer, false};
+}
+
 }  // namespace bonbonia

@@ -11,6 +11,7 @@ class ShowSettings : public GameEntity {
   ShowSettings() : GameEntity(kind_show_settings) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_timer(int timer) override;
   void on_release() override;
 

@@ -4,6 +4,7 @@
 #include "core/sprites.h"
 #include "menus/achievements.h"
 #include "menus/close_settings.h"
+#include "menus/setting_switch.h"
 
 namespace bonbonia {
 namespace {
@@ -17,6 +18,8 @@ constexpr double kGoneAbove = -300;
 constexpr double kCloseBelow = 150;
 constexpr double kSwitchRight = 260;
 constexpr double kTitleAbove = 220;
+constexpr double kTapSwitchAbove = 110;    // above the game-service switch
+constexpr double kFocusSwitchAbove = -30;  // below it
 
 }  // namespace
 
@@ -26,6 +29,13 @@ void ShowSettingsSelect::on_create() {
   drop_tween = game().tweens().start(
       TweenDef{id(), TweenProperty::y, y, kCanvasHeight / 2, kDropFrames, Easing::out_quint});
   switch_id = spawn<Achievements>(game(), x + kSwitchRight, y - kAchievmentsAbove, id()).id();
+  spawn<SettingSwitch>(game(), x + kSwitchRight, y - kTapSwitchAbove, id(),
+                       SettingSwitch::tap_to_swap, kTapSwitchAbove);
+  // A phone pauses on its own when another app comes to the front.
+  if (game().services.platform() == PlatformKind::other) {
+    spawn<SettingSwitch>(game(), x + kSwitchRight, y - kFocusSwitchAbove, id(),
+                         SettingSwitch::pause_on_focus_loss, kFocusSwitchAbove);
+  }
   previous_GGS = gs().GGS_enabled;
   set_timer(look_for_landing, kFirstLook);
 }

@@ -114,10 +114,23 @@ bool DesktopOverlay::take(const InputEvent& event) {
   const bool card = services_.interstitial_up();
   const DesktopServices::Screen screen = services_.screen();
   if (!card && screen == DesktopServices::Screen::none) return false;
-  if (event.type == InputEvent::Type::suspend || event.type == InputEvent::Type::resume) {
+  if (event.type == InputEvent::Type::suspend || event.type == InputEvent::Type::resume ||
+      event.type == InputEvent::Type::focus_lost) {
     return false;
   }
-  if (event.type != InputEvent::Type::release) return true;
+  // Return, Space, Escape (and A, B) close it too: its one button is the focused one.
+  const InputEvent::Key key = key_of(event);
+  const bool closes = key == InputEvent::Key::enter || key == InputEvent::Key::space ||
+                      key == InputEvent::Key::escape;
+  if (!closes && event.type != InputEvent::Type::release) return true;
+  if (closes) {
+    if (card) {
+      services_.close_interstitial();
+    } else {
+      services_.close_screen();
+    }
+    return true;
+  }
   if (card) {
     if (button_at(kMiddle, kCardCloseY).contains(event.x, event.y)) services_.close_interstitial();
     return true;

@@ -19,6 +19,10 @@ SdlSystem::SdlSystem(bool headless) {
     std::fprintf(stderr, "bonbonia: cannot start SDL: %s\n", SDL_GetError());
     return;
   }
+  // Without a controller subsystem the game is played with what else there is.
+  if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "bonbonia: no game controllers: %s\n", SDL_GetError());
+  }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "bonbonia: cannot start SDL_image/SDL_ttf: %s\n", SDL_GetError());
     return;

@@ -78,12 +78,51 @@ std::optional<bool> sends_away(Uint8 event) {
     case SDL_WINDOWEVENT_RESTORED:
       return false;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      return phone ? std::optional<bool>(true) : std::nullopt;
+      return phone ? std::optional<bool>(true) : std::nullopt;  // the desktop's: focus_lost
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return phone ? std::optional<bool>(false) : std::nullopt;
     default:
       return std::nullopt;
   }
+}
+
+InputEvent::Key game_key(SDL_Keycode sym) {
+  using Key = InputEvent::Key;
+  switch (sym) {
+    case SDLK_F9:
+      return Key::f9;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::escape;
+    case SDLK_LEFT:
+      return Key::left;
+    case SDLK_RIGHT:
+      return Key::right;
+    case SDLK_UP:
+      return Key::up;
+    case SDLK_DOWN:
+      return Key::down;
+    case SDLK_SPACE:
+      return Key::space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::enter;
+    case SDLK_TAB:
+      return Key::tab;
+    case SDLK_p:
+      return Key::p;
+    case SDLK_PAUSE:
+      return Key::pause;
+    default:
+      return Key::none;
+  }
+}
+
+// A key held down moves the focus on; any other acts once.
+bool repeats(InputEvent::Key key) {
+  using Key = InputEvent::Key;
+  return key == Key::left || key == Key::right || key == Key::up || key == Key::down ||
+         key == Key::tab;
 }
 
 bool named(const char* variable) {
@@ -216,6 +255,8 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         if (in_a_place_of_its_own()) normal_ = place();
         if (const auto away = sends_away(e.window.event)) {
           out.push_back({.type = *away ? Type::suspend : Type::resume});
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          out.push_back({.type = Type::focus_lost});
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
@@ -262,14 +303,13 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         break;
       }
       case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_F9) {
-          out.push_back({.type = Type::key, .key = InputEvent::Key::f9});
-        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-          out.push_back({.type = Type::key, .key = InputEvent::Key::escape});
+        if (const InputEvent::Key key = game_key(e.key.keysym.sym);
+            key != InputEvent::Key::none && (!e.key.repeat || repeats(key))) {
+          out.push_back({.type = Type::key, .key = key});
         }
         break;
       default:
+        pads_.take(e, out);
         break;
     }
   }

@@ -14,6 +14,7 @@
 #include "engine/input_event.h"
 #include "platform/canvas_stretch.h"
 #include "platform/letterbox.h"
+#include "platform/pad_reader.h"
 #include "platform/window_place.h"
 
 namespace bonbonia {
@@ -27,12 +28,13 @@ class SdlCanvas;
 bool display_reachable();
 
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
-// and touch turned into pointer events in canvas units. The canvas is drawn at its own size into
-// a picture that is scaled to the window as it is shown: a software renderer would otherwise
-// scale (and, blending, allocate for) every picture drawn. With SDL's software renderer (the
-// choice of choose_window_renderer() where GL would run on the CPU) that picture is in memory and
-// only the parts of it a frame changed are scaled into the window's own pixels and shown; an
-// accelerated renderer keeps it in a texture and shows it whole.
+// and touch turned into pointer events in canvas units, and the keys and game controllers the
+// game reads into key and pad events. The canvas is drawn at its own size into a picture that is
+// scaled to the window as it is shown: a software renderer would otherwise scale (and, blending,
+// allocate for) every picture drawn. With SDL's software renderer (the choice of
+// choose_window_renderer() where GL would run on the CPU) that picture is in memory and only the
+// parts of it a frame changed are scaled into the window's own pixels and shown; an accelerated
+// renderer keeps it in a texture and shows it whole.
 class WindowDisplay {
  public:
   // The smallest window the canvas stays readable in (at half its size); a desktop smaller than
@@ -89,6 +91,7 @@ class WindowDisplay {
   WindowPlace normal_;       // its place when last in a place of its own
   SDL_FingerID finger_ = 0;  // the finger acting as the pointer
   bool finger_down_ = false;
+  PadReader pads_;  // game controllers
 };
 
 }  // namespace bonbonia

@@ -7,6 +7,7 @@
 #include "data/level_settings.h"
 #include "level/lvl_over.h"
 #include "level/screenshot.h"
+#include "menus/pause_card.h"
 #include "scenes/scene_table.h"
 #include "services/control_adverts.h"
 #include "services/game_service.h"
@@ -42,7 +43,8 @@ void game_sent_away(Game& game, bool away) {
     pause_music_while_away(game);
     return;
   }
-  resume_music_after_away(game);
+  // A paused level's tune stays paused until the level goes on.
+  if (!game.paused()) resume_music_after_away(game);
   if (auto* reminder = the_one<PushNotifications>(game, kind_push_notifications)) {
     reminder->reschedule();
   }
@@ -76,6 +78,10 @@ constexpr GameHooks kWiring{
     .sent_away = game_sent_away,
     .take_service_answers = take_service_answers,
     .key = key,
+    .pauses = pauses_level,
+    .paused = level_paused,
+    .paused_input = pause_card_input,
+    .draw_over = draw_pause_card,
 };
 
 }  // namespace

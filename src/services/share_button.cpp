@@ -55,4 +55,10 @@ void ShareButton::report_fields(FieldReport& out) const {
   out.field("give_bonus", give_bonus);
 }
 
+FocusPlace ShareButton::focus_place() const {
+  // On the end panel in a level, among the menu's own buttons elsewhere.
+  if (!visible) return {};
+  return {game().scene_name() == "level1_room" ? kPanelLayer : kSceneLayer, false};
+}
+
 }  // namespace bonbonia

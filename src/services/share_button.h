@@ -13,6 +13,7 @@ class ShareButton : public GameEntity {
       : GameEntity(kind), picture_(picture), activity_(activity) {}
 
   void on_create() override;
+  FocusPlace focus_place() const override;
   void on_release() override;
   void on_timer(int timer) override;
   void report_fields(FieldReport& out) const override;

@@ -68,6 +68,7 @@ TEST(Swipe, DirectionFollowsTheLargerDragAndOnePixelIsEnough) {
         Case{0, 1, "down"}, Case{1, 0, "right"}, Case{0, 0, ""}}) {
     SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
     SpecialPlay p({});
+    p.t.state().tap_to_swap = 0;  // with it on, a drag this short is a tap
     LevelControl& board = p.t.board();
     const double x = board.cell_x(3), y = board.cell_y(3);
     ASSERT_TRUE(p.t.scenario().press(x, y));

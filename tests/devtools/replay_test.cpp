@@ -93,6 +93,10 @@ TEST(Replay, WritingAndReadingKeepEverything) {
       {.frame = 13, .input = {InputEvent::Type::release, 130.5, 270}},
       {.frame = 20, .input = {InputEvent::Type::key, 0, 0, InputEvent::Key::f9}},
       {.frame = 21, .input = {InputEvent::Type::right_release, 5, 6}},
+      {.frame = 22, .input = {InputEvent::Type::key, 0, 0, InputEvent::Key::enter}},
+      {.frame = 22, .input = {.type = InputEvent::Type::pad, .pad = InputEvent::Pad::start}},
+      {.frame = 23, .input = {.type = InputEvent::Type::focus_lost}},
+      {.frame = 23, .input = {InputEvent::Type::key, 0, 0, InputEvent::Key::pause}},
   };
   r.checkpoints = {{10, 0x1234}, {20, 0xfedcba9876543210ULL}};
   r.end_frame = 25;
@@ -117,6 +121,7 @@ TEST(Replay, WritingAndReadingKeepEverything) {
     EXPECT_EQ(back->events[i].input.type, r.events[i].input.type);
     EXPECT_EQ(back->events[i].input.x, r.events[i].input.x);
     EXPECT_EQ(back->events[i].input.key, r.events[i].input.key);
+    EXPECT_EQ(back->events[i].input.pad, r.events[i].input.pad);
     EXPECT_EQ(back->events[i].level, r.events[i].level);
   }
   ASSERT_EQ(back->checkpoints.size(), 2u);

@@ -291,6 +291,28 @@ TEST(DesktopOverlay, AScreenOrAMessageBoxTakesThePointerUntilItsButtonIsReleased
   }
 }
 
+// Return, Space or Escape (a controller's A or B) press the card's one button; other keys and
+// the window losing the focus are not its: the game's pause still hears the latter.
+TEST(DesktopOverlay, TheKeysAndAControllerCloseAScreenOrAMessageBox) {
+  const InputEvent closers[] = {
+      {.type = InputEvent::Type::key, .key = InputEvent::Key::enter},
+      {.type = InputEvent::Type::key, .key = InputEvent::Key::escape},
+      {.type = InputEvent::Type::pad, .pad = InputEvent::Pad::a},
+      {.type = InputEvent::Type::pad, .pad = InputEvent::Pad::b},
+  };
+  for (const InputEvent& close : closers) {
+    TempDir dir;
+    DesktopServices s(options(dir));
+    DesktopOverlay overlay(s, OverlayFonts{});
+    s.message_box("Stars", "2");
+    EXPECT_TRUE(overlay.take({.type = InputEvent::Type::key, .key = InputEvent::Key::left}));
+    EXPECT_FALSE(overlay.take({.type = InputEvent::Type::focus_lost}));
+    EXPECT_NE(s.screen(), DesktopServices::Screen::none);
+    EXPECT_TRUE(overlay.take(close));
+    EXPECT_EQ(s.screen(), DesktopServices::Screen::none);
+  }
+}
+
 // A message box is still recorded as the services' record lists them, and the box shows the
 // last one asked for.
 TEST(DesktopOverlay, AMessageBoxShowsItsTitleTextAndOk) {

@@ -152,6 +152,82 @@ TEST_F(PlatformWindow, SavePngKeepsOnlyTheCanvasAtItsOwnSize) {
   }
 }
 
+TEST_F(PlatformWindow, KeysControllersAndTheFocusLeavingBecomeTheGamesEvents) {
+  auto key = [&](SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = id();
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+  };
+  auto button = [](Uint8 b) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = b;
+    return e;
+  };
+  auto stick = [](Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+  };
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.windowID = id();
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  using Key = InputEvent::Key;
+  using Pad = InputEvent::Pad;
+  const auto got = push({
+      key(SDLK_LEFT),
+      key(SDLK_LEFT, true),  // an arrow held down repeats
+      key(SDLK_RETURN),
+      key(SDLK_RETURN, true),  // Return does not
+      key(SDLK_KP_ENTER),
+      key(SDLK_SPACE),
+      key(SDLK_TAB),
+      key(SDLK_p),
+      key(SDLK_PAUSE),
+      key(SDLK_a),  // no key of the game's
+      button(SDL_CONTROLLER_BUTTON_A),
+      button(SDL_CONTROLLER_BUTTON_START),
+      button(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+      button(SDL_CONTROLLER_BUTTON_X),
+      // The stick: pushed once, held (no more), back near the middle, pushed again.
+      stick(SDL_CONTROLLER_AXIS_LEFTX, 30000),
+      stick(SDL_CONTROLLER_AXIS_LEFTX, 25000),
+      stick(SDL_CONTROLLER_AXIS_LEFTX, 12000),
+      stick(SDL_CONTROLLER_AXIS_LEFTX, 30000),
+      stick(SDL_CONTROLLER_AXIS_LEFTX, 0),
+      stick(SDL_CONTROLLER_AXIS_LEFTY, -30000),
+      stick(SDL_CONTROLLER_AXIS_RIGHTX, 30000),  // not the left stick
+      focus,
+  });
+  struct Want {
+    Type type;
+    Key key;
+    Pad pad;
+  };
+  const Want want[] = {
+      {Type::key, Key::left, Pad::none},  {Type::key, Key::left, Pad::none},
+      {Type::key, Key::enter, Pad::none}, {Type::key, Key::enter, Pad::none},
+      {Type::key, Key::space, Pad::none}, {Type::key, Key::tab, Pad::none},
+      {Type::key, Key::p, Pad::none},     {Type::key, Key::pause, Pad::none},
+      {Type::pad, Key::none, Pad::a},     {Type::pad, Key::none, Pad::start},
+      {Type::pad, Key::none, Pad::down},  {Type::pad, Key::none, Pad::right},
+      {Type::pad, Key::none, Pad::up},    {Type::focus_lost, Key::none, Pad::none},
+  };
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].type, want[i].type);
+    EXPECT_EQ(got[i].key, want[i].key);
+    EXPECT_EQ(got[i].pad, want[i].pad);
+  }
+}
+
 TEST_F(PlatformWindow, F9AndClosing) {
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
