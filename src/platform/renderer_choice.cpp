@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -117,6 +118,17 @@ uint64_t mixed_folder(uint64_t h, const std::filesystem::path& folder, Take take
   return h;
 }
 
+// The answer kept in `file` for this key: whether GL runs on hardware. Nothing when the file is
+// missing, made for another machine or damaged, so the driver is asked again.
+std::optional<bool> kept_answer(const std::string& file, const std::string& key) {
+  const FileRead kept = file.empty() ? FileRead{} : read_regular_file(file, 4096);
+  if (!kept || !kept.bytes.starts_with(key + "\n")) return std::nullopt;
+  const std::string_view answer = std::string_view(kept.bytes).substr(key.size() + 1);
+  if (answer == "hardware gl\n") return true;
+  if (answer == "software\n") return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string gl_driver_key() {
@@ -151,9 +163,9 @@ std::string choose_window_renderer(const std::string& data_dir) {
   } else {
     const std::string key = gl_driver_key();
     const std::string file = data_dir.empty() ? "" : data_dir + "/" + kChoiceFile;
-    const FileRead kept = file.empty() ? FileRead{} : read_regular_file(file, 4096);
-    if (kept && kept.bytes.starts_with(key + "\n")) {
-      hardware = kept.bytes.substr(key.size() + 1).starts_with("hardware gl");
+    const std::optional<bool> kept = kept_answer(file, key);
+    if (kept) {
+      hardware = *kept;
       how = "remembered";
     } else {
       hardware = hardware_gl();

@@ -122,6 +122,17 @@ TEST_F(ChangedAreasDrawing, ABoardOfLineSpecialsFiringInAChainThenItsHintsOverAS
   EXPECT_GT(in_parts, drawn_frames / 3);
 }
 
+TEST_F(ChangedAreasDrawing, TheKeyboardsFocusRingAPickedSweetAndThePauseCard) {
+  // The focus ring walks the board, a sweet is picked and put down, and the pause card comes
+  // and goes over a level.
+  play(shipped("pause_and_keys.txt") +
+           "key Right\nframes 20\nkey Down\nframes 20\nkey Space\nframes 40\n"
+           "key Space\nframes 20\nkey P\nframes 40\nkey Down\nframes 20\nkey Return\n"
+           "frames 60\n",
+       false);
+  EXPECT_GT(in_parts, drawn_frames / 3);
+}
+
 TEST_F(ChangedAreasDrawing, ALostLevelsEndPanelAndAContinue) {
   play(shipped("end_panel_continue.txt") + "frames 120\n", false);
   EXPECT_GT(in_parts, drawn_frames / 3);

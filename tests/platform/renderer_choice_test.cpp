@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/data_fixture.h"
@@ -45,6 +46,26 @@ TEST_F(RendererChoice, IsRememberedAndAskedAgainOnlyWhenTheDriverOrDisplayChange
     EXPECT_EQ(read_file(dir.path() + "/renderer.txt"), gl_driver_key() + "\nsoftware\n");
     EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (remembered)");
   }
+}
+
+TEST_F(RendererChoice, ADamagedOrForeignAnswerIsAskedAgainAndReplaced) {
+  const std::string key = gl_driver_key();
+  for (const std::string& kept :
+       {std::string("files 1 DISPLAY=:77\nhardware gl\n"), key + "\nhardware glitter\n",
+        key + "\nhardware gl", key + "\n", key, std::string("\0\xff\x01", 3),
+        key + "\n" + std::string(5000, 'x')}) {
+    SCOPED_TRACE(kept.substr(0, 80));
+    dir.write("renderer.txt", kept);
+    EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (asked of the GL driver)");
+    EXPECT_EQ(read_file(dir.path() + "/renderer.txt"), key + "\nsoftware\n");
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
+}
+
+TEST_F(RendererChoice, AFolderInTheFilesPlaceIsLeftAloneAndTheDriverAsked) {
+  std::filesystem::create_directory(dir.path() + "/renderer.txt");
+  EXPECT_EQ(choose_window_renderer(dir.path()), "renderer: software (asked of the GL driver)");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/renderer.txt"));
 }
 
 TEST_F(RendererChoice, ANamedRendererIsRespectedAndNothingIsKept) {
