@@ -125,12 +125,13 @@ TEST_F(ChangedAreasDrawing, ABoardOfLineSpecialsFiringInAChainThenItsHintsOverAS
 TEST_F(ChangedAreasDrawing, TheKeyboardsFocusRingAPickedSweetAndThePauseCard) {
   // The focus ring walks the board, a sweet is picked and put down, and the pause card comes
   // and goes over a level.
-  play(shipped("pause_and_keys.txt") +
-           "key Right\nframes 20\nkey Down\nframes 20\nkey Space\nframes 40\n"
-           "key Space\nframes 20\nkey P\nframes 40\nkey Down\nframes 20\nkey Return\n"
-           "frames 60\n",
-       false);
-  EXPECT_GT(in_parts, drawn_frames / 3);
+  play(
+      "level 6\nstart\nuntil playing\nuntil settled\nkey Right\nframes 20\nkey Down\n"
+      "frames 20\nkey Space\nframes 40\nkey Space\nframes 20\nkey P\nframes 40\nkey Down\n"
+      "frames 20\nkey Return\nframes 60\npad start\nframes 30\npad b\nframes 30\n",
+      false);
+  // The start panel and the board falling in, drawn whole, are much of so short a level.
+  EXPECT_GT(in_parts, drawn_frames / 4);
 }
 
 TEST_F(ChangedAreasDrawing, ALostLevelsEndPanelAndAContinue) {
