@@ -1,5 +1,8 @@
 // Command line: picks the headless or the windowed platform and runs the frame loop.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -20,7 +23,8 @@
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
-#include "engine/drawn_frame.h"
+#include "engine/changed_areas.h"
+#include "engine/shown_frames.h"
 #include "platform/alsa_messages.h"
 #include "platform/data_folder_lock.h"
 #include "platform/desktop_overlay.h"
@@ -263,15 +267,18 @@ int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
   if (!o.debug_log) drop_alsa_messages();
-  SdlAudio audio;
-  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
-  audio.add_sound(star_sound, star_sound_pcm(), false);
   std::optional<ScratchFolder> scratch;
   std::string folder = given_or_player_folder(o);
   if (folder.empty()) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
+  // The window first, on screen while the rest is made.
+  const std::string shipped = shipped_folder();
+  WindowDisplay display(shipped, font_table(), read_window_place(Storage(shipped, folder)));
+  SdlAudio audio;
+  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
+  audio.add_sound(star_sound, star_sound_pcm(), false);
   if (!o.record.empty()) {
     record_files(
         recording, folder,
@@ -289,20 +296,18 @@ int run_window(Options o) {
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
-  WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
   FrameClock clock;
   FpsMeter fps;
   std::vector<InputEvent> events;
   // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing. The still
-  // backdrop and cells are copied from one picture while they stay the same.
-  StillLayer still;
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
-                            DrawnFrame(display.canvas(), &still)};
-  int shown = 0;
+  // screen is neither drawn nor presented, so a still board costs next to nothing, and of one
+  // that would not only what changed is drawn and shown. The still backdrop and cells are copied
+  // from one picture while they stay the same.
+  ShownFrames frames(display.canvas(), /*layer=*/!display.drawn_in_memory());
+  ChangedAreas changed;
   bool shown_any = false;
-  ScenePictures pictures(&still);
+  ScenePictures pictures(frames.still_layer());
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (recording_on) recorder.finish();
@@ -330,15 +335,13 @@ int run_window(Options o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
-    DrawnFrame& drawn = recorded[1 - shown];
-    pictures.before_drawing(game, display.canvas());
+    DrawnFrame& drawn = frames.next();
+    const bool new_scene = pictures.before_drawing(game, display.canvas());
     game.draw(drawn);
     overlay.draw(drawn);
-    const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
-    if (changed) {
-      display.begin_frame();
-      drawn.replay();
-      display.present();
+    const bool shows = frames.draw(new_scene || display.needs_redraw(), changed);
+    if (shows) {
+      display.present(changed);
       fps.shown(game);
       if (!shown_any) {
         log_first_present(game);
@@ -347,9 +350,8 @@ int run_window(Options o) {
         pictures.read_ahead(display.canvas());
       }
       shown_any = true;
-      shown = 1 - shown;
     }
-    if (!changed || !display.vsync()) clock.wait_for_next();
+    if (!shows || !display.vsync()) clock.wait_for_next();
   }
   return finish();
 }
@@ -401,7 +403,6 @@ int run_replay(const Options& o) {
       for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
         running = replayer.step();
       }
-      display.begin_frame();
       game.draw(display.canvas());
       display.present();
       if (!display.vsync()) clock.wait_for_next();
@@ -475,6 +476,11 @@ const CLI::Validator kDecimal(
     "NUMBER");
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // One heap for every thread: pictures decoded on other threads and kept, or freed, on this one
+  // otherwise leave each decoding thread's heap fragmented, some 15 MB of the process.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   Options o;
   CLI::App app{"Bonbonia, a match-three puzzle game."};
   app.footer(
@@ -573,7 +579,10 @@ int main(int argc, char** argv) {
     lock = take_folder(folder);
     if (!lock) return 2;
   }
-  if (windowed) choose_window_renderer();
+  if (windowed) {
+    const std::string chosen = choose_window_renderer(given_or_player_folder(o));
+    if (o.debug_log) std::cerr << chosen << '\n';
+  }
   SdlSystem sdl(!windowed);
   if (!sdl.ok()) return 1;
   if (o.show_settings) {
