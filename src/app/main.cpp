@@ -263,6 +263,55 @@ bool save_recording(const Recording& r, const std::string& path) {
   return false;
 }
 
+// Records the files the game reads back and the services as they are set up, for a replay.
+void start_recording(Recording& recording, const Options& o, const std::string& folder) {
+  record_files(recording, folder,
+               {kSettingsFile, DesktopServices::kGameServiceFile, DesktopServices::kRemindersFile});
+  recording.developer = o.developer;
+  recording.desktop_services = true;
+  recording.platform = o.platform;
+  recording.ads = !o.no_ads;
+}
+
+// The frame on screen and the one just drawn: one that would look the same as what is on screen
+// is neither drawn nor presented, so a still board costs next to nothing, and of one that would
+// not only what changed is drawn and shown. The still backdrop and cells are copied from one
+// picture while they stay the same.
+class WindowPainter {
+ public:
+  explicit WindowPainter(WindowDisplay& display)
+      : display_(display),
+        frames_(display.canvas(), /*layer=*/!display.drawn_in_memory()),
+        pictures_(frames_.still_layer()) {}
+
+  // Whether a frame was shown.
+  bool paint(Game& game, DesktopOverlay& overlay) {
+    DrawnFrame& drawn = frames_.next();
+    const bool new_scene = pictures_.before_drawing(game, display_.canvas());
+    game.draw(drawn);
+    overlay.draw(drawn);
+    if (!frames_.draw(new_scene || display_.needs_redraw(), changed_)) return false;
+    display_.present(changed_);
+    fps_.shown(game);
+    if (!shown_any_) {
+      log_first_present(game);
+      // The next scene's pictures read on other threads meanwhile; the first scene loaded only
+      // its own, to be on screen sooner.
+      pictures_.read_ahead(display_.canvas());
+    }
+    shown_any_ = true;
+    return true;
+  }
+
+ private:
+  WindowDisplay& display_;
+  ShownFrames frames_;
+  ChangedAreas changed_;
+  ScenePictures pictures_;
+  FpsMeter fps_;
+  bool shown_any_ = false;
+};
+
 int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
@@ -279,15 +328,7 @@ int run_window(Options o) {
   SdlAudio audio;
   audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
   audio.add_sound(star_sound, star_sound_pcm(), false);
-  if (!o.record.empty()) {
-    record_files(
-        recording, folder,
-        {kSettingsFile, DesktopServices::kGameServiceFile, DesktopServices::kRemindersFile});
-    recording.developer = o.developer;
-    recording.desktop_services = true;
-    recording.platform = o.platform;
-    recording.ads = !o.no_ads;
-  }
+  if (!o.record.empty()) start_recording(recording, o, folder);
   DesktopServices services(services_for(o, folder, /*headless=*/false));
   services.set_platform(platform_kind(o.platform));
   Game game(game_wiring(), config_for(o, std::nullopt, folder), audio, &services);
@@ -298,16 +339,8 @@ int run_window(Options o) {
   }
   game.screen = &display.canvas();
   FrameClock clock;
-  FpsMeter fps;
   std::vector<InputEvent> events;
-  // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing, and of one
-  // that would not only what changed is drawn and shown. The still backdrop and cells are copied
-  // from one picture while they stay the same.
-  ShownFrames frames(display.canvas(), /*layer=*/!display.drawn_in_memory());
-  ChangedAreas changed;
-  bool shown_any = false;
-  ScenePictures pictures(frames.still_layer());
+  WindowPainter painter(display);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (recording_on) recorder.finish();
@@ -335,22 +368,7 @@ int run_window(Options o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
-    DrawnFrame& drawn = frames.next();
-    const bool new_scene = pictures.before_drawing(game, display.canvas());
-    game.draw(drawn);
-    overlay.draw(drawn);
-    const bool shows = frames.draw(new_scene || display.needs_redraw(), changed);
-    if (shows) {
-      display.present(changed);
-      fps.shown(game);
-      if (!shown_any) {
-        log_first_present(game);
-        // The next scene's pictures read on other threads meanwhile; the first scene loaded
-        // only its own, to be on screen sooner.
-        pictures.read_ahead(display.canvas());
-      }
-      shown_any = true;
-    }
+    const bool shows = painter.paint(game, overlay);
     if (!shows || !display.vsync()) clock.wait_for_next();
   }
   return finish();
@@ -475,14 +493,9 @@ const CLI::Validator kDecimal(
     },
     "NUMBER");
 
-int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // One heap for every thread: pictures decoded on other threads and kept, or freed, on this one
-  // otherwise leave each decoding thread's heap fragmented, some 15 MB of the process.
-  mallopt(M_ARENA_MAX, 1);
-#endif
-  Options o;
-  CLI::App app{"Bonbonia, a match-three puzzle game."};
+namespace {
+
+void add_game_options(CLI::App& app, Options& o) {
   app.footer(
       "How to play:\n"
       "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
@@ -532,33 +545,10 @@ int main(int argc, char** argv) {
   app.add_option("--platform", o.platform,
                  "What the game takes itself to run on (adverts and sign-in rules)")
       ->check(CLI::IsMember({"ios", "android", "other"}));
-  BotOptions bot;
-  add_bot_command(app, bot);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "bonbonia: " << e.what() << " (see --help)\n";
-    return 2;
-  }
-  if (o.version) {
-    std::cout << "bonbonia " << BONBONIA_VERSION << "\n";
-    return 0;
-  }
-  if (!o.screenshot.empty() && !o.headless) {
-    std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
-    return 2;
-  }
-  if (app.got_subcommand("bot")) {
-    try {
-      return run_bot(bot, game_wiring(), shipped_folder(), std::cout, std::cerr, write_bot_chart);
-    } catch (const std::exception& e) {
-      std::cerr << "bonbonia: " << e.what() << '\n';
-      return 1;
-    }
-  }
+}
+
+// Runs the game in the mode the options ask for: the window, headless, a script or a replay.
+int run_game(const Options& o) {
   if (o.scramble) return run_scramble(*o.scramble, std::cout);
   if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
   if (!o.record.empty() && (o.headless || !o.script.empty() || !o.replay.empty())) {
@@ -598,4 +588,45 @@ int main(int argc, char** argv) {
     std::cerr << "bonbonia: " << e.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // One heap for every thread: pictures decoded on other threads and kept, or freed, on this one
+  // otherwise leave each decoding thread's heap fragmented, some 15 MB of the process.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  Options o;
+  CLI::App app{"Bonbonia, a match-three puzzle game."};
+  add_game_options(app, o);
+  BotOptions bot;
+  add_bot_command(app, bot);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "bonbonia: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (o.version) {
+    std::cout << "bonbonia " << BONBONIA_VERSION << "\n";
+    return 0;
+  }
+  if (!o.screenshot.empty() && !o.headless) {
+    std::cerr << "bonbonia: --screenshot needs --headless (see --help)\n";
+    return 2;
+  }
+  if (app.got_subcommand("bot")) {
+    try {
+      return run_bot(bot, game_wiring(), shipped_folder(), std::cout, std::cerr, write_bot_chart);
+    } catch (const std::exception& e) {
+      std::cerr << "bonbonia: " << e.what() << '\n';
+      return 1;
+    }
+  }
+  return run_game(o);
 }
