@@ -85,7 +85,8 @@ uint64_t mixed(uint64_t h, const std::filesystem::directory_entry& file) {
   const auto size = file.is_regular_file(ec) ? file.file_size(ec) : 0;
   const auto changed = std::filesystem::last_write_time(file.path(), ec);
   h = mixed(h, std::to_string(size));
-  return mixed(h, std::to_string(changed.time_since_epoch().count()));
+  // The browser's C++ library counts file times in a 128-bit integer.
+  return mixed(h, std::to_string(static_cast<long long>(changed.time_since_epoch().count())));
 }
 
 // The folders the system's libraries live in: /usr/lib, /usr/lib64, /usr/local/lib and the
