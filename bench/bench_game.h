@@ -24,10 +24,11 @@ class QuietAudio final : public Audio {
   bool playing(int) const override { return false; }
 };
 
-// A whole headless game on level 1, played up to a settled board after Start.
+// A whole headless game on level 1, played up to a settled board after Start. `level_grid`, when
+// given, is the size level 1's board is read at ("7x9").
 class BenchGame {
  public:
-  explicit BenchGame(uint32_t seed = 1);
+  explicit BenchGame(uint32_t seed = 1, const std::string& level_grid = "");
   ~BenchGame();
 
   Game& game() { return *game_; }

@@ -1,6 +1,7 @@
-// Plays four moments of level 1 from a swipe to rest, many times, and reports the cost of each
-// frame: simulation and drawing apart, as fractions of the 16.7 ms of a 60 fps frame, and the
-// heap allocations made per frame.
+// Plays moments of level 1 from a swipe to rest, many times, and reports the cost of each frame:
+// simulation and drawing apart, as fractions of the 16.7 ms of a 60 fps frame, and the heap
+// allocations made per frame. Frames are drawn as a window drawn in software draws them: only
+// what changed since the frame shown, scaled into a window's pixels.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "bench_game.h"
 #include "board/level_control.h"
 #include "core/fonts.h"
 #include "core/game_state.h"
 #include "core/kinds.h"
 #include "counting_alloc.h"
-#include "engine/drawn_frame.h"
+#include "engine/shown_frames.h"
+#include "platform/canvas_stretch.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_system.h"
 #include "scenes/scene_pictures.h"
@@ -35,6 +39,9 @@ struct Cell {
   const char* token;
 };
 
+// Three of colour 1 a swipe of cell (2, 5) upward apart, on a board with no line in it.
+const std::vector<Cell> kOneMove = {{0, 4, "1"}, {1, 4, "1"}, {2, 5, "1"}};
+
 struct Moment {
   const char* name;
   std::vector<Cell> cells;  // painted over a board with no line in it
@@ -42,28 +49,36 @@ struct Moment {
   int r = -1;
   double dx = 0;
   double dy = 0;
+  const char* grid = "";       // level 1's board read at this size; "": its own 7 x 8
+  bool line_specials = false;  // every cell of the board a line special, rows and columns mixed
+  bool last_move = false;      // the swipe is the level's last move, and wins it
 };
 
 const std::vector<Moment>& moments() {
   static const std::vector<Moment> all = {
-      {"settled board", {}},
-      {"cascade", {{0, 4, "1"}, {1, 4, "1"}, {2, 5, "1"}, {3, 4, "2"}}, 2, 5, 0, -kSwipeReach},
+      // A move is there to make, so the board is left as it is, but for the hint.
+      {"settled board", kOneMove},
+      {"cascade", kOneMove, 2, 5, 0, -kSwipeReach},
       {"multiball action", {{3, 3, "m"}}, 3, 3, kSwipeReach, 0},
       {"two multiballs swapped", {{3, 3, "m"}, {4, 3, "m"}}, 3, 3, kSwipeReach, 0},
+      {"full 7 x 8 board of line specials", kOneMove, 2, 5, 0, -kSwipeReach, "", true},
+      {"full 7 x 9 board of line specials", kOneMove, 2, 5, 0, -kSwipeReach, "7x9", true},
+      {"end panel", kOneMove, 2, 5, 0, -kSwipeReach, "", false, true},
   };
   return all;
 }
 
 // Colours 3 to 6 with no three alike in a row or column, then the moment's cells.
-std::vector<std::string> board_rows(const Moment& m) {
+std::vector<std::string> board_rows(const Moment& m, int down) {
   std::vector<std::string> rows;
-  for (int r = 0; r < 8; ++r) {
+  for (int r = 0; r < down; ++r) {
     std::string row;
     for (int c = 0; c < 7; ++c) {
       std::string token = std::to_string(3 + (c + 2 * r) % 4);
       for (const Cell& cell : m.cells) {
         if (cell.c == c && cell.r == r) token = cell.token;
       }
+      if (m.line_specials) token = ((c + r) % 2 ? "v" : "h") + token;
       row += token + " ";
     }
     rows.push_back(row);
@@ -107,20 +122,35 @@ double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The window's way of drawing: record the frame, replay it onto the canvas, the still start of
-// it from the layer picture. Every frame is drawn here, to time it; the ones a window would skip
-// are counted.
-struct Recorder {
-  explicit Recorder(Canvas& canvas)
-      : frames{DrawnFrame(canvas, &still), DrawnFrame(canvas, &still)} {}
-  StillLayer still;
-  DrawnFrame frames[2];
-  int last = 0;
+// The window's way of drawing: record the frame, draw only what changed since the frame shown
+// (the still start of it from the layer picture) and scale that into the window's pixels. Every
+// frame is recorded and compared here; the ones a window would not draw are counted.
+struct Window {
+  // A window at 85 % of a 1440-pixel desktop's height, in the X server's usual format.
+  static constexpr int kWidth = 688;
+  static constexpr int kHeight = 1224;
+
+  explicit Window(HeadlessDisplay& canvas)
+      : display(canvas),
+        frames(canvas.canvas(), /*layer=*/false),
+        pixels(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)) {}
+  // Draws the frame recorded in frames.next(); false when it looks as the one shown.
+  bool show(bool whole) {
+    if (!frames.draw(whole, changed)) return false;
+    stretch.copy(*display.surface(), *pixels, changed, display.clear_colour());
+    return true;
+  }
+
+  HeadlessDisplay& display;
+  ShownFrames frames;
+  ChangedAreas changed;
+  CanvasStretch stretch;
+  SurfacePtr pixels;
 };
 
 // One frame: the simulation, then the drawing of what it left. `trace` keeps the stacks of its
 // allocations.
-FrameCost timed_frame(Game& game, Recorder& recorder, bool trace) {
+FrameCost timed_frame(Game& game, Window& window, bool trace) {
   FrameCost cost{};
   trace_allocations(trace);
   const double cpu_start = thread_cpu_ms();
@@ -131,49 +161,63 @@ FrameCost timed_frame(Game& game, Recorder& recorder, bool trace) {
   cost.sim_allocs = allocation_count() - allocs;
   allocs = allocation_count();
   t = Clock::now();
-  DrawnFrame& drawn = recorder.frames[1 - recorder.last];
-  game.draw(drawn);
-  drawn.replay();
+  game.draw(window.frames.next());
+  cost.unchanged = !window.show(false);
   cost.draw_ms = ms_since(t);
   cost.cpu_ms = thread_cpu_ms() - cpu_start;
-  cost.unchanged = drawn.same_as(recorder.frames[recorder.last]);
-  recorder.last = 1 - recorder.last;
   cost.draw_allocs = allocation_count() - allocs;
   trace_allocations(false);
   return cost;
 }
 
+// Whether the moment has played out: the board at rest, or the end panel shown for a while.
+class MomentEnd {
+ public:
+  explicit MomentEnd(const Moment& m) : last_move_(m.last_move) {}
+  bool reached(Game& game) {
+    if (last_move_) return game.state.level_complete == 1 && ++judged_ > kPanelFrames;
+    quiet_ = at_rest(game) ? quiet_ + 1 : 0;
+    return quiet_ >= kQuietFrames;
+  }
+
+ private:
+  static constexpr int kPanelFrames = 360;  // the panel drops in, counts its stars and coins
+  bool last_move_;
+  int quiet_ = 0;
+  int judged_ = 0;
+};
+
 // Plays one moment on a fresh game; the canvas (and what it has loaded) and the recorded frames
 // live on, as in a window that plays on.
-std::vector<FrameCost> play(const Moment& m, Recorder& recorder, uint32_t seed, bool trace) {
-  BenchGame g(seed);
-  if (Outcome painted = g.scenario().board(board_rows(m)); !painted) {
+std::vector<FrameCost> play(const Moment& m, Window& window, uint32_t seed, bool trace) {
+  BenchGame g(seed, m.grid);
+  Game& game = g.game();
+  const LevelControl& board = *board_controller(game);
+  if (Outcome painted = g.scenario().board(board_rows(m, board.down)); !painted) {
     std::fprintf(stderr, "cannot paint the board: %s\n", painted.message.c_str());
     std::exit(1);
   }
-  Game& game = g.game();
+  if (m.last_move) {
+    g.scenario().set("moves", game.state.level_moves - 1);
+    g.scenario().set("level_target_score", 1);
+  }
   std::vector<FrameCost> costs;
   costs.reserve(kMaxFrames);
   // The board as a window showed it before the swipe, untimed: a game's first drawing sizes its
   // lists once.
-  DrawnFrame& shown = recorder.frames[recorder.last];
-  game.draw(shown);
-  shown.replay();
-  auto frame = [&] { costs.push_back(timed_frame(game, recorder, trace)); };
+  game.draw(window.frames.next());
+  window.show(true);
+  auto frame = [&] { costs.push_back(timed_frame(game, window, trace)); };
   if (m.c < 0) {
     for (int i = 0; i < 300; ++i) frame();
     return costs;
   }
-  const LevelControl& board = *board_controller(game);
   const double x = board.cell_x(m.c), y = board.cell_y(m.r);
   game.push_input(InputEvent{InputEvent::Type::press, x, y});
   frame();
   game.push_input(InputEvent{InputEvent::Type::release, x + m.dx, y + m.dy});
   frame();
-  for (int quiet = 0; quiet < kQuietFrames && costs.size() < kMaxFrames;) {
-    frame();
-    quiet = at_rest(game) ? quiet + 1 : 0;
-  }
+  for (MomentEnd end(m); !end.reached(game) && costs.size() < kMaxFrames;) frame();
   return costs;
 }
 
@@ -200,6 +244,32 @@ void print_ms(const char* what, const Summary& s) {
               what, s.mean, pct(s.mean), s.p99, pct(s.p99), s.max, pct(s.max));
 }
 
+// The process's resident set now.
+double resident_mb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+constexpr const char* kSimulationOnly = "settled board, simulation only";
+constexpr int kSimulatedFrames = 300000;
+
+// The simulation alone on a settled board, nothing drawn: frames a second.
+void simulate_settled_board() {
+  BenchGame g;
+  if (!g.scenario().board(board_rows(moments().front(), 8))) std::exit(1);
+  Game& game = g.game();
+  const double cpu_start = thread_cpu_ms();
+  for (int i = 0; i < kSimulatedFrames; ++i) game.run_frame(nullptr);
+  const double cpu_ms = thread_cpu_ms() - cpu_start;
+  std::printf("%s: %d frames in %.0f ms of CPU, %.0f frames a second (%.2f us a frame)\n",
+              kSimulationOnly, kSimulatedFrames, cpu_ms, kSimulatedFrames / cpu_ms * 1000,
+              cpu_ms * 1000 / kSimulatedFrames);
+}
+
 int run(int repetitions, const std::string& only, int traces) {
   SdlSystem sdl(true);
   if (!sdl.ok()) return 1;
@@ -209,23 +279,24 @@ int run(int repetitions, const std::string& only, int traces) {
   Clock::time_point t = Clock::now();
   HeadlessDisplay display(assets, font_table());
   const double display_ms = ms_since(t);
-  Recorder recorder(display.canvas());
+  Window window(display);
   double load_ms = 0, first_draw_ms = 0;
   {
     BenchGame g;
-    ScenePictures pictures(&recorder.still);
+    ScenePictures pictures(window.frames.still_layer());
     t = Clock::now();
     pictures.before_drawing(g.game(), display.canvas());
     load_ms = ms_since(t);
     t = Clock::now();
-    g.game().draw(recorder.frames[0]);
-    recorder.frames[0].replay();
+    g.game().draw(window.frames.next());
+    window.show(true);
     first_draw_ms = ms_since(t);
   }
   std::printf(
       "display made in %.2f ms; level scene's pictures loaded in %.2f ms; its first frame drawn "
       "in %.2f ms (%.1f %%)\n",
       display_ms, load_ms, first_draw_ms, 100 * first_draw_ms / kFrameBudgetMs);
+  if (only.empty() || only == kSimulationOnly) simulate_settled_board();
   for (const Moment& m : moments()) {
     if (!only.empty() && only != m.name) continue;
     std::vector<double> sim, draw, both;
@@ -240,7 +311,7 @@ int run(int repetitions, const std::string& only, int traces) {
     std::vector<double> later_max;
     size_t frames = 0;
     for (int rep = 0; rep < repetitions; ++rep) {
-      const std::vector<FrameCost> costs = play(m, recorder, 1 + rep, traces > 0 && rep > 0);
+      const std::vector<FrameCost> costs = play(m, window, 1 + rep, traces > 0 && rep > 0);
       frames += costs.size();
       double rep_max = 0;
       long long rep_allocs = 0;
@@ -288,6 +359,8 @@ int run(int repetitions, const std::string& only, int traces) {
                 100.0 * unchanged / std::max<size_t>(1, frames));
     std::printf("  heaviest frame of the first repetition %.3f ms; median of the others %.3f ms\n",
                 first_max, later_max.empty() ? 0.0 : summarise(later_max).median);
+    std::printf("  resident memory after it %.1f MB; the recorded frames hold %.1f MB\n",
+                resident_mb(), window.frames.held_bytes() / 1e6);
   }
   if (traces > 0) print_allocation_traces(traces);
   return 0;

@@ -1,5 +1,8 @@
 // Command line: picks the headless or the windowed platform and runs the frame loop.
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -20,7 +23,8 @@
 #include "devtools/bot_command.h"
 #include "devtools/replay.h"
 #include "devtools/scenario.h"
-#include "engine/drawn_frame.h"
+#include "engine/changed_areas.h"
+#include "engine/shown_frames.h"
 #include "platform/alsa_messages.h"
 #include "platform/data_folder_lock.h"
 #include "platform/desktop_overlay.h"
@@ -259,28 +263,72 @@ bool save_recording(const Recording& r, const std::string& path) {
   return false;
 }
 
+// Records the files the game reads back and the services as they are set up, for a replay.
+void start_recording(Recording& recording, const Options& o, const std::string& folder) {
+  record_files(recording, folder,
+               {kSettingsFile, DesktopServices::kGameServiceFile, DesktopServices::kRemindersFile});
+  recording.developer = o.developer;
+  recording.desktop_services = true;
+  recording.platform = o.platform;
+  recording.ads = !o.no_ads;
+}
+
+// The frame on screen and the one just drawn: one that would look the same as what is on screen
+// is neither drawn nor presented, so a still board costs next to nothing, and of one that would
+// not only what changed is drawn and shown. The still backdrop and cells are copied from one
+// picture while they stay the same.
+class WindowPainter {
+ public:
+  explicit WindowPainter(WindowDisplay& display)
+      : display_(display),
+        frames_(display.canvas(), /*layer=*/!display.drawn_in_memory()),
+        pictures_(frames_.still_layer()) {}
+
+  // Whether a frame was shown.
+  bool paint(Game& game, DesktopOverlay& overlay) {
+    DrawnFrame& drawn = frames_.next();
+    const bool new_scene = pictures_.before_drawing(game, display_.canvas());
+    game.draw(drawn);
+    overlay.draw(drawn);
+    if (!frames_.draw(new_scene || display_.needs_redraw(), changed_)) return false;
+    display_.present(changed_);
+    fps_.shown(game);
+    if (!shown_any_) {
+      log_first_present(game);
+      // The next scene's pictures read on other threads meanwhile; the first scene loaded only
+      // its own, to be on screen sooner.
+      pictures_.read_ahead(display_.canvas());
+    }
+    shown_any_ = true;
+    return true;
+  }
+
+ private:
+  WindowDisplay& display_;
+  ShownFrames frames_;
+  ChangedAreas changed_;
+  ScenePictures pictures_;
+  FpsMeter fps_;
+  bool shown_any_ = false;
+};
+
 int run_window(Options o) {
   Recording recording;
   if (!o.record.empty()) o.seed = recording.seed = seed_to_record(o);
   if (!o.debug_log) drop_alsa_messages();
-  SdlAudio audio;
-  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
-  audio.add_sound(star_sound, star_sound_pcm(), false);
   std::optional<ScratchFolder> scratch;
   std::string folder = given_or_player_folder(o);
   if (folder.empty()) {
     std::cerr << "bonbonia: no folder to keep progress in; this run's progress is not kept\n";
     folder = scratch.emplace().path();
   }
-  if (!o.record.empty()) {
-    record_files(
-        recording, folder,
-        {kSettingsFile, DesktopServices::kGameServiceFile, DesktopServices::kRemindersFile});
-    recording.developer = o.developer;
-    recording.desktop_services = true;
-    recording.platform = o.platform;
-    recording.ads = !o.no_ads;
-  }
+  // The window first, on screen while the rest is made.
+  const std::string shipped = shipped_folder();
+  WindowDisplay display(shipped, font_table(), read_window_place(Storage(shipped, folder)));
+  SdlAudio audio;
+  audio.add_sound(star_small_sound, star_small_sound_pcm(), false);
+  audio.add_sound(star_sound, star_sound_pcm(), false);
+  if (!o.record.empty()) start_recording(recording, o, folder);
   DesktopServices services(services_for(o, folder, /*headless=*/false));
   services.set_platform(platform_kind(o.platform));
   Game game(game_wiring(), config_for(o, std::nullopt, folder), audio, &services);
@@ -289,20 +337,10 @@ int run_window(Options o) {
   for (int n = 0; n < kTuneCount; ++n) {
     audio.add_sound_file(tune0 + n, game.config().asset_dir + "/" + tune_file(n), true);
   }
-  WindowDisplay display(game.config().asset_dir, font_table(), read_window_place(game.storage));
   game.screen = &display.canvas();
   FrameClock clock;
-  FpsMeter fps;
   std::vector<InputEvent> events;
-  // The frame on screen and the one just drawn: one that would look the same as what is on
-  // screen is neither drawn nor presented, so a still board costs next to nothing. The still
-  // backdrop and cells are copied from one picture while they stay the same.
-  StillLayer still;
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
-                            DrawnFrame(display.canvas(), &still)};
-  int shown = 0;
-  bool shown_any = false;
-  ScenePictures pictures(&still);
+  WindowPainter painter(display);
   const bool recording_on = !o.record.empty();
   auto finish = [&] {
     if (recording_on) recorder.finish();
@@ -330,26 +368,8 @@ int run_window(Options o) {
       audio.update();
       if (o.frames && game.frame() >= *o.frames) return finish();
     }
-    DrawnFrame& drawn = recorded[1 - shown];
-    pictures.before_drawing(game, display.canvas());
-    game.draw(drawn);
-    overlay.draw(drawn);
-    const bool changed = display.needs_redraw() || !drawn.same_as(recorded[shown]);
-    if (changed) {
-      display.begin_frame();
-      drawn.replay();
-      display.present();
-      fps.shown(game);
-      if (!shown_any) {
-        log_first_present(game);
-        // The next scene's pictures read on other threads meanwhile; the first scene loaded
-        // only its own, to be on screen sooner.
-        pictures.read_ahead(display.canvas());
-      }
-      shown_any = true;
-      shown = 1 - shown;
-    }
-    if (!changed || !display.vsync()) clock.wait_for_next();
+    const bool shows = painter.paint(game, overlay);
+    if (!shows || !display.vsync()) clock.wait_for_next();
   }
   return finish();
 }
@@ -401,7 +421,6 @@ int run_replay(const Options& o) {
       for (int steps = clock.steps_due(); steps > 0 && running; --steps) {
         running = replayer.step();
       }
-      display.begin_frame();
       game.draw(display.canvas());
       display.present();
       if (!display.vsync()) clock.wait_for_next();
@@ -475,9 +494,9 @@ const CLI::Validator kDecimal(
     },
     "NUMBER");
 
-int main(int argc, char** argv) {
-  Options o;
-  CLI::App app{"Bonbonia, a match-three puzzle game."};
+namespace {
+
+void add_game_options(CLI::App& app, Options& o) {
   app.footer(
       "How to play:\n"
       "  Drag a sweet onto a neighbour to swap them: three or more of one colour in a line clear.\n"
@@ -527,6 +546,62 @@ int main(int argc, char** argv) {
   app.add_option("--platform", o.platform,
                  "What the game takes itself to run on (adverts and sign-in rules)")
       ->check(CLI::IsMember({"ios", "android", "other"}));
+}
+
+// Runs the game in the mode the options ask for: the window, headless, a script or a replay.
+int run_game(const Options& o) {
+  if (o.scramble) return run_scramble(*o.scramble, std::cout);
+  if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
+  if (!o.record.empty() && (o.headless || !o.script.empty() || !o.replay.empty())) {
+    std::cerr << "bonbonia: --record records a game played in the window (see --help)\n";
+    return 2;
+  }
+  catch_stop_signals();
+  const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
+  if (windowed && !display_reachable()) {
+    std::cerr << "no display: use --headless or set DISPLAY\n";
+    return 2;
+  }
+  // One game at a time per data folder, refused before anything starts; a read-only tool reads
+  // beside a game.
+  std::unique_ptr<DataFolderLock> lock;
+  if (const std::string folder = o.show_settings ? "" : shared_folder(o, windowed);
+      !folder.empty()) {
+    lock = take_folder(folder);
+    if (!lock) return 2;
+  }
+  if (windowed) {
+    const std::string chosen = choose_window_renderer(given_or_player_folder(o));
+    if (o.debug_log) std::cerr << chosen << '\n';
+  }
+  SdlSystem sdl(!windowed);
+  if (!sdl.ok()) return 1;
+  if (o.show_settings) {
+    return run_show_settings(given_or_player_folder(o), std::cout, std::cerr);
+  }
+  try {
+    const int status = !o.replay.empty()   ? run_replay(o)
+                       : !o.script.empty() ? run_script(o)
+                       : o.headless        ? run_headless(o)
+                                           : run_window(o);
+    return stop_signal() ? 128 + stop_signal() : status;
+  } catch (const std::exception& e) {
+    std::cerr << "bonbonia: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // One heap for every thread: pictures decoded on other threads and kept, or freed, on this one
+  // otherwise leave each decoding thread's heap fragmented, some 15 MB of the process.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  Options o;
+  CLI::App app{"Bonbonia, a match-three puzzle game."};
+  add_game_options(app, o);
   BotOptions bot;
   add_bot_command(app, bot);
   try {
@@ -554,40 +629,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (o.scramble) return run_scramble(*o.scramble, std::cout);
-  if (o.unscramble) return run_unscramble(*o.unscramble, std::cout);
-  if (!o.record.empty() && (o.headless || !o.script.empty() || !o.replay.empty())) {
-    std::cerr << "bonbonia: --record records a game played in the window (see --help)\n";
-    return 2;
-  }
-  catch_stop_signals();
-  const bool windowed = !o.headless && o.script.empty() && !o.show_settings;
-  if (windowed && !display_reachable()) {
-    std::cerr << "no display: use --headless or set DISPLAY\n";
-    return 2;
-  }
-  // One game at a time per data folder, refused before anything starts; a read-only tool reads
-  // beside a game.
-  std::unique_ptr<DataFolderLock> lock;
-  if (const std::string folder = o.show_settings ? "" : shared_folder(o, windowed);
-      !folder.empty()) {
-    lock = take_folder(folder);
-    if (!lock) return 2;
-  }
-  if (windowed) choose_window_renderer();
-  SdlSystem sdl(!windowed);
-  if (!sdl.ok()) return 1;
-  if (o.show_settings) {
-    return run_show_settings(given_or_player_folder(o), std::cout, std::cerr);
-  }
-  try {
-    const int status = !o.replay.empty()   ? run_replay(o)
-                       : !o.script.empty() ? run_script(o)
-                       : o.headless        ? run_headless(o)
-                                           : run_window(o);
-    return stop_signal() ? 128 + stop_signal() : status;
-  } catch (const std::exception& e) {
-    std::cerr << "bonbonia: " << e.what() << '\n';
-    return 1;
-  }
+  return run_game(o);
 }

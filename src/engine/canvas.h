@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/box.h"
+#include "engine/changed_areas.h"
 #include "engine/colour.h"
 #include "engine/sprite_sheet.h"
 
@@ -25,6 +27,14 @@ struct SpriteDraw {
   Blend blend = Blend::normal;
 
   bool operator==(const SpriteDraw&) const = default;
+};
+
+// A point on the canvas.
+struct CanvasPoint {
+  double x = 0;
+  double y = 0;
+
+  bool operator==(const CanvasPoint&) const = default;
 };
 
 // How one text is laid out.
@@ -83,13 +93,35 @@ class Canvas {
   virtual bool begin_layer() { return false; }
   virtual void end_layer() {}
   virtual void draw_layer() {}
+  // Until the next call, drawing changes only the pixels inside `area` (null: anywhere), and a
+  // clear clears only those. Drawing inside it looks exactly as drawing without it.
+  virtual void clip(const PixelRect* area) { (void)area; }
   virtual void clear(Colour colour) = 0;
   virtual void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) = 0;
+  // The frame drawn the same way at each point in turn (how.x and how.y are not used), as that
+  // many sprite() calls would: a burst's particles that share a look. A canvas may do it for less.
+  virtual void sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+                       std::span<const CanvasPoint> at) {
+    for (const CanvasPoint& p : at) {
+      SpriteDraw one = how;
+      one.x = p.x;
+      one.y = p.y;
+      sprite(sheet, frame, one);
+    }
+  }
   virtual void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
   virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                           bool outline) = 0;
   // "#" in a text is a line break.
   virtual void text(std::string_view text, double x, double y, const TextStyle& style) = 0;
+  // The part of the canvas the text would change, drawn so; at least what it covers.
+  virtual Box text_area(std::string_view text, double x, double y, const TextStyle& style) {
+    (void)text;
+    (void)x;
+    (void)y;
+    (void)style;
+    return Box{0, 0, ChangedAreas::kWidth, ChangedAreas::kHeight};
+  }
   virtual double text_width(int font, std::string_view text) = 0;
   virtual double text_height(int font, std::string_view text) = 0;
   // Saves what has been drawn so far as a 720 x 1280 PNG; false when it could not be written.

@@ -142,21 +142,35 @@ double ParticleBurst::alpha_of(const Particle& p) const {
 
 void ParticleBurst::draw(Canvas& canvas) const {
   if (!kind_.picture) return;
+  // Particles born together often look alike (a size that never wiggles, an angle that turns
+  // with age): each run of alike ones is drawn as one.
+  std::array<CanvasPoint, 32> run;
+  size_t in_run = 0;
+  int run_frame = 0;
+  SpriteDraw run_look;
+  auto flush = [&] {
+    if (in_run > 0) canvas.sprites(*kind_.picture, run_frame, run_look, {run.data(), in_run});
+    in_run = 0;
+  };
   for (const Particle& p : particles_) {
     if (!p.alive() || p.shown_size <= 0) continue;
     const double alpha = alpha_of(p);
     if (alpha <= 0) continue;
     const int frame = kind_.animated ? p.age % kind_.picture->frames : kind_.frame;
-    const SpriteDraw how{p.x,
-                         p.y,
-                         p.shown_size * kind_.scale_x,
-                         p.shown_size * kind_.scale_y,
-                         p.shown_angle,
-                         colour_of(p),
-                         alpha,
-                         kind_.blend};
-    canvas.sprite(*kind_.picture, frame, how);
+    const SpriteDraw look{0,
+                          0,
+                          p.shown_size * kind_.scale_x,
+                          p.shown_size * kind_.scale_y,
+                          p.shown_angle,
+                          colour_of(p),
+                          alpha,
+                          kind_.blend};
+    if (in_run > 0 && (frame != run_frame || !(look == run_look) || in_run == run.size())) flush();
+    run_frame = frame;
+    run_look = look;
+    run[in_run++] = CanvasPoint{p.x, p.y};
   }
+  flush();
 }
 
 }  // namespace bonbonia

@@ -22,7 +22,7 @@ constexpr Colour kAdRim{150, 110, 0, 255};
 constexpr Colour kGreen{30, 150, 70, 255};
 constexpr Colour kGrey{140, 130, 140, 255};
 
-struct Box {
+struct Corners {
   double x1, y1, x2, y2;
   bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
@@ -30,13 +30,13 @@ struct Box {
 // The pill of Close and OK, 180 by 84 round its centre.
 constexpr double kButtonHalfWidth = 90;
 constexpr double kButtonHalfHeight = 42;
-constexpr Box button_at(double x, double y) {
-  return Box{x - kButtonHalfWidth, y - kButtonHalfHeight, x + kButtonHalfWidth,
-             y + kButtonHalfHeight};
+constexpr Corners button_at(double x, double y) {
+  return Corners{x - kButtonHalfWidth, y - kButtonHalfHeight, x + kButtonHalfWidth,
+                 y + kButtonHalfHeight};
 }
 
 // The interstitial's card and its close button.
-constexpr Box kPanel{40, 110, 680, 1170};
+constexpr Corners kPanel{40, 110, 680, 1170};
 constexpr double kCardCloseY = 1105;
 // The service screens: a card the height of the canvas under a ribbon with the title, a row per
 // achievement and the close button at the foot.
@@ -217,7 +217,7 @@ void DesktopOverlay::draw_button(Canvas& canvas, const char* caption, double x, 
   if (pictures_.button) {
     canvas.sprite(*pictures_.button, 0, SpriteDraw{x, y});
   } else {
-    const Box b = button_at(x, y);
+    const Corners b = button_at(x, y);
     canvas.round_rect(b.x1, b.y1, b.x2, b.y2, kButtonHalfHeight, kPink, false);
   }
   canvas.text(caption, x, y, style(fonts_.medium, kInk));

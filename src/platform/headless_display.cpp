@@ -17,6 +17,7 @@ HeadlessDisplay::HeadlessDisplay(const std::string& asset_dir, std::span<const F
     throw std::runtime_error("bonbonia: cannot make the headless picture: " + why);
   }
   canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+  canvas_->draw_in_memory(surface_);
 }
 
 HeadlessDisplay::~HeadlessDisplay() {
@@ -27,6 +28,10 @@ HeadlessDisplay::~HeadlessDisplay() {
 
 Canvas& HeadlessDisplay::canvas() {
   return *canvas_;
+}
+
+Colour HeadlessDisplay::clear_colour() const {
+  return canvas_->clear_colour();
 }
 
 SDL_Surface* HeadlessDisplay::surface() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/colour.h"
 #include "engine/font_def.h"
 
 struct SDL_Surface;
@@ -14,7 +15,8 @@ namespace bonbonia {
 
 class SdlCanvas;
 
-// Draws into a 720 x 1280 picture in memory: no window, no display needed.
+// Draws into a 720 x 1280 picture in memory with SDL's software renderer: no window, no display
+// needed. A window drawn in software shows such a picture.
 class HeadlessDisplay {
  public:
   // Throws std::runtime_error when the picture or its renderer cannot be made.
@@ -26,6 +28,8 @@ class HeadlessDisplay {
   Canvas& canvas();
   // The picture with everything drawn so far (ARGB8888).
   SDL_Surface* surface();
+  // The colour of the canvas's last clear.
+  Colour clear_colour() const;
 
  private:
   SDL_Surface* surface_ = nullptr;

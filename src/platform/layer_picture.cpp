@@ -19,12 +19,15 @@ bool LayerPicture::make() {
 }
 
 bool LayerPicture::begin() {
-  before_ = SDL_GetRenderTarget(renderer_);
-  return make() && SDL_SetRenderTarget(renderer_, layer_.get()) == 0;
+  if (!make()) return false;
+  drawing_.emplace(renderer_, layer_.get());
+  if (drawing_->ok()) return true;
+  drawing_.reset();
+  return false;
 }
 
 void LayerPicture::end() {
-  SDL_SetRenderTarget(renderer_, before_);
+  drawing_.reset();
 }
 
 void LayerPicture::draw() {

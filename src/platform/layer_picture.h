@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/sdl_handles.h"
 
@@ -19,7 +20,7 @@ class LayerPicture {
   bool exists() const { return layer_ != nullptr; }
   // Draws into the picture from now on, making it first if need be; false when it cannot be.
   bool begin();
-  // Draws on what was drawn on before begin() again.
+  // Draws on what was drawn on before begin() again, clipped as it was.
   void end();
   // Copies the picture onto what the renderer draws on.
   void draw();
@@ -29,7 +30,7 @@ class LayerPicture {
   uint32_t format_;
   int width_, height_;
   TexturePtr layer_;
-  SDL_Texture* before_ = nullptr;  // what was drawn on before the layer
+  std::optional<DrawingOn> drawing_;  // between begin() and end()
 };
 
 }  // namespace bonbonia

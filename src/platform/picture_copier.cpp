@@ -11,27 +11,28 @@ namespace bonbonia {
 namespace {
 
 // Pictures too large for the pages, drawn at another size than their own, kept in the sizes they
-// were drawn at: 16 MB.
-constexpr size_t kScaledCopyPixels = 4 << 20;
+// were drawn at: 6 MB, a panel's few sizes as it drops in (each a new one, whatever the budget).
+constexpr size_t kScaledCopyPixels = 3 << 19;
 
 }  // namespace
 
 PictureCopier::PictureCopier(SDL_Renderer* renderer, TextureTwins& twins)
-    : renderer_(renderer), twins_(twins), small_copies_(renderer) {}
+    : renderer_(renderer), twins_(twins), small_copies_(renderer), tinted_(renderer, twins) {}
 
 PictureCopier::~PictureCopier() {
   forget_scaled_copies(nullptr);
 }
 
-void PictureCopier::copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
-                         const SDL_FRect& dst, Colour mod, int blend) {
-  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  // At whole pixels of size: the software renderer stretches a copy whose size is off by a
-  // fraction, and allocates to do so.
-  const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+PictureCopier::Source PictureCopier::source(SDL_Texture* texture, SDL_Surface* pixels,
+                                            const SDL_Rect& src, int w, int h, Colour mod,
+                                            int blend) {
   if (w == src.w && h == src.h) {
-    SDL_RenderCopyF(renderer_, twins_.ready(texture, mod, blend, false), &src, &at);
-    return;
+    if (blend == SDL_BLENDMODE_BLEND && mod != kWhite) {
+      if (const std::optional<SDL_Rect> at = tinted_.find(texture, src, mod)) {
+        return {tinted_.picture(), *at};
+      }
+    }
+    return {twins_.ready(texture, mod, blend, false), src};
   }
   // A scaled copy's clear margins need blending even when its source needs none.
   const int mode = blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend;
@@ -39,13 +40,25 @@ void PictureCopier::copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Re
                                                       w, h, TextureTwins::way_of(mod, mode, false));
   if (small.page) {
     TextureTwins::apply(small.page, mod, mode);
-    const SDL_Rect from{small.x, small.y, w, h};
-    SDL_RenderCopyF(renderer_, small.page, &from, &at);
-    return;
+    return {small.page, SDL_Rect{small.x, small.y, w, h}};
   }
   SDL_Texture* scaled = scaled_copy(texture, src, w, h);
-  SDL_RenderCopyF(renderer_, twins_.ready(scaled ? scaled : texture, mod, mode, false),
-                  scaled ? nullptr : &src, &at);
+  return {twins_.ready(scaled ? scaled : texture, mod, mode, false),
+          scaled ? SDL_Rect{0, 0, w, h} : src};
+}
+
+void PictureCopier::copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src,
+                         const SDL_FRect& dst, Colour mod, int blend) {
+  // At whole pixels of size: the software renderer stretches a copy whose size is off by a
+  // fraction, and allocates to do so.
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  copy(source(texture, pixels, src, w, h, mod, blend), dst);
+}
+
+void PictureCopier::copy(const Source& from, const SDL_FRect& dst) {
+  const SDL_FRect at{dst.x, dst.y, static_cast<float>(std::lround(dst.w)),
+                     static_cast<float>(std::lround(dst.h))};
+  SDL_RenderCopyF(renderer_, from.texture, &from.part, &at);
 }
 
 SDL_Texture* PictureCopier::scaled_copy(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
@@ -72,6 +85,7 @@ SDL_Texture* PictureCopier::scaled_copy(SDL_Texture* texture, const SDL_Rect& sr
 }
 
 void PictureCopier::forget(SDL_Texture* texture) {
+  tinted_.forget(texture);
   forget_scaled_copies(texture);
   small_copies_.forget(texture);
   twins_.forget(texture);

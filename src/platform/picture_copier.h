@@ -6,6 +6,7 @@
 #include "engine/colour.h"
 #include "platform/scaled_copies.h"
 #include "platform/sdl_handles.h"
+#include "platform/tinted_copies.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -18,7 +19,8 @@ class TextureTwins;
 // another size than its own, a part is copied from a picture scaled once to that size (whole
 // pixels, as the renderer draws): the software renderer would otherwise make a temporary picture
 // and a second pass on every scaled blended copy. Owns those scaled pictures: small ones in the
-// pages of ScaledCopies, larger ones a texture each, up to a budget.
+// pages of ScaledCopies, larger ones a texture each, up to a budget. Small pictures drawn at their
+// own size in a colour or at an opacity are copied from their look made once (TintedCopies).
 class PictureCopier {
  public:
   PictureCopier(SDL_Renderer* renderer, TextureTwins& twins);
@@ -26,11 +28,21 @@ class PictureCopier {
   PictureCopier(const PictureCopier&) = delete;
   PictureCopier& operator=(const PictureCopier&) = delete;
 
-  // Copies part `src` of the picture into `dst` with the colour and alpha `mod`. A picture with
-  // `pixels` (its own, ARGB8888) is scaled into the pages of small copies, which takes nothing
-  // from the heap. `blend` is an SDL_BlendMode.
+  // What a copy of part `src` of the picture drawn at w x h with the colour and alpha `mod` is
+  // made from: a picture ready to be copied that way, and its part. A picture with `pixels` (its
+  // own, ARGB8888) is scaled into the pages of small copies, which takes nothing from the heap.
+  // `blend` is an SDL_BlendMode.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect part{};
+  };
+  Source source(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src, int w, int h,
+                Colour mod, int blend);
+  // Copies part `src` of the picture into `dst`, at whole pixels of size.
   void copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_Rect& src, const SDL_FRect& dst,
             Colour mod, int blend);
+  // Copies from `from` into `dst` at whole pixels of size, the size it was made for.
+  void copy(const Source& from, const SDL_FRect& dst);
   // Frees everything made from the texture, its twins included, before the texture goes: a
   // later texture may be made at the same address, and what was made from this must not be its.
   void forget(SDL_Texture* texture);
@@ -43,6 +55,7 @@ class PictureCopier {
   SDL_Renderer* renderer_;
   TextureTwins& twins_;
   ScaledCopies small_copies_;
+  TintedCopies tinted_;
   // Texture, source x, y, w, h, then the size drawn at; null where none could be made.
   using ScaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
   std::map<ScaledKey, TexturePtr> scaled_copies_;

@@ -9,8 +9,9 @@
 namespace bonbonia {
 namespace {
 
-// 24 MB of pages at most.
-constexpr size_t kPages = 24;
+// 8 MB of pages at most: a level's particles and shrinking blocks fit in fewer; beyond them the
+// page drawn from longest ago is reused.
+constexpr size_t kPages = 8;
 // Far more than the pages can hold, so that a search finds a free slot soon.
 constexpr size_t kEntries = 1 << 14;
 // Slots looked at for one copy: a copy is kept within this many of where its search starts.

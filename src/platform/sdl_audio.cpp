@@ -50,13 +50,18 @@ bool SdlAudio::open_device() {
   return true;
 }
 
+void SdlAudio::let_go(Sound& s) {
+  Mix_FreeChunk(s.chunk);
+  s.chunk = nullptr;
+  if (s.stream) Mix_FreeMusic(s.stream);
+  s.stream = nullptr;
+}
+
 void SdlAudio::close_device() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [id, s] : sounds_) {
-    Mix_FreeChunk(s.chunk);
-    s.chunk = nullptr;
-  }
+  Mix_HaltMusic();
+  for (auto& [id, s] : sounds_) let_go(s);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,7 +79,7 @@ void SdlAudio::forget(int sound) {
   const auto old = sounds_.find(sound);
   if (old == sounds_.end()) return;
   stop(sound);
-  Mix_FreeChunk(old->second.chunk);
+  let_go(old->second);
   sounds_.erase(old);
 }
 
@@ -119,20 +124,26 @@ void SdlAudio::sound_file_arrived(int sound, std::string path) {
 }
 
 bool SdlAudio::ready(Sound& s) {
-  if (s.chunk || s.file.empty()) return s.chunk != nullptr;
-  // A decoded tune is megabytes: only those still playing (or paused) stay decoded.
+  if (s.chunk || s.stream || s.file.empty()) return s.chunk || s.stream;
+  // A decoded sound can be megabytes, an open stream holds its decoder: only those still playing
+  // (or paused) are kept.
   for (auto& [id, other] : sounds_) {
-    if (!other.file.empty() && other.chunk && channel_of(id) < 0) {
-      Mix_FreeChunk(other.chunk);
-      other.chunk = nullptr;
-    }
+    if (!other.file.empty() && channel_of(id) < 0 && !streaming(id)) let_go(other);
   }
-  s.chunk = Mix_LoadWAV(s.file.c_str());
-  if (!s.chunk) {
+  if (s.music) {
+    s.stream = Mix_LoadMUS(s.file.c_str());
+  } else {
+    s.chunk = Mix_LoadWAV(s.file.c_str());
+  }
+  if (!s.chunk && !s.stream) {
     std::fprintf(stderr, "bonbonia: cannot play %s: %s\n", s.file.c_str(), Mix_GetError());
     s.file.clear();  // said once
   }
-  return s.chunk != nullptr;
+  return s.chunk || s.stream;
+}
+
+bool SdlAudio::streaming(int sound) const {
+  return open_ && streamed_ == sound && Mix_PlayingMusic();
 }
 
 int SdlAudio::channel_of(int sound) const {
@@ -155,9 +166,9 @@ int SdlAudio::pick_channel(bool music, int priority) const {
 }
 
 void SdlAudio::set_volume(int sound, const Sound& s) {
-  if (const int c = channel_of(sound); c >= 0) {
-    Mix_Volume(c, static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)));
-  }
+  const int volume = static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME));
+  if (const int c = channel_of(sound); c >= 0) Mix_Volume(c, volume);
+  if (streaming(sound)) Mix_VolumeMusic(volume);
 }
 
 void SdlAudio::play(int sound, int priority, bool loop) {
@@ -168,6 +179,14 @@ void SdlAudio::play(int sound, int priority, bool loop) {
     return;
   }
   if (it == sounds_.end() || (!open_ && !open_device()) || !ready(it->second)) return;
+  if (it->second.stream) {
+    // One tune at a time; playing one again starts it again.
+    Mix_HaltMusic();
+    streamed_ = sound;
+    Mix_VolumeMusic(static_cast<int>(std::lround(it->second.volume * MIX_MAX_VOLUME)));
+    Mix_PlayMusic(it->second.stream, loop ? -1 : 0);
+    return;
+  }
   // Playing a sound again restarts it where it is.
   int c = channel_of(sound);
   if (c < 0) c = pick_channel(it->second.music, priority);
@@ -186,21 +205,26 @@ SdlAudio::Wish* SdlAudio::wish_of(int sound) {
 void SdlAudio::stop(int sound) {
   if (Wish* wish = wish_of(sound)) *wish = Wish{};
   if (const int c = channel_of(sound); c >= 0) Mix_HaltChannel(c);
+  if (streaming(sound)) Mix_HaltMusic();
 }
 
 void SdlAudio::pause(int sound) {
   if (Wish* wish = wish_of(sound)) wish->paused = wish->play;
   if (const int c = channel_of(sound); c >= 0) Mix_Pause(c);
+  if (streaming(sound)) Mix_PauseMusic();
 }
 
 void SdlAudio::resume(int sound) {
   if (Wish* wish = wish_of(sound)) wish->paused = false;
   if (const int c = channel_of(sound); c >= 0) Mix_Resume(c);
+  if (streaming(sound)) Mix_ResumeMusic();
 }
 
 void SdlAudio::stop_all() {
   for (auto& [id, s] : sounds_) s.wish = Wish{};
-  if (open_) Mix_HaltChannel(-1);
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
 }
 
 void SdlAudio::fade(int sound, double volume, int milliseconds) {
@@ -221,7 +245,7 @@ void SdlAudio::update() {
   const uint64_t now = SDL_GetTicks64();
   if (!open_) return;
   // A paused sound counts as playing: it keeps its place, and its device.
-  if (Mix_Playing(-1) > 0) {
+  if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
     last_heard_ = now;
   } else if (now - last_heard_ >= idle_milliseconds_) {
     close_device();
@@ -239,7 +263,7 @@ void SdlAudio::update() {
 bool SdlAudio::playing(int sound) const {
   const auto it = sounds_.find(sound);
   if (it != sounds_.end() && it->second.coming) return it->second.wish.play;
-  return channel_of(sound) >= 0;
+  return channel_of(sound) >= 0 || streaming(sound);
 }
 
 }  // namespace bonbonia

@@ -8,11 +8,14 @@
 #include "engine/audio.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace bonbonia {
 
 // Sounds and music through SDL_mixer. Each sound plays on at most one channel at a time;
-// music has channels of its own, so effects never cut it off. Without a sound device
+// music has channels of its own, so effects never cut it off. A tune given as a file is not
+// decoded whole (a minute of it is 10 MB) but streamed from its file on SDL_mixer's music
+// stream, one at a time: playing one stops the one before. Without a sound device
 // everything is a silent no-op. The device is open only while something plays (and a little
 // after): an open device keeps threads of SDL's running, mixing silence (a full core on some
 // systems) and watching for devices, and stopping them at exit takes time.
@@ -63,9 +66,10 @@ class SdlAudio final : public Audio {
     int priority = 0;
   };
   struct Sound {
-    std::vector<int16_t> pcm;    // the chunk plays from this buffer (none for a file)
-    std::string file;            // decoded on first play when not empty
-    Mix_Chunk* chunk = nullptr;  // only while the device is open
+    std::vector<int16_t> pcm;     // the chunk plays from this buffer (none for a file)
+    std::string file;             // decoded on first play when not empty
+    Mix_Chunk* chunk = nullptr;   // only while the device is open
+    Mix_Music* stream = nullptr;  // a music file, streamed; only while the device is open
     bool music = false;
     bool coming = false;  // a file not here yet
     Wish wish;            // while coming
@@ -83,6 +87,8 @@ class SdlAudio final : public Audio {
 
   // The channel the sound is on now, or -1.
   int channel_of(int sound) const;
+  // Whether the sound is the one on the music stream now, playing or paused.
+  bool streaming(int sound) const;
   // A channel for a new sound: a free one of its kind, else one playing something of lower
   // priority; -1 when there is none.
   int pick_channel(bool music, int priority) const;
@@ -95,8 +101,10 @@ class SdlAudio final : public Audio {
   void forget(int sound);
   // Makes the chunk of a sound given as PCM.
   void make_chunk(int sound, Sound& s);
-  // Decodes a file sound's chunk if it has none yet; false when there is nothing to play.
+  // Decodes a file sound's chunk, or opens a music file's stream, if it has none yet; false when
+  // there is nothing to play.
   bool ready(Sound& s);
+  static void let_go(Sound& s);
 
   bool available_ = false;  // a device could be opened
   bool open_ = false;       // the device is open now
@@ -104,6 +112,7 @@ class SdlAudio final : public Audio {
   uint64_t last_heard_ = 0;  // SDL ticks when something last played
   std::unordered_map<int, Sound> sounds_;
   std::vector<Channel> channels_;  // music channels first, then effects
+  int streamed_ = -1;              // the sound last put on the music stream
 };
 
 }  // namespace bonbonia

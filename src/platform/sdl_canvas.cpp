@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -71,7 +72,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::string& asset_dir,
       twins_(renderer),
       copier_(renderer, twins_),
       sheets_(renderer, asset_dir + "/art"),
-      turned_(renderer, twins_),
+      turned_(renderer, copier_),
       rectangles_(renderer, twins_),
       text_(renderer, asset_dir, fonts, copier_),
       layer_(renderer, target_format(drawn_on_), kCanvasWidth, kCanvasHeight) {
@@ -80,10 +81,23 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::string& asset_dir,
 
 SdlCanvas::~SdlCanvas() = default;
 
+void SdlCanvas::clip(const PixelRect* area) {
+  clipped_ = area != nullptr;
+  const SDL_Rect r = area ? SDL_Rect{area->x, area->y, area->w, area->h} : SDL_Rect{};
+  SDL_RenderSetClipRect(renderer_, area ? &r : nullptr);
+}
+
 void SdlCanvas::clear(Colour colour) {
   clear_colour_ = colour;
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-  SDL_RenderClear(renderer_);
+  if (!clipped_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // A clear ignores the clip: the clipped part is filled the same way instead.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::read_ahead(std::span<const SpriteSheet* const> sheets) {
@@ -120,6 +134,12 @@ void SdlCanvas::plan_drawing(std::span<const SpriteSheet* const> sheets) {
 }
 
 void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) {
+  const CanvasPoint at{how.x, how.y};
+  sprites(sheet, frame, how, std::span(&at, 1));
+}
+
+void SdlCanvas::sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+                        std::span<const CanvasPoint> at) {
   const double alpha = std::clamp(how.alpha, 0.0, 1.0) * how.tint.a;
   if (alpha < 0.5 || how.xscale == 0 || how.yscale == 0) return;
   const SheetPicture& t = sheets_.picture(sheet);
@@ -132,7 +152,6 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const double sx = std::abs(how.xscale), sy = std::abs(how.yscale);
   const double ox = (how.xscale < 0 ? sheet.width - sheet.origin_x : sheet.origin_x) * sx;
   const double oy = (how.yscale < 0 ? sheet.height - sheet.origin_y : sheet.origin_y) * sy;
-  const SDL_FRect dst = placed(sheet, how.x, how.y, sx, sy, ox, oy);
   const int flip =
       (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
 
@@ -143,7 +162,7 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   const auto alpha8 = static_cast<uint8_t>(alpha + 0.5);
   double angle = how.angle;
   if (angle != 0 && flip == 0) {
-    switch (turned_.draw(sheet, t, frame, how, sx, sy, alpha8)) {
+    switch (turned_.draw(sheet, t, frame, how, sx, sy, alpha8, at)) {
       case TurnedStrips::Drawn::turned:
         return;
       case TurnedStrips::Drawn::round:
@@ -157,16 +176,46 @@ void SdlCanvas::sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& ho
   if (angle == 0 && flip == 0) {
     // The plain copy is much cheaper than the rotating one on the software renderer.
     const double qx = stepped(sx), qy = stepped(sy);
-    copier_.copy(t.texture.get(), t.pixels.get(), src,
-                 placed(sheet, how.x, how.y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy), mod,
-                 blend);
+    const SDL_FRect first =
+        placed(sheet, at[0].x, at[0].y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy);
+    const int w = static_cast<int>(std::lround(first.w)),
+              h = static_cast<int>(std::lround(first.h));
+    if (at.size() > 1 && draw_directly(sheet, t, src, w, h, qx, qy, mod, blend, at)) return;
+    const PictureCopier::Source from =
+        copier_.source(t.texture.get(), t.pixels.get(), src, w, h, mod, blend);
+    for (const CanvasPoint& p : at) {
+      copier_.copy(from, placed(sheet, p.x, p.y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy));
+    }
     return;
   }
   SDL_Texture* drawn = twins_.ready(t.texture.get(), mod, blend, true);
   const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
-  // The canvas turns counter-clockwise, SDL clockwise.
-  SDL_RenderCopyExF(renderer_, drawn, &src, &dst, -angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  for (const CanvasPoint& p : at) {
+    const SDL_FRect dst = placed(sheet, p.x, p.y, sx, sy, ox, oy);
+    // The canvas turns counter-clockwise, SDL clockwise.
+    SDL_RenderCopyExF(renderer_, drawn, &src, &dst, -angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+bool SdlCanvas::draw_directly(const SpriteSheet& sheet, const SheetPicture& picture,
+                              const SDL_Rect& src, int w, int h, double qx, double qy, Colour mod,
+                              int blend, std::span<const CanvasPoint> at) {
+  std::array<SDL_Point, 32> corners;
+  while (!at.empty()) {
+    const size_t n = std::min(at.size(), corners.size());
+    for (size_t i = 0; i < n; ++i) {
+      const SDL_FRect dst =
+          placed(sheet, at[i].x, at[i].y, qx, qy, sheet.origin_x * qx, sheet.origin_y * qy);
+      // Whole pixels as SDL's software renderer places a copy: toward zero.
+      corners[i] = {static_cast<int>(dst.x), static_cast<int>(dst.y)};
+    }
+    if (!direct_.draw(picture.pixels.get(), src, w, h, mod, blend, std::span(corners.data(), n))) {
+      return false;
+    }
+    at = at.subspan(n);
+  }
+  return true;
 }
 
 void SdlCanvas::ready_sizes(const SpriteSheet& sheet, std::span<const SpriteDraw> looks,

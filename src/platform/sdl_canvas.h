@@ -6,6 +6,7 @@
 
 #include "engine/canvas.h"
 #include "engine/font_def.h"
+#include "platform/direct_sprites.h"
 #include "platform/layer_picture.h"
 #include "platform/picture_copier.h"
 #include "platform/rectangles.h"
@@ -52,15 +53,25 @@ class SdlCanvas final : public Canvas {
   bool begin_layer() override { return layer_.begin(); }
   void end_layer() override { layer_.end(); }
   void draw_layer() override { layer_.draw(); }
+  void clip(const PixelRect* area) override;
   void clear(Colour colour) override;
   void sprite(const SpriteSheet& sheet, int frame, const SpriteDraw& how) override;
+  // Finds the picture, its copy at the size and its way of drawing once for all the points.
+  void sprites(const SpriteSheet& sheet, int frame, const SpriteDraw& how,
+               std::span<const CanvasPoint> at) override;
   void rect(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
   void round_rect(double x1, double y1, double x2, double y2, double radius, Colour colour,
                   bool outline) override;
   void text(std::string_view text, double x, double y, const TextStyle& style) override;
+  Box text_area(std::string_view text, double x, double y, const TextStyle& style) override {
+    return text_.area(text, x, y, style);
+  }
   double text_width(int font, std::string_view text) override;
   double text_height(int font, std::string_view text) override;
   bool save_png(const std::string& path) override;
+  // The canvas draws on these pixels in memory (ARGB8888) when the renderer's target is its own:
+  // many copies of one small picture are then blended into them directly.
+  void draw_in_memory(SDL_Surface* pixels) { direct_.draw_on(renderer_, pixels); }
   // The colour of the last clear.
   Colour clear_colour() const { return clear_colour_; }
   // Whether the sheet's picture is held, as a texture or as pixels read for one.
@@ -70,6 +81,11 @@ class SdlCanvas final : public Canvas {
  private:
   // Draws each sheet once, plainly, on what the canvas draws on.
   void plan_drawing(std::span<const SpriteSheet* const> sheets);
+  // Blends the copies at the points straight into the pixels in memory; false when that is not
+  // for here, and nothing was drawn.
+  bool draw_directly(const SpriteSheet& sheet, const SheetPicture& picture, const SDL_Rect& src,
+                     int w, int h, double qx, double qy, Colour mod, int blend,
+                     std::span<const CanvasPoint> at);
 
   SDL_Renderer* renderer_;
   SDL_Texture* drawn_on_;  // what the canvas draws on; null: the window itself
@@ -81,7 +97,9 @@ class SdlCanvas final : public Canvas {
   Rectangles rectangles_;
   SdlText text_;
   LayerPicture layer_;
+  DirectSprites direct_;
   Colour clear_colour_ = kBlack;
+  bool clipped_ = false;
 };
 
 }  // namespace bonbonia

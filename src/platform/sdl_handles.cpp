@@ -20,10 +20,16 @@ void SdlFree::operator()(TTF_Font* font) const {
 DrawingOn::DrawingOn(SDL_Renderer* renderer, SDL_Texture* target)
     : renderer_(renderer),
       before_(SDL_GetRenderTarget(renderer)),
-      ok_(SDL_SetRenderTarget(renderer, target) == 0) {}
+      clipped_(SDL_RenderIsClipEnabled(renderer)) {
+  SDL_RenderGetClipRect(renderer, &clip_);
+  ok_ = SDL_SetRenderTarget(renderer, target) == 0;
+  // Drawn whole: a clip belongs to the target it was set on.
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
 
 DrawingOn::~DrawingOn() {
   SDL_SetRenderTarget(renderer_, before_);
+  SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
 }
 
 }  // namespace bonbonia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <memory>
 
 struct SDL_Renderer;
@@ -20,8 +22,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlFree>;
 
-// The renderer draws on `target` (null: the window) while this lives, then on what it drew on
-// before.
+// The renderer draws on `target` (null: the window) while this lives, unclipped, then on what it
+// drew on before, clipped as it was: SDL forgets a clip when the target changes.
 class DrawingOn {
  public:
   DrawingOn(SDL_Renderer* renderer, SDL_Texture* target);
@@ -35,7 +37,9 @@ class DrawingOn {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* before_;
-  bool ok_;
+  bool clipped_;
+  SDL_Rect clip_{};
+  bool ok_ = false;
 };
 
 }  // namespace bonbonia

@@ -193,6 +193,30 @@ void SdlText::draw(std::string_view text, double x, double y, const TextStyle& s
   }
 }
 
+Box SdlText::area(std::string_view text, double x, double y, const TextStyle& style) {
+  const LoadedFont* f = fonts_.at(style.font);
+  if (!f || text.empty() || style.colour.a == 0 || style.scale <= 0) return {};
+  const double spacing = style.line_spacing > 0 ? style.line_spacing : f->line_skip;
+  const double across = anchor(style.halign);
+  const int wrap = style.wrap_width > 0 ? static_cast<int>(std::lround(style.wrap_width)) : -1;
+  break_lines(*f, text, wrap, lines_);
+  const double top = y - ((lines_.size() - 1) * spacing + f->height) * anchor(style.valign);
+  double left = x, right = x;
+  for (std::string_view line : lines_) {
+    const double w = line_width(*f, line);
+    left = std::min(left, x - w * across);
+    right = std::max(right, x - w * across + w);
+  }
+  // Outlines, and fallback text moved onto a strip's baseline, reach past the layout.
+  const LoadedFont* fallback = f->strip ? fonts_.at(f->def->fallback) : nullptr;
+  const double reach = f->outline + std::abs(f->fallback_dy) + 2 +
+                       (fallback ? std::max(0, fallback->height - f->height) : 0);
+  const double bottom = top + (lines_.size() - 1) * spacing + std::max(f->height, f->line_skip);
+  const double s = style.scale;
+  return Box{x + (left - reach - x) * s, y + (top - reach - y) * s, x + (right + reach - x) * s,
+             y + (bottom + reach - y) * s};
+}
+
 double SdlText::width(int font, std::string_view text) {
   const LoadedFont* f = fonts_.at(font);
   if (!f) return 0;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/box.h"
 #include "engine/canvas.h"
 #include "engine/font_def.h"
 #include "platform/sdl_fonts.h"
@@ -31,6 +32,8 @@ class SdlText {
   SdlText& operator=(const SdlText&) = delete;
 
   void draw(std::string_view text, double x, double y, const TextStyle& style);
+  // What draw() would change, or a little more; nothing when it would draw nothing.
+  Box area(std::string_view text, double x, double y, const TextStyle& style);
   double width(int font, std::string_view text);
   double height(int font, std::string_view text) const;
 

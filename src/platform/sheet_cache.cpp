@@ -40,8 +40,15 @@ std::string SheetCache::path(const SpriteSheet& sheet) const {
 }
 
 SheetCache::Decoded SheetCache::decode_file(const std::string& path) {
-  Decoded decoded{SurfacePtr(IMG_Load(path.c_str())), {}};
-  if (!decoded.pixels) decoded.error = IMG_GetError();
+  SurfacePtr read(IMG_Load(path.c_str()));
+  if (!read) return Decoded{nullptr, IMG_GetError()};
+  Decoded decoded;
+  decoded.opaque =
+      !SDL_ISPIXELFORMAT_ALPHA(read->format->format) && SDL_GetColorKey(read.get(), nullptr) != 0;
+  // In the canvas's own format, converted once here: blending from the PNG's byte order takes
+  // the software renderer's slowest path on every copy.
+  decoded.pixels.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!decoded.pixels) decoded.error = SDL_GetError();
   return decoded;
 }
 
@@ -144,15 +151,14 @@ const SheetPicture& SheetCache::add(const SpriteSheet& sheet, Decoded decoded) {
     p.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
     if (p.texture && pixels->w / std::max(1, sheet.frames) <= kKeptFrame &&
         pixels->h <= kKeptFrame) {
-      p.pixels.reset(SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0));
+      p.pixels = std::move(decoded.pixels);
     }
   }
   if (p.texture) {
     int w = 0;
-    Uint32 format = 0;
-    SDL_QueryTexture(p.texture.get(), &format, nullptr, &w, &p.height);
+    SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &w, &p.height);
     p.frame_width = w / std::max(1, sheet.frames);
-    p.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+    p.opaque = decoded.opaque;
   } else {
     // Logged once: the sheet stays in the cache as "nothing to draw".
     std::fprintf(stderr, "bonbonia: cannot load %s: %s\n", path(sheet).c_str(),

@@ -14,11 +14,11 @@ namespace bonbonia {
 
 // One sheet made a texture, with what drawing it needs to know.
 struct SheetPicture {
-  TexturePtr texture;   // null: the PNG could not be loaded
-  SurfacePtr pixels;    // ARGB8888, kept to scale and turn from when the frames are small
+  TexturePtr texture;   // ARGB8888; null: the PNG could not be loaded
+  SurfacePtr pixels;    // the same, kept to scale and turn from when the frames are small
   int frame_width = 0;  // one frame in texture pixels
   int height = 0;
-  bool opaque = false;  // no alpha channel: copied without blending when fully opaque
+  bool opaque = false;  // no alpha in the file: copied without blending when fully opaque
 };
 
 // The picture sheets the canvas holds: the textures made of them, and the pixels decoded for
@@ -51,8 +51,9 @@ class SheetCache {
   // A sheet's PNG decoded, or why it could not be: SDL keeps the reason on the thread that
   // decoded it.
   struct Decoded {
-    SurfacePtr pixels;
-    std::string error;  // empty when decoded
+    SurfacePtr pixels;    // ARGB8888
+    std::string error;    // empty when decoded
+    bool opaque = false;  // the file has no alpha channel and no transparent colour
   };
   static Decoded decode_file(const std::string& path);
   // Decodes the sheets' PNGs on the calling thread and a few more into `out`.

@@ -4,19 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
 
+#include "platform/picture_copier.h"
 #include "platform/sheet_cache.h"
-#include "platform/texture_twins.h"
 
 namespace bonbonia {
 namespace {
 
 // Pictures up to this size (texture pixels) are turned ahead into a strip of angles.
 constexpr int kLargest = 64;
-// Up to this magnification small pictures are drawn unsmoothed.
-constexpr double kUnsmoothedMagnification = 1.5;
 // Largest channel difference (of 255) between a picture and itself turned for it to count as
 // round, so that it is drawn unturned.
 constexpr int kRoundTolerance = 6;
@@ -35,14 +34,6 @@ int largest_difference(std::span<const uint32_t> a, std::span<const uint32_t> b)
     }
   }
   return largest;
-}
-
-// Nearest or smoothed sampling for a small picture drawn at this magnification.
-void set_sampling(SDL_Texture* texture, double magnification) {
-  // Smoothing a scaled blended copy costs the software renderer a temporary picture and a second
-  // pass each time; near its own size a small picture looks the same unsmoothed.
-  SDL_SetTextureScaleMode(texture, magnification <= kUnsmoothedMagnification ? SDL_ScaleModeNearest
-                                                                             : SDL_ScaleModeLinear);
 }
 
 }  // namespace
@@ -113,14 +104,14 @@ struct TurnedStrips::FramePixels {
 
 TurnedStrips::Strip::~Strip() = default;
 
-TurnedStrips::TurnedStrips(SDL_Renderer* renderer, TextureTwins& twins)
-    : renderer_(renderer), twins_(twins) {}
+TurnedStrips::TurnedStrips(SDL_Renderer* renderer, PictureCopier& copier)
+    : renderer_(renderer), copier_(copier) {}
 
 TurnedStrips::~TurnedStrips() = default;
 
 TurnedStrips::Drawn TurnedStrips::draw(const SpriteSheet& sheet, const SheetPicture& picture,
                                        int frame, const SpriteDraw& how, double sx, double sy,
-                                       uint8_t alpha) {
+                                       uint8_t alpha, std::span<const CanvasPoint> at) {
   if (picture.frame_width > kLargest || picture.height > kLargest) return Drawn::not_here;
   // Scaling then turning is turning a picture stretched to the same aspect, then scaling it
   // evenly: the strip holds the stretched picture, the copy does the even scale.
@@ -128,40 +119,49 @@ TurnedStrips::Drawn TurnedStrips::draw(const SpriteSheet& sheet, const SheetPict
   Strip& turned = strip(sheet, picture, frame, aspect);
   if (turned.steps == 1) return Drawn::round;
   if (!turned.texture) return Drawn::not_here;
-  draw_step(turned, how, sx, alpha);
+  draw_step(turned, how, sx, alpha, at);
   return Drawn::turned;
 }
 
 void TurnedStrips::forget(const SpriteSheet& sheet) {
   std::erase_if(strips_, [&](const auto& entry) {
     if (std::get<0>(entry.first) != &sheet) return false;
-    twins_.forget(entry.second.texture.get());
+    if (entry.second.texture) copier_.forget(entry.second.texture.get());
     return true;
   });
 }
 
-void TurnedStrips::draw_step(Strip& turned, const SpriteDraw& how, double scale, uint8_t alpha) {
+void TurnedStrips::draw_step(Strip& turned, const SpriteDraw& how, double scale, uint8_t alpha,
+                             std::span<const CanvasPoint> at) {
   const double turns = how.angle / 360;
   const int step = static_cast<int>(std::lround((turns - std::floor(turns)) * kSteps)) % kSteps;
+  const int size = turned.size;
   if (!turned.made[step]) {
     // Each step is turned the first time it shows, which spreads the cost over many frames.
-    turned.source->turn_into(turned.ox, turned.oy, turned.aspect, step * 360.0 / kSteps,
-                             turned.size, scratch_);
-    const SDL_Rect at{step * turned.size, 0, turned.size, turned.size};
-    SDL_UpdateTexture(turned.texture.get(), &at, scratch_.data(), turned.size * 4);
+    turned.source->turn_into(turned.ox, turned.oy, turned.aspect, step * 360.0 / kSteps, size,
+                             scratch_);
+    const SDL_Rect in_strip{step * size, 0, size, size};
+    SDL_UpdateTexture(turned.texture.get(), &in_strip, scratch_.data(), size * 4);
+    for (int y = 0; y < size; ++y) {
+      std::memcpy(
+          static_cast<uint8_t*>(turned.pixels->pixels) + y * turned.pixels->pitch + in_strip.x * 4,
+          scratch_.data() + static_cast<size_t>(y) * size, static_cast<size_t>(size) * 4);
+    }
     turned.made[step] = true;
   }
-  const SDL_Rect src{step * turned.size, 0, turned.size, turned.size};
-  const double side = turned.size * turned.texel * scale;
-  const SDL_FRect dst{static_cast<float>(how.x - side / 2), static_cast<float>(how.y - side / 2),
-                      static_cast<float>(side), static_cast<float>(side)};
+  const SDL_Rect src{step * size, 0, size, size};
+  const double side = size * turned.texel * scale;
+  const int drawn = static_cast<int>(std::lround(side));
   // Blended even for an opaque picture: the corners of the turned squares are clear.
-  SDL_Texture* drawn =
-      twins_.ready(turned.texture.get(), Colour{how.tint.r, how.tint.g, how.tint.b, alpha},
-                   how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
-                   std::lround(side) != turned.size);
-  set_sampling(drawn, turned.texel * scale);
-  SDL_RenderCopyF(renderer_, drawn, &src, &dst);
+  const PictureCopier::Source from =
+      copier_.source(turned.texture.get(), turned.pixels.get(), src, drawn, drawn,
+                     Colour{how.tint.r, how.tint.g, how.tint.b, alpha},
+                     how.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  for (const CanvasPoint& p : at) {
+    const SDL_FRect dst{static_cast<float>(p.x - side / 2), static_cast<float>(p.y - side / 2),
+                        static_cast<float>(side), static_cast<float>(side)};
+    copier_.copy(from, dst);
+  }
 }
 
 TurnedStrips::Strip& TurnedStrips::strip(const SpriteSheet& sheet, const SheetPicture& picture,
@@ -191,9 +191,11 @@ TurnedStrips::Strip& TurnedStrips::strip(const SpriteSheet& sheet, const SheetPi
       turned.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, turned.size * kSteps,
                                              turned.size));
+      turned.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, turned.size * kSteps, turned.size, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
     }
   }
-  if (turned.steps > 1 && !turned.texture) turned.steps = 0;
+  if (turned.steps > 1 && (!turned.texture || !turned.pixels)) turned.steps = 0;
   return turned;
 }
 

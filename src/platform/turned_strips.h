@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -13,15 +14,15 @@
 namespace bonbonia {
 
 struct SheetPicture;
-class TextureTwins;
+class PictureCopier;
 
 // Small pictures drawn turned, each frame turned once into a strip of angles: the software
 // renderer's turning copy costs many times a plain one, and allocates on every draw. Owns the
 // strips, each made for one frame of a sheet stretched to one aspect, its steps turned as they
-// are first drawn.
+// are first drawn; a step drawn at another size is copied from a copy of it at that size.
 class TurnedStrips {
  public:
-  TurnedStrips(SDL_Renderer* renderer, TextureTwins& twins);
+  TurnedStrips(SDL_Renderer* renderer, PictureCopier& copier);
   ~TurnedStrips();
   TurnedStrips(const TurnedStrips&) = delete;
   TurnedStrips& operator=(const TurnedStrips&) = delete;
@@ -31,10 +32,11 @@ class TurnedStrips {
     round,    // not drawn: it looks the same turned, so it is to be drawn unturned
     not_here  // not drawn: too large, or no strip could be made; the turning copy must do it
   };
-  // Draws the frame turned by how.angle about its origin, at (how.x, how.y), stretched to the
-  // aspect of the scales `sx` and `sy` (both positive) and scaled evenly by `sx`.
+  // Draws the frame turned by how.angle about its origin at each point, stretched to the aspect
+  // of the scales `sx` and `sy` (both positive) and scaled evenly by `sx`.
   Drawn draw(const SpriteSheet& sheet, const SheetPicture& picture, int frame,
-             const SpriteDraw& how, double sx, double sy, uint8_t alpha);
+             const SpriteDraw& how, double sx, double sy, uint8_t alpha,
+             std::span<const CanvasPoint> at);
   // Frees the strips of the sheet, before its picture goes.
   void forget(const SpriteSheet& sheet);
 
@@ -52,6 +54,7 @@ class TurnedStrips {
     ~Strip();
 
     TexturePtr texture;     // null: round, or could not be made
+    SurfacePtr pixels;      // the same, to scale steps from
     int steps = 0;          // 1: round, drawn unturned; 0: draw with the turning copy
     int size = 0;           // of one square step, texture pixels
     double texel = 1;       // canvas units per texture pixel at scale 1
@@ -65,11 +68,12 @@ class TurnedStrips {
 
   Strip& strip(const SpriteSheet& sheet, const SheetPicture& picture, int frame, int aspect);
   bool looks_round(const Strip& strip);
-  // Draws with the strip's step nearest the angle, scaled evenly by `scale`.
-  void draw_step(Strip& strip, const SpriteDraw& how, double scale, uint8_t alpha);
+  // Draws with the strip's step nearest the angle, scaled evenly by `scale`, at each point.
+  void draw_step(Strip& strip, const SpriteDraw& how, double scale, uint8_t alpha,
+                 std::span<const CanvasPoint> at);
 
   SDL_Renderer* renderer_;
-  TextureTwins& twins_;
+  PictureCopier& copier_;
   std::map<Key, Strip> strips_;
   std::vector<uint32_t> scratch_;  // one turned step
 };

@@ -7,13 +7,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/headless_display.h"
 #include "platform/sdl_canvas.h"
 
 namespace bonbonia {
 namespace {
 
-constexpr int kCanvasWidth = 720;
-constexpr int kCanvasHeight = 1280;
+constexpr int kCanvasWidth = Letterbox::kCanvasWidth;
+constexpr int kCanvasHeight = Letterbox::kCanvasHeight;
 
 // 85% of the desktop's height at the canvas's shape, narrowed if the desktop is too narrow.
 SDL_Point initial_size() {
@@ -129,6 +130,11 @@ bool named(const char* variable) {
   return value && *value;
 }
 
+bool software_chosen() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && std::string_view(driver) == "software";
+}
+
 }  // namespace
 
 bool display_reachable() {
@@ -150,31 +156,26 @@ WindowDisplay::WindowDisplay(const std::string& asset_dir, std::span<const FontD
     at.h = size.y;
   }
   window_ = SDL_CreateWindow("Bonbonia", at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE);
-  if (window_) {
-    SDL_SetWindowMinimumSize(window_, least.x, least.y);
-    set_icon(window_, asset_dir);
-    normal_ = place();
-    if (back && back->maximised) SDL_MaximizeWindow(window_);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!window_) {
+    throw std::runtime_error(std::string("bonbonia: cannot open the window: ") + SDL_GetError());
   }
-  if (!renderer_) {
-    const std::string why = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    throw std::runtime_error("bonbonia: cannot open the window: " + why);
+  SDL_SetWindowMinimumSize(window_, least.x, least.y);
+  set_icon(window_, asset_dir);
+  normal_ = place();
+  if (back && back->maximised) SDL_MaximizeWindow(window_);
+  if (!software_chosen()) open_accelerated(asset_dir, fonts);
+  if (canvas_) return;
+  try {
+    memory_ = std::make_unique<HeadlessDisplay>(asset_dir, fonts);
+  } catch (const std::exception&) {
+    SDL_DestroyWindow(window_);
+    throw;
   }
-  SDL_RendererInfo info;
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  // SDL scales and letterboxes the canvas, and maps mouse and touch positions onto it.
-  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
-  make_frame_picture();
-  canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
-  // Between frames the window is the target: SDL maps touch onto the canvas through it.
-  SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void WindowDisplay::make_frame_picture() {
+void WindowDisplay::open_accelerated(const std::string& asset_dir, std::span<const FontDef> fonts) {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) return;
   // The window's own format, so that the one scaled copy a frame needs is a plain stretch.
   Uint32 format = SDL_GetWindowPixelFormat(window_);
   if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) {
@@ -182,17 +183,28 @@ void WindowDisplay::make_frame_picture() {
   }
   frame_ =
       SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
-  if (frame_ && SDL_SetRenderTarget(renderer_, frame_) != 0) {
-    SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
+  if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    close_accelerated();
+    return;
   }
-  if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, asset_dir, fonts);
+}
+
+void WindowDisplay::close_accelerated() {
+  canvas_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  frame_ = nullptr;
+  renderer_ = nullptr;
+  vsync_ = false;
 }
 
 WindowDisplay::~WindowDisplay() {
-  canvas_.reset();
-  if (frame_) SDL_DestroyTexture(frame_);
-  SDL_DestroyRenderer(renderer_);
+  memory_.reset();
+  close_accelerated();
   SDL_DestroyWindow(window_);
 }
 
@@ -222,12 +234,15 @@ WindowPlace WindowDisplay::place() const {
 }
 
 Canvas& WindowDisplay::canvas() {
-  return *canvas_;
+  return memory_ ? memory_->canvas() : *canvas_;
 }
 
 bool WindowDisplay::poll(std::vector<InputEvent>& out) {
   using Type = InputEvent::Type;
   bool open = true;
+  int window_w = 0, window_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  const Letterbox box = Letterbox::in_window(window_w, window_h);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -255,18 +270,17 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         // Touch arrives below as finger events; SDL's copies of them as mouse events are dropped.
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const double x = box.canvas_x(e.button.x), y = box.canvas_y(e.button.y);
         if (e.button.button == SDL_BUTTON_LEFT) {
-          out.push_back(
-              {down ? Type::press : Type::release, double(e.button.x), double(e.button.y)});
+          out.push_back({down ? Type::press : Type::release, x, y});
         } else if (e.button.button == SDL_BUTTON_RIGHT) {
-          out.push_back({down ? Type::right_press : Type::right_release, double(e.button.x),
-                         double(e.button.y)});
+          out.push_back({down ? Type::right_press : Type::right_release, x, y});
         }
         break;
       }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        out.push_back({Type::move, double(e.motion.x), double(e.motion.y)});
+        out.push_back({Type::move, box.canvas_x(e.motion.x), box.canvas_y(e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -278,9 +292,9 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         } else if (!finger_down_ || e.tfinger.fingerId != finger_) {
           break;
         }
-        // With a logical size set, SDL gives finger positions as fractions of the canvas.
-        const double x = std::clamp(double(e.tfinger.x), 0.0, 1.0) * kCanvasWidth;
-        const double y = std::clamp(double(e.tfinger.y), 0.0, 1.0) * kCanvasHeight;
+        // SDL gives finger positions as fractions of the window.
+        const double x = std::clamp(box.canvas_x(e.tfinger.x * window_w), 0.0, 1.0 * kCanvasWidth);
+        const double y = std::clamp(box.canvas_y(e.tfinger.y * window_h), 0.0, 1.0 * kCanvasHeight);
         const Type type = e.type == SDL_FINGERDOWN ? Type::press
                           : e.type == SDL_FINGERUP ? Type::release
                                                    : Type::move;
@@ -302,22 +316,39 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
   return open;
 }
 
-void WindowDisplay::begin_frame() {
-  drawing_in_frame_ = frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
+void WindowDisplay::present() {
+  ChangedAreas all;
+  all.add_whole();
+  present(all);
 }
 
-void WindowDisplay::present() {
-  if (drawing_in_frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    // The bars beside a canvas of another shape than the window's take the frame's background.
-    const Colour bars = canvas_->clear_colour();
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  }
-  SDL_RenderPresent(renderer_);
-  drawing_in_frame_ = false;
+void WindowDisplay::present(const ChangedAreas& changed) {
+  ChangedAreas all;
+  if (needs_redraw_) all.add_whole();
+  const ChangedAreas& shown = needs_redraw_ ? all : changed;
   needs_redraw_ = false;
+  if (memory_) {
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels) return;
+    const std::span<const SDL_Rect> rects =
+        stretch_.copy(*memory_->surface(), *pixels, shown, memory_->clear_colour());
+    if (!rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+    return;
+  }
+  // The bars beside a canvas of another shape than the window's take the frame's background.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  const Colour bars = canvas_->clear_colour();
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Letterbox box = Letterbox::in_window(w, h);
+  const SDL_Rect at{box.x, box.y, box.w, box.h};
+  SDL_RenderCopy(renderer_, frame_, nullptr, &at);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, frame_);
 }
 
 }  // namespace bonbonia

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/changed_areas.h"
 #include "engine/font_def.h"
 #include "engine/input_event.h"
+#include "platform/canvas_stretch.h"
+#include "platform/letterbox.h"
 #include "platform/pad_reader.h"
 #include "platform/window_place.h"
 
 namespace bonbonia {
 
+class HeadlessDisplay;
 class SdlCanvas;
 
 // Whether a window can be shown: a display is named (DISPLAY or WAYLAND_DISPLAY), or SDL is told
@@ -25,9 +29,12 @@ bool display_reachable();
 
 // A resizable window showing the 720 x 1280 canvas scaled and letterboxed to fit, with mouse
 // and touch turned into pointer events in canvas units, and the keys and game controllers the
-// game reads into key and pad events. The canvas is drawn at its own size into
-// a picture that is scaled to the window once a frame: a software renderer would otherwise scale
-// (and, blending, allocate for) every picture drawn.
+// game reads into key and pad events. The canvas is drawn at its own size into a picture that is
+// scaled to the window as it is shown: a software renderer would otherwise scale (and, blending,
+// allocate for) every picture drawn. With SDL's software renderer (the choice of
+// choose_window_renderer() where GL would run on the CPU) that picture is in memory and only the
+// parts of it a frame changed are scaled into the window's own pixels and shown; an accelerated
+// renderer keeps it in a texture and shows it whole.
 class WindowDisplay {
  public:
   // The smallest window the canvas stays readable in (at half its size); a desktop smaller than
@@ -51,27 +58,33 @@ class WindowDisplay {
 
   // Appends the input that arrived since the last call; false once the window is closed.
   bool poll(std::vector<InputEvent>& out);
-  // What is drawn from now until present() goes into the canvas-sized picture; without it, it
-  // goes straight into the window, each picture scaled on its own.
-  void begin_frame();
-  // Shows what has been drawn.
+  // Shows the canvas as drawn: only the parts `changed` names have changed since the last
+  // present, unless the window needs a redraw, which shows it all.
+  void present(const ChangedAreas& changed);
   void present();
   // The window lost or changed what it shows (shown, uncovered, resized) since the last present,
-  // so the next frame must be presented even if it looks the same as the last.
+  // so the next frame must be drawn and presented whole even if it looks the same as the last.
   bool needs_redraw() const { return needs_redraw_; }
+  // Whether the canvas is drawn by SDL's software renderer into memory.
+  bool drawn_in_memory() const { return memory_ != nullptr; }
   // Where the window stands now, to keep for the next run: while maximised, minimised or full
   // screen, the place it had before.
   WindowPlace place() const;
 
  private:
-  void make_frame_picture();
+  // An accelerated renderer drawing the canvas into a texture; nothing when none can be had.
+  void open_accelerated(const std::string& asset_dir, std::span<const FontDef> fonts);
+  void close_accelerated();
   // The window is neither maximised, minimised nor full screen: its place is its own.
   bool in_a_place_of_its_own() const;
 
   SDL_Window* window_ = nullptr;
+  // Drawn by the software renderer: the canvas in memory, stretched into the window's pixels.
+  std::unique_ptr<HeadlessDisplay> memory_;
+  CanvasStretch stretch_;
+  // Drawn by an accelerated renderer: the canvas in a texture, scaled as it is shown.
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // the canvas at its own size; null: drawn into the window
-  bool drawing_in_frame_ = false;
+  SDL_Texture* frame_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
   bool needs_redraw_ = true;

@@ -95,7 +95,7 @@ bool ScenePictures::before_drawing(const Game& game, Canvas& canvas) {
   loaded_for_ = game.scene_name();
   const bool board = loaded_for_ == kBoardScene;
   if (!board && still_) still_->forget();
-  canvas.start_scene(scene_sprite_sheets(loaded_for_), board);
+  canvas.start_scene(scene_sprite_sheets(loaded_for_), board && still_);
   if (board) {
     // Every block picture, as the cleared ones shrink away.
     const SpriteDraw block;

@@ -8,35 +8,12 @@
 #include <optional>
 
 #include "data/data_fixture.h"
+#include "support/scoped_env.h"
 
 namespace bonbonia::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for the test's life and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(PrefPath, ProgressLivesInTheDataHomeUnderOneFolderOfTheGamesName) {
   TempDir home, data_home;

@@ -208,19 +208,24 @@ TEST_F(PlatformAudio, AComingSoundIsHeardAsLastAskedWhenItArrives) {
     audio.add_coming_sound_file(++sound, true);
     c.ask(audio, sound);
     EXPECT_EQ(audio.playing(sound), c.playing) << "the game sees what it asked for";
-    EXPECT_FALSE(audio.device_open() && Mix_Playing(-1) > 0)
+    EXPECT_FALSE(audio.device_open() && (Mix_Playing(-1) > 0 || Mix_PlayingMusic()))
         << "nothing is heard before the file is there";
     audio.sound_file_arrived(sound, file);
     EXPECT_EQ(audio.playing(sound), c.playing);
     if (!c.playing) continue;
-    const int channel = Mix_Playing(0) ? 0 : 1;
-    EXPECT_EQ(Mix_Paused(channel), c.paused ? 1 : 0);
-    EXPECT_EQ(Mix_Volume(channel, -1), c.volume);
+    // A tune's file is streamed on the music stream, not decoded onto a channel.
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PausedMusic(), c.paused ? 1 : 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.volume);
   }
-  // Arrived, it is a sound like any other.
+  // Arrived, it is a sound like any other; another tune takes the stream from it.
   audio.stop_all();
   audio.play(sound, 10, true);
   EXPECT_TRUE(audio.playing(sound));
+  audio.add_sound_file(sound + 1, file, true);
+  audio.play(sound + 1, 10, true);
+  EXPECT_TRUE(audio.playing(sound + 1));
+  EXPECT_FALSE(audio.playing(sound));
   std::remove(file.c_str());
 }
 

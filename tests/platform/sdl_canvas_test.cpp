@@ -177,6 +177,49 @@ TEST_F(PlatformCanvas, APictureDrawnManyWaysLooksTheSameEachTime) {
   }
 }
 
+// Copies of one look drawn as one (a burst's sparks, blended straight into the picture in memory)
+// look as drawn one by one through the renderer, overlapping, cut by the canvas's edge and by a
+// clip alike: in the same places, their colours within rounding (the renderer's blend rounds
+// down, a few units of 255 where it blends translucent edges twice).
+TEST_F(PlatformCanvas, AlikeCopiesDrawnAsOneLookAsEachDrawnAlone) {
+  HeadlessDisplay alone{dir.path(), {}};
+  const SpriteDraw looks[] = {{},
+                              {.alpha = 0.5},
+                              {.tint = {200, 100, 50, 255}},
+                              {.tint = {0, 0, 100, 255}, .blend = Blend::additive},
+                              {.xscale = 1.7, .yscale = 1.7, .alpha = 0.7}};
+  const CanvasPoint at[] = {{50, 60}, {54, 62}, {52, 66}, {1, 30}, {100, 200}};
+  const PixelRect clip{0, 0, 102, 205};
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    const SpriteDraw& look = looks[i];
+    SCOPED_TRACE(i);
+    for (Canvas* c : {&canvas(), &alone.canvas()}) {
+      c->clear(Colour{100, 0, 0, 255});
+      c->clip(&clip);
+    }
+    canvas().sprites(kProbe, 1, look, at);
+    for (const CanvasPoint& p : at) {
+      SpriteDraw one = look;
+      one.x = p.x;
+      one.y = p.y;
+      alone.canvas().sprite(kProbe, 1, one);
+    }
+    int lit = 0, different = 0;
+    for (int y = 0; y < 220; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const Colour a = pixel_at(picture(), x, y), b = pixel_at(alone.surface(), x, y);
+        lit += !near(a, Colour{100, 0, 0, 255}, 0);
+        if (!near(a, b, 8) && different++ < 3) {
+          ADD_FAILURE() << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b)
+                        << " vs " << int(b.r) << " " << int(b.g) << " " << int(b.b);
+        }
+      }
+    }
+    EXPECT_GT(lit, 150);
+    EXPECT_EQ(different, 0);
+  }
+}
+
 // Sizes readied when a scene starts draw exactly as the ones made when first drawn.
 TEST_F(PlatformCanvas, ReadiedSizesDrawAsSizesMadeOnFirstUse) {
   HeadlessDisplay readied(dir.path(), {});

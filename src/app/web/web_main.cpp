@@ -24,7 +24,8 @@
 #include "core/sprites.h"
 #include "data/saved_progress.h"
 #include "devtools/scenario.h"
-#include "engine/drawn_frame.h"
+#include "engine/changed_areas.h"
+#include "engine/shown_frames.h"
 #include "platform/frame_clock.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_system.h"
@@ -91,11 +92,9 @@ struct WebRun {
   FrameClock clock;
   Scenario scenario{game, &display.canvas()};
   // The frame on screen and the one just drawn, with the still layer they share.
-  StillLayer still;
-  DrawnFrame recorded[2] = {DrawnFrame(display.canvas(), &still),
-                            DrawnFrame(display.canvas(), &still)};
-  int shown = 0;
-  ScenePictures pictures{&still};
+  ShownFrames frames{display.canvas(), /*layer=*/!display.drawn_in_memory()};
+  ChangedAreas changed;
+  ScenePictures pictures{frames.still_layer()};
   MissingPictures missing;
   bool waiting = false;  // for the scene's pictures
   bool later_asked = false;
@@ -133,17 +132,12 @@ bool waiting_for_pictures(WebRun& r) {
 }
 
 void present_if_changed(WebRun& r) {
-  DrawnFrame& drawn = r.recorded[1 - r.shown];
-  r.pictures.before_drawing(r.game, r.display.canvas());
-  r.game.draw(drawn);
-  if (!r.present_every_frame && !r.display.needs_redraw() && drawn.same_as(r.recorded[r.shown])) {
-    return;
-  }
-  r.display.begin_frame();
-  drawn.replay();
-  r.display.present();
+  const bool new_scene = r.pictures.before_drawing(r.game, r.display.canvas());
+  r.game.draw(r.frames.next());
+  const bool whole = new_scene || r.present_every_frame || r.display.needs_redraw();
+  if (!r.frames.draw(whole, r.changed)) return;
+  r.display.present(r.changed);
   if (r.frames_presented++ == 0) mark_first_frame();
-  r.shown = 1 - r.shown;
 }
 
 void run_one_pass() {
