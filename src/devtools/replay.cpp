@@ -279,6 +279,72 @@ void write_recording(const Recording& r, std::ostream& out) {
   out << "end " << r.end_frame << ' ' << hex(r.end_hash) << '\n';
 }
 
+namespace {
+
+// The lines that say how the recorded game was set up; nothing when the line is not one of them.
+std::optional<bool> read_setup_line(const std::string& head, std::istringstream& words,
+                                    Recording& r) {
+  int flag = 0;
+  std::string word;
+  if (head == "version") return static_cast<bool>(words >> r.version);
+  if (head == "seed") return static_cast<bool>(words >> r.seed);
+  if (head == "level") return static_cast<bool>(words >> r.level);
+  if (head == "writable") {
+    if (!(words >> flag)) return false;
+    r.writable = flag != 0;
+    return true;
+  }
+  if (head == "developer") return (words >> r.developer) && (r.developer == 0 || r.developer == 1);
+  if (head == "services") {
+    if (!(words >> word) || (word != "desktop" && word != "recording")) return false;
+    r.desktop_services = word == "desktop";
+    return true;
+  }
+  if (head == "platform") {
+    return (words >> r.platform) &&
+           (r.platform == "other" || r.platform == "ios" || r.platform == "android");
+  }
+  if (head == "ads") {
+    if (!(words >> flag)) return false;
+    r.ads = flag != 0;
+    return true;
+  }
+  if (head == "file") {
+    std::string encoded;
+    if (!(words >> word >> encoded)) return false;
+    std::optional<std::string> bytes = base64_decode(encoded);
+    if (!bytes) return false;
+    r.files.emplace_back(word, std::move(*bytes));
+    return true;
+  }
+  return std::nullopt;
+}
+
+// One line of a replay after its first: false when it cannot be read.
+bool read_line(const std::string& head, std::istringstream& words, Recording& r, bool& ended) {
+  if (const std::optional<bool> setup = read_setup_line(head, words, r)) return *setup;
+  if (head == "at") {
+    RecordedEvent e;
+    if (!(words >> e.frame) || !read_event(words, e)) return false;
+    if (!r.events.empty() && r.events.back().frame > e.frame) return false;
+    r.events.push_back(e);
+    return true;
+  }
+  if (head == "hash") {
+    Checkpoint c;
+    if (!(words >> c.frame) || !read_hash(words, c.hash)) return false;
+    r.checkpoints.push_back(c);
+    return true;
+  }
+  if (head == "end") {
+    ended = (words >> r.end_frame) && read_hash(words, r.end_hash);
+    return ended;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<Recording> read_recording(const std::string& text, std::string& error) {
   std::istringstream in(text);
   std::string line;
@@ -297,52 +363,7 @@ std::optional<Recording> read_recording(const std::string& text, std::string& er
     std::istringstream words(line);
     std::string head;
     if (!(words >> head)) continue;
-    bool ok = true;
-    if (head == "version") {
-      ok = static_cast<bool>(words >> r.version);
-    } else if (head == "seed") {
-      ok = static_cast<bool>(words >> r.seed);
-    } else if (head == "level") {
-      ok = static_cast<bool>(words >> r.level);
-    } else if (head == "writable") {
-      int w = 0;
-      ok = static_cast<bool>(words >> w);
-      r.writable = w != 0;
-    } else if (head == "developer") {
-      ok = (words >> r.developer) && (r.developer == 0 || r.developer == 1);
-    } else if (head == "services") {
-      std::string kind;
-      ok = (words >> kind) && (kind == "desktop" || kind == "recording");
-      r.desktop_services = kind == "desktop";
-    } else if (head == "platform") {
-      ok = (words >> r.platform) &&
-           (r.platform == "other" || r.platform == "ios" || r.platform == "android");
-    } else if (head == "ads") {
-      int a = 0;
-      ok = static_cast<bool>(words >> a);
-      r.ads = a != 0;
-    } else if (head == "file") {
-      std::string name, encoded;
-      ok = static_cast<bool>(words >> name >> encoded);
-      const std::optional<std::string> bytes = ok ? base64_decode(encoded) : std::nullopt;
-      ok = bytes.has_value();
-      if (ok) r.files.emplace_back(name, *bytes);
-    } else if (head == "at") {
-      RecordedEvent e;
-      ok = (words >> e.frame) && read_event(words, e) &&
-           (r.events.empty() || r.events.back().frame <= e.frame);
-      if (ok) r.events.push_back(e);
-    } else if (head == "hash") {
-      Checkpoint c;
-      ok = (words >> c.frame) && read_hash(words, c.hash);
-      if (ok) r.checkpoints.push_back(c);
-    } else if (head == "end") {
-      ok = (words >> r.end_frame) && read_hash(words, r.end_hash);
-      ended = ok;
-    } else {
-      ok = false;
-    }
-    if (!ok) {
+    if (!read_line(head, words, r, ended)) {
       error = "line " + std::to_string(number) + " cannot be read: " + line;
       return std::nullopt;
     }

@@ -135,6 +135,20 @@ bool software_chosen() {
   return driver && std::string_view(driver) == "software";
 }
 
+// Touch arrives as finger events; SDL's copies of them as mouse events are dropped.
+void take_mouse_button(const SDL_MouseButtonEvent& e, const Letterbox& box,
+                       std::vector<InputEvent>& out) {
+  using Type = InputEvent::Type;
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  const double x = box.canvas_x(e.x), y = box.canvas_y(e.y);
+  if (e.button == SDL_BUTTON_LEFT) {
+    out.push_back({down ? Type::press : Type::release, x, y});
+  } else if (e.button == SDL_BUTTON_RIGHT) {
+    out.push_back({down ? Type::right_press : Type::right_release, x, y});
+  }
+}
+
 }  // namespace
 
 bool display_reachable() {
@@ -237,6 +251,37 @@ Canvas& WindowDisplay::canvas() {
   return memory_ ? memory_->canvas() : *canvas_;
 }
 
+void WindowDisplay::take_window_event(Uint8 event, std::vector<InputEvent>& out) {
+  using Type = InputEvent::Type;
+  needs_redraw_ = true;
+  if (in_a_place_of_its_own()) normal_ = place();
+  if (const auto away = sends_away(event)) {
+    out.push_back({.type = *away ? Type::suspend : Type::resume});
+  } else if (event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    out.push_back({.type = Type::focus_lost});
+  }
+}
+
+void WindowDisplay::take_finger(const SDL_TouchFingerEvent& e, const Letterbox& box, int window_w,
+                                int window_h, std::vector<InputEvent>& out) {
+  using Type = InputEvent::Type;
+  // One finger drives the pointer; others are ignored while it is down.
+  if (e.type == SDL_FINGERDOWN && !finger_down_) {
+    finger_down_ = true;
+    finger_ = e.fingerId;
+  } else if (!finger_down_ || e.fingerId != finger_) {
+    return;
+  }
+  // SDL gives finger positions as fractions of the window.
+  const double x = std::clamp(box.canvas_x(e.x * window_w), 0.0, 1.0 * kCanvasWidth);
+  const double y = std::clamp(box.canvas_y(e.y * window_h), 0.0, 1.0 * kCanvasHeight);
+  const Type type = e.type == SDL_FINGERDOWN ? Type::press
+                    : e.type == SDL_FINGERUP ? Type::release
+                                             : Type::move;
+  if (e.type == SDL_FINGERUP) finger_down_ = false;
+  out.push_back({type, x, y});
+}
+
 bool WindowDisplay::poll(std::vector<InputEvent>& out) {
   using Type = InputEvent::Type;
   bool open = true;
@@ -251,13 +296,7 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        needs_redraw_ = true;
-        if (in_a_place_of_its_own()) normal_ = place();
-        if (const auto away = sends_away(e.window.event)) {
-          out.push_back({.type = *away ? Type::suspend : Type::resume});
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          out.push_back({.type = Type::focus_lost});
-        }
+        take_window_event(e.window.event, out);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         out.push_back({.type = Type::suspend});
@@ -266,42 +305,18 @@ bool WindowDisplay::poll(std::vector<InputEvent>& out) {
         out.push_back({.type = Type::resume});
         break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        // Touch arrives below as finger events; SDL's copies of them as mouse events are dropped.
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        const double x = box.canvas_x(e.button.x), y = box.canvas_y(e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          out.push_back({down ? Type::press : Type::release, x, y});
-        } else if (e.button.button == SDL_BUTTON_RIGHT) {
-          out.push_back({down ? Type::right_press : Type::right_release, x, y});
-        }
+      case SDL_MOUSEBUTTONUP:
+        take_mouse_button(e.button, box, out);
         break;
-      }
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         out.push_back({Type::move, box.canvas_x(e.motion.x), box.canvas_y(e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        // One finger drives the pointer; others are ignored while it is down.
-        if (e.type == SDL_FINGERDOWN && !finger_down_) {
-          finger_down_ = true;
-          finger_ = e.tfinger.fingerId;
-        } else if (!finger_down_ || e.tfinger.fingerId != finger_) {
-          break;
-        }
-        // SDL gives finger positions as fractions of the window.
-        const double x = std::clamp(box.canvas_x(e.tfinger.x * window_w), 0.0, 1.0 * kCanvasWidth);
-        const double y = std::clamp(box.canvas_y(e.tfinger.y * window_h), 0.0, 1.0 * kCanvasHeight);
-        const Type type = e.type == SDL_FINGERDOWN ? Type::press
-                          : e.type == SDL_FINGERUP ? Type::release
-                                                   : Type::move;
-        if (e.type == SDL_FINGERUP) finger_down_ = false;
-        out.push_back({type, x, y});
+      case SDL_FINGERMOTION:
+        take_finger(e.tfinger, box, window_w, window_h, out);
         break;
-      }
       case SDL_KEYDOWN:
         if (const InputEvent::Key key = game_key(e.key.keysym.sym);
             key != InputEvent::Key::none && (!e.key.repeat || repeats(key))) {

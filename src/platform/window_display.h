@@ -77,6 +77,10 @@ class WindowDisplay {
   void close_accelerated();
   // The window is neither maximised, minimised nor full screen: its place is its own.
   bool in_a_place_of_its_own() const;
+  // What a window event means to the game: a redraw, a new place, a send-away or return.
+  void take_window_event(Uint8 event, std::vector<InputEvent>& out);
+  void take_finger(const SDL_TouchFingerEvent& e, const Letterbox& box, int window_w, int window_h,
+                   std::vector<InputEvent>& out);
 
   SDL_Window* window_ = nullptr;
   // Drawn by the software renderer: the canvas in memory, stretched into the window's pixels.
