@@ -139,9 +139,10 @@ def figures(panel, lines, where):
         f"{n} ({pct(rate(panel['casual'][n]))})" for n in sorted(others, key=lambda n: rate(panel['casual'][n]))[:5]))
     print("- highest random pass rates outside the tutorials: " + ", ".join(
         f"{n} ({pct(rate(panel['random'][n]))})" for n in sorted(others, key=lambda n: -rate(panel['random'][n]))[:5]))
-    g3 = sum(rate(panel["greedy"][n], "three_star_rate") < 0.2 for n in levels)
-    l3 = sum(rate(panel["lookahead"][n], "three_star_rate") > 0.5 for n in levels)
-    print(f"- 3 stars: greedy under 20 % on {g3} of {len(levels)} levels, lookahead over 50 % on {l3}")
+    greedy_rare = {n for n in levels if rate(panel["greedy"][n], "three_star_rate") < 0.2}
+    lookahead_most = {n for n in levels if rate(panel["lookahead"][n], "three_star_rate") > 0.5}
+    print(f"- 3 stars: greedy under 20 % on {len(greedy_rare)} of {len(levels)} levels, lookahead "
+          f"over 50 % on {len(lookahead_most)}, both on {len(greedy_rare & lookahead_most)}")
     luck = max(levels, key=lambda n: int(panel["lookahead"][n]["lost_luck"]))
     print(f"- most lookahead runs lost to luck: level {luck}, {panel['lookahead'][luck]['lost_luck']} of "
           f"{panel['lookahead'][luck]['runs']}")

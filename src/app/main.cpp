@@ -467,6 +467,7 @@ void add_bot_command(CLI::App& app, BotOptions& b) {
                   "Play with every policy in turn and write POLICY.txt, .csv and .png into this "
                   "folder");
   bot->add_option("--csv", b.csv, "Write the per-level figures as CSV");
+  bot->add_option("--attempts", b.attempts, "Write every attempt as a line of CSV");
   bot->add_option("--chart", b.chart, "Draw pass and 3-star rates per level into a PNG");
   bot->add_flag("--taps", b.taps, "Make each swap by two taps (tap to swap), not a swipe");
   bot->add_option("--record", b.record, "With one level and --runs 1: record it as a replay");

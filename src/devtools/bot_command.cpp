@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -151,18 +152,24 @@ int levels_in_file(const std::string& path) {
 
 namespace {
 
-// One policy's runs of the levels: the table, the city curves and the summary on `out`.
-std::vector<LevelReport> play_set(const BotOptions& o, const GameHooks& hooks,
-                                  const std::string& asset_dir, const std::vector<int>& levels,
-                                  BotPolicy policy, std::ostream& out, std::ostream& err) {
+// One policy's runs of the levels, each attempt and each level's report.
+struct PlayedSet {
+  std::vector<BotResult> attempts;
+  std::vector<LevelReport> reports;
+};
+
+// Plays them and writes the table, the city curves and the summary on `out`.
+PlayedSet play_set(const BotOptions& o, const GameHooks& hooks, const std::string& asset_dir,
+                   const std::vector<int>& levels, BotPolicy policy, std::ostream& out,
+                   std::ostream& err) {
   std::vector<BotJob> jobs;
   for (int level : levels) {
     for (int run = 0; run < o.runs; ++run) jobs.push_back(job_for(o, level, run, policy));
   }
-  const BotRunSet set = run_bot_jobs(hooks, asset_dir, jobs, o.jobs, &err);
-  const std::vector<LevelReport> reports = summarise(set.results);
-  write_table(reports, out);
-  write_city_curves(reports, out);
+  BotRunSet set = run_bot_jobs(hooks, asset_dir, jobs, o.jobs, &err);
+  PlayedSet played{.attempts = {}, .reports = summarise(set.results)};
+  write_table(played.reports, out);
+  write_city_curves(played.reports, out);
   int passed = 0, three = 0;
   for (const BotResult& r : set.results) {
     passed += r.passed;
@@ -179,7 +186,8 @@ std::vector<LevelReport> play_set(const BotOptions& o, const GameHooks& hooks,
                 jobs.empty() ? 0.0 : 100.0 * three / jobs.size(), set.frames, set.wall_seconds,
                 o.jobs, set.cpu_seconds > 0 ? set.frames / set.cpu_seconds : 0.0);
   out << summary;
-  return reports;
+  played.attempts = std::move(set.results);
+  return played;
 }
 
 std::string chart_title(const BotOptions& o, BotPolicy policy) {
@@ -191,12 +199,18 @@ std::string chart_title(const BotOptions& o, BotPolicy policy) {
   return title;
 }
 
+bool write_file(const std::string& path, const std::function<void(std::ostream&)>& write,
+                std::ostream& err) {
+  std::ofstream file(path);
+  write(file);
+  if (!file) err << "bonbonia: cannot write " << path << '\n';
+  return static_cast<bool>(file);
+}
+
 bool write_csv_file(const std::vector<LevelReport>& reports, const std::string& path,
                     std::ostream& err) {
-  std::ofstream csv(path);
-  write_csv(reports, csv);
-  if (!csv) err << "bonbonia: cannot write " << path << '\n';
-  return static_cast<bool>(csv);
+  return write_file(
+      path, [&](std::ostream& out) { write_csv(reports, out); }, err);
 }
 
 bool write_chart_file(const std::vector<LevelReport>& reports, const std::string& title,
@@ -215,11 +229,9 @@ int run_panel(const BotOptions& o, const GameHooks& hooks, const std::string& as
     const std::string base = (fs::path(o.panel) / policy_name(policy)).string();
     std::ostringstream table;
     const std::vector<LevelReport> reports =
-        play_set(o, hooks, asset_dir, levels, policy, table, err);
-    std::ofstream text(base + ".txt");
-    text << table.str();
-    if (!text) {
-      err << "bonbonia: cannot write " << base << ".txt\n";
+        play_set(o, hooks, asset_dir, levels, policy, table, err).reports;
+    if (!write_file(
+            base + ".txt", [&](std::ostream& text) { text << table.str(); }, err)) {
       return 2;
     }
     const std::string& all = table.str();
@@ -232,7 +244,7 @@ int run_panel(const BotOptions& o, const GameHooks& hooks, const std::string& as
 
 // The first output the options name that cannot be written, as an error line; "" when none.
 std::string output_error(const BotOptions& o) {
-  for (const std::string* path : {&o.csv, &o.chart, &o.record}) {
+  for (const std::string* path : {&o.csv, &o.chart, &o.record, &o.attempts}) {
     if (path->empty()) continue;
     const std::string why = unwritable(*path);
     if (!why.empty()) return "cannot write " + *path + ": " + why;
@@ -271,8 +283,10 @@ int run_bot(const BotOptions& o, const GameHooks& hooks, const std::string& asse
     err << "bonbonia: --think and --spread take seconds, 0 or more\n";
     return 2;
   }
-  if (!o.panel.empty() && (!o.csv.empty() || !o.chart.empty() || !o.record.empty())) {
-    err << "bonbonia: --panel writes its own files; it takes no --csv, --chart or --record\n";
+  if (!o.panel.empty() &&
+      (!o.csv.empty() || !o.chart.empty() || !o.record.empty() || !o.attempts.empty())) {
+    err << "bonbonia: --panel writes its own files; it takes no --csv, --chart, --record or "
+           "--attempts\n";
     return 2;
   }
   if (!o.record.empty() && (levels->size() != 1 || o.runs != 1)) {
@@ -285,11 +299,16 @@ int run_bot(const BotOptions& o, const GameHooks& hooks, const std::string& asse
   }
   if (!o.record.empty()) return record_one(o, hooks, asset_dir, levels->front(), *policy, err);
   if (!o.panel.empty()) return run_panel(o, hooks, asset_dir, *levels, out, err, chart);
-  const std::vector<LevelReport> reports =
-      play_set(o, hooks, asset_dir, *levels, *policy, out, err);
-  if (!o.csv.empty() && !write_csv_file(reports, o.csv, err)) return 2;
+  const PlayedSet played = play_set(o, hooks, asset_dir, *levels, *policy, out, err);
+  if (!o.csv.empty() && !write_csv_file(played.reports, o.csv, err)) return 2;
+  if (!o.attempts.empty() &&
+      !write_file(
+          o.attempts, [&](std::ostream& file) { write_attempts_csv(played.attempts, file); },
+          err)) {
+    return 2;
+  }
   if (!o.chart.empty() &&
-      !write_chart_file(reports, chart_title(o, *policy), o.chart, chart, err)) {
+      !write_chart_file(played.reports, chart_title(o, *policy), o.chart, chart, err)) {
     return 2;
   }
   return 0;

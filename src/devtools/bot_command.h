@@ -24,6 +24,7 @@ struct BotOptions {
   std::string csv;               // where the per-level CSV goes; "" none
   std::string chart;             // where the PNG chart goes; "" none
   std::string record;            // with one level and one run: that attempt as a replay
+  std::string attempts;          // where every attempt's line goes as CSV; "" none
   std::optional<double> think;   // seconds before each swipe; none given: 0, or 1 in a panel
   std::optional<double> spread;  // their standard deviation; none given: half the think time
   std::string panel;             // a folder for one table, CSV and chart per policy; "" none

@@ -100,6 +100,17 @@ void write_csv(const std::vector<LevelReport>& levels, std::ostream& out) {
   }
 }
 
+void write_attempts_csv(const std::vector<BotResult>& attempts, std::ostream& out) {
+  out << "level,run,kind,passed,stars,score,target,ended,goals,lesson,luck,moves_left,"
+         "seconds_left,swipes,stuck,frames\n";
+  for (const BotResult& r : attempts) {
+    out << r.level << ',' << r.run << ',' << r.kind << ',' << r.passed << ',' << r.stars << ','
+        << r.score << ',' << r.target << ',' << r.ended << ',' << r.goals << ',' << r.lesson << ','
+        << r.luck << ',' << r.moves_left << ',' << r.seconds_left << ',' << r.swipes << ','
+        << r.stuck << ',' << r.frames << '\n';
+  }
+}
+
 void write_table(const std::vector<LevelReport>& levels, std::ostream& out) {
   out << "level  kind                      runs  pass   95% interval   3-star  stars 0/1/2/3     "
          "target  median (x target)  p90     left  lesson  lost to m/t/b (luck)  frames\n";

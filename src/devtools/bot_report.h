@@ -45,6 +45,8 @@ double quantile(std::vector<double> values, double q);
 std::vector<LevelReport> summarise(const std::vector<BotResult>& results);
 
 void write_csv(const std::vector<LevelReport>& levels, std::ostream& out);
+// Every attempt on a line of its own, in job order: what a tuning step needs beyond the medians.
+void write_attempts_csv(const std::vector<BotResult>& attempts, std::ostream& out);
 void write_table(const std::vector<LevelReport>& levels, std::ostream& out);
 
 // Pass rate and 3-star rate per level as bars, the cities marked; one 720 x 1280 picture.

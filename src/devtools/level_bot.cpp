@@ -93,6 +93,17 @@ class View {
   const Cell& at(int c, int r) const { return cells_[c * down_ + r]; }
   int across() const { return across_; }
   int down() const { return down_; }
+  // What the board shows, cell by cell; a bomb's count is left out, since a refused swap counts
+  // it down and leaves the board as it was.
+  uint64_t looks() const {
+    uint64_t h = 1469598103934665603ULL;
+    for (const Cell& x : cells_) {
+      const uint64_t cell = (x.present ? 1u : 0u) | (x.colour << 1) | (x.special << 4) |
+                            (x.cherry ? 1u << 7 : 0u) | (x.crate ? 1u << 8 : 0u);
+      h = (h ^ cell) * 1099511628211ULL;
+    }
+    return h;
+  }
   int count_colour(int colour) const {
     return count([&](const Cell& x) { return x.colour == colour; });
   }
@@ -720,7 +731,7 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
   result.run = job.run;
   int64_t extra_frames = 0;
   std::vector<Move> refused;
-  int score_at_swipe = -1;
+  uint64_t board_at_swipe = 0;
   player.enter(job.level);
   Game& game = player.game();
   if (player.start()) {
@@ -737,8 +748,9 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
         continue;
       }
       // A swap that came back undone changed nothing; do not try it again on the same board.
-      if (game.state.level_score != score_at_swipe) refused.clear();
+      // A reshuffle changes the board without a point scored, and may make them good again.
       const View view(game, *board);
+      if (view.looks() != board_at_swipe) refused.clear();
       std::vector<Move> moves = scored_moves(view, game.state);
       if (job.policy == BotPolicy::goals) {
         for (Move& m : moves) m.value += goal_value(view, game.state, m);
@@ -782,7 +794,7 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
       }
       thinking = -1;
       refused.push_back(chosen);
-      score_at_swipe = game.state.level_score;
+      board_at_swipe = view.looks();
       ++result.swipes;
     }
   }

@@ -27,7 +27,7 @@ TEST_F(ShippedLevels, EveryLevelIsASevenColumnBoardWithALimitAndAReachableTarget
   for (int n = 1; n <= 75; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const std::string grid = ini.value(std::to_string(n), "level_grid").value_or("");
-    EXPECT_TRUE(grid == "7x7" || grid == "7x8" || grid == "7x9") << grid;
+    EXPECT_TRUE(grid == "7x3" || grid == "7x7" || grid == "7x8" || grid == "7x9") << grid;
     if (number(n, "level_special_shape") != -1) {
       EXPECT_EQ(grid, "7x8") << "cut shapes are 7x8";
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -104,6 +105,24 @@ TEST(LevelBot, EveryPolicyIsTheSameGameForItsSeedAndThinkingTakesFrames) {
   EXPECT_EQ(policy_named("clever"), std::nullopt);
 }
 
+// A three-row board often runs out of moves and is reshuffled without a point scored. The swaps
+// the bot had seen refused before the reshuffle may make lines on the new board; this attempt
+// once waited with them barred until its frames ran out.
+TEST(LevelBot, AReshuffledBoardIsTriedAfresh) {
+  testing::TempDir assets;
+  for (const char* folder : {"art", "fonts", "icons", "music"}) {
+    std::filesystem::create_directory_symlink(std::string(BONBONIA_ASSET_DIR) + "/" + folder,
+                                              assets.path() + "/" + folder);
+  }
+  assets.write("levels.ini",
+               "[1]\nlevel_grid=\"7x3\"\nlevel_moves=\"40\"\nlevel_target_score=\"1000\"\n"
+               "[9999]\ncodec=\"visible\"\n");
+  const BotJob job{.level = 1, .run = 0, .seed = 31, .think = 1, .spread = 0.5};
+  const BotResult r = play_bot_job(game_wiring(), assets.path(), job);
+  EXPECT_EQ(r.stuck, 0);
+  EXPECT_EQ(r.moves_left, 0);
+}
+
 TEST(BotReport, PassRateIntervalsAndQuantiles) {
   const struct {
     int passed, runs;
@@ -176,7 +195,7 @@ TEST(BotCommand, LevelListsAndTheirErrors) {
   EXPECT_EQ(error, "level 76 does not exist: the level file has levels 1 to 75");
 }
 
-TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
+TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsvAndEveryAttemptInItsOwn) {
   testing::TempDir dir;
   const std::string csv = dir.path() + "/bot.csv";
   BotOptions o;
@@ -184,6 +203,7 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   o.runs = 3;
   o.jobs = 2;
   o.csv = csv;
+  o.attempts = dir.path() + "/attempts.csv";
   std::ostringstream out, err;
   ASSERT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 0) << err.str();
   EXPECT_NE(err.str().find("3/3 runs"), std::string::npos);  // the progress bar
@@ -194,6 +214,24 @@ TEST(BotCommand, WorkerProcessesReportEveryRunInTheCsv) {
   std::getline(in, line);
   EXPECT_EQ(header.rfind("level,kind,runs,passed,pass_rate", 0), 0u);
   EXPECT_EQ(line.rfind("1,moves,3,", 0), 0u) << line;
+
+  // One line an attempt, in run order, whichever worker played it; the level's median score is
+  // theirs.
+  std::ifstream attempts(o.attempts);
+  std::getline(attempts, header);
+  EXPECT_EQ(header.rfind("level,run,kind,passed,stars,score,target,", 0), 0u) << header;
+  std::vector<int> scores;
+  std::string attempt;
+  for (int run = 0; std::getline(attempts, attempt); ++run) {
+    EXPECT_EQ(attempt.rfind("1," + std::to_string(run) + ",moves,", 0), 0u) << attempt;
+    std::istringstream fields(attempt);
+    std::string field;
+    for (int i = 0; i < 6; ++i) std::getline(fields, field, ',');
+    scores.push_back(std::stoi(field));
+  }
+  ASSERT_EQ(scores.size(), 3u);
+  std::ranges::sort(scores);
+  EXPECT_NE(line.find("," + std::to_string(scores[1]) + ".0,"), std::string::npos) << line;
 
   o.policy = "clever";
   EXPECT_EQ(run_bot(o, game_wiring(), BONBONIA_ASSET_DIR, out, err, nullptr), 2);
@@ -229,11 +267,9 @@ TEST(BotCommand, OutputsThatCannotBeWrittenFailAtOnce) {
     std::string BotOptions::*path;
     std::string value;
     int runs;
-  } cases[] = {{&BotOptions::csv, missing, 2},
-               {&BotOptions::chart, missing, 2},
-               {&BotOptions::record, missing, 1},
-               {&BotOptions::csv, dir.path(), 2},
-               {&BotOptions::panel, missing, 1}};
+  } cases[] = {{&BotOptions::csv, missing, 2},    {&BotOptions::chart, missing, 2},
+               {&BotOptions::record, missing, 1}, {&BotOptions::attempts, missing, 2},
+               {&BotOptions::csv, dir.path(), 2}, {&BotOptions::panel, missing, 1}};
   for (const auto& c : cases) {
     BotOptions o;
     o.levels = "1";

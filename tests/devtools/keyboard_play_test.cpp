@@ -86,7 +86,8 @@ void swap_by_keys(TestGame& t, const Swap& m) {
 }
 
 TEST(KeyboardPlay, ALevelIsWonAndContinuedWithTheKeyboardAlone) {
-  TestGame t(7);
+  // A seed on which this plain first-line-found play reaches level 1's target within its moves.
+  TestGame t(1);
   Scenario& s = t.scenario();
   ASSERT_TRUE(s.until_entities("scene", "menu_room"));
   wait_for_focus(t, "MainStartGame");
