@@ -717,6 +717,82 @@ uint32_t job_seed(const BotJob& job) {
   return static_cast<uint32_t>(z ^ (z >> 31)) | 1u;
 }
 
+namespace {
+
+// The swaps worth a look on this board, valued by the policy; the watch sees them all.
+std::vector<Move> candidate_moves(const View& view, const GameState& state, BotPolicy policy,
+                                  const std::vector<Move>& refused, Watch& watch) {
+  std::vector<Move> moves = scored_moves(view, state);
+  if (policy == BotPolicy::goals) {
+    for (Move& m : moves) m.value += goal_value(view, state, m);
+  }
+  watch.board(view, state, moves);
+  std::erase_if(moves, [&](const Move& m) {
+    return std::any_of(refused.begin(), refused.end(), [&](const Move& x) {
+      return x.c == m.c && x.r == m.r && x.dc == m.dc && x.dr == m.dr;
+    });
+  });
+  // Blind swaps, last of all, only while the game's own move finder says there is a move.
+  if (state.available_matches <= 0) {
+    std::erase_if(moves, [](const Move& m) { return m.value <= 0; });
+  }
+  return moves;
+}
+
+// Best first; the lookahead values its leading candidates by playing them in copies, and the
+// frames those copies ran are returned.
+int64_t rank_moves(std::vector<Move>& moves, Game& game, const LevelControl& board,
+                   BotPolicy policy, std::mt19937& choices) {
+  const auto better = [](const Move& a, const Move& b) { return a.value > b.value; };
+  // Ties go to chance, so the runs of one level differ as players do.
+  std::shuffle(moves.begin(), moves.end(), choices);
+  std::stable_sort(moves.begin(), moves.end(), better);
+  if (policy != BotPolicy::lookahead || moves.size() < 2) return 0;
+  int64_t frames = 0;
+  const size_t n = std::min<size_t>(moves.size(), kLookaheadCandidates);
+  for (size_t i = 0; i < n; ++i) {
+    const Trial t = try_in_a_copy(game, board, moves[i]);
+    moves[i].value = t.value;
+    frames += t.frames;
+  }
+  std::stable_sort(moves.begin(), moves.begin() + n, better);
+  return frames;
+}
+
+Move chosen_move(const std::vector<Move>& ranked, BotPolicy policy, std::mt19937& choices) {
+  switch (policy) {
+    case BotPolicy::casual:
+      return casual_choice(ranked, choices);
+    case BotPolicy::random:
+      return random_choice(ranked, choices);
+    default:
+      return ranked.front();
+  }
+}
+
+// How the attempt ended, as the game judged it and as the watch saw it.
+void note_the_end(const Game& game, const Watch& watch, BotResult& result) {
+  const GameState& s = game.state;
+  const auto* panel = static_cast<const LvlOver*>(game.scene().first(kind_lvl_over));
+  result.kind = level_kind(s);
+  result.stuck = judged(game) ? 0 : 1;
+  result.passed = panel && panel->failed == 0 ? 1 : 0;
+  if (!result.stuck) {
+    result.ended = s.bomb_exploded ? "bomb" : s.level_time == 0 ? "time" : "moves";
+  }
+  result.goals = !s.bomb_exploded && colour_goals_met(s) &&
+                 s.level_collected_magic_blocks >= s.level_magic_blocks;
+  result.lesson = watch.lesson(s, result.passed, result.ended);
+  result.luck = !result.passed && watch.luck(s);
+  result.stars = result.passed ? panel->number_of_stars : 0;
+  result.score = s.level_score;
+  result.target = s.level_target_score;
+  result.moves_left = s.level_moves >= 0 ? s.level_moves - s.moves : -1;
+  result.seconds_left = s.level_time >= 0 ? s.level_time : -1;
+}
+
+}  // namespace
+
 BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, const BotJob& job,
                        Recording* record) {
   const auto began = std::chrono::steady_clock::now();
@@ -751,41 +827,13 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
       // A reshuffle changes the board without a point scored, and may make them good again.
       const View view(game, *board);
       if (view.looks() != board_at_swipe) refused.clear();
-      std::vector<Move> moves = scored_moves(view, game.state);
-      if (job.policy == BotPolicy::goals) {
-        for (Move& m : moves) m.value += goal_value(view, game.state, m);
-      }
-      watch.board(view, game.state, moves);
-      std::erase_if(moves, [&](const Move& m) {
-        return std::any_of(refused.begin(), refused.end(), [&](const Move& x) {
-          return x.c == m.c && x.r == m.r && x.dc == m.dc && x.dr == m.dr;
-        });
-      });
-      // Blind swaps, last of all, only while the game's own move finder says there is a move.
-      if (game.state.available_matches <= 0) {
-        std::erase_if(moves, [](const Move& m) { return m.value <= 0; });
-      }
+      std::vector<Move> moves = candidate_moves(view, game.state, job.policy, refused, watch);
       if (moves.empty()) {
         player.step();  // the board reshuffles itself when it has no move
         continue;
       }
-      // Ties go to chance, so the runs of one level differ as players do.
-      std::shuffle(moves.begin(), moves.end(), choices);
-      std::stable_sort(moves.begin(), moves.end(),
-                       [](const Move& a, const Move& b) { return a.value > b.value; });
-      if (job.policy == BotPolicy::lookahead && moves.size() > 1) {
-        const size_t n = std::min<size_t>(moves.size(), kLookaheadCandidates);
-        for (size_t i = 0; i < n; ++i) {
-          const Trial t = try_in_a_copy(game, *board, moves[i]);
-          moves[i].value = t.value;
-          extra_frames += t.frames;
-        }
-        std::stable_sort(moves.begin(), moves.begin() + n,
-                         [](const Move& a, const Move& b) { return a.value > b.value; });
-      }
-      const Move chosen = job.policy == BotPolicy::casual   ? casual_choice(moves, choices)
-                          : job.policy == BotPolicy::random ? random_choice(moves, choices)
-                                                            : moves.front();
+      extra_frames += rank_moves(moves, game, *board, job.policy, choices);
+      const Move chosen = chosen_move(moves, job.policy, choices);
       watch.swiped(view, chosen);
       if (job.taps) {
         player.tap_swap(*board, chosen);
@@ -798,23 +846,7 @@ BotResult play_bot_job(const GameHooks& hooks, const std::string& asset_dir, con
       ++result.swipes;
     }
   }
-  const GameState& s = game.state;
-  const auto* panel = static_cast<const LvlOver*>(game.scene().first(kind_lvl_over));
-  result.kind = level_kind(s);
-  result.stuck = judged(game) ? 0 : 1;
-  result.passed = panel && panel->failed == 0 ? 1 : 0;
-  if (!result.stuck) {
-    result.ended = s.bomb_exploded ? "bomb" : s.level_time == 0 ? "time" : "moves";
-  }
-  result.goals = !s.bomb_exploded && colour_goals_met(s) &&
-                 s.level_collected_magic_blocks >= s.level_magic_blocks;
-  result.lesson = watch.lesson(s, result.passed, result.ended);
-  result.luck = !result.passed && watch.luck(s);
-  result.stars = result.passed ? panel->number_of_stars : 0;
-  result.score = s.level_score;
-  result.target = s.level_target_score;
-  result.moves_left = s.level_moves >= 0 ? s.level_moves - s.moves : -1;
-  result.seconds_left = s.level_time >= 0 ? s.level_time : -1;
+  note_the_end(game, watch, result);
   result.frames = player.frames() + extra_frames;
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (record) {
