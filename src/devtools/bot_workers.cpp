@@ -96,71 +96,90 @@ bool parse_result_line(const std::string& line, BotResult& r) {
                            r.ended >> r.lesson >> r.goals >> r.luck >> r.frames >> r.seconds);
 }
 
+namespace {
+
+// One job after another in this process; the lookahead's copies of the game are its children.
+double play_here(const GameHooks& hooks, const std::string& asset_dir,
+                 const std::vector<BotJob>& jobs, BotRunSet& set, ProgressBar& bar) {
+  const double cpu0 = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN);
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    set.results[i] = play_bot_job(hooks, asset_dir, jobs[i]);
+    bar.advance();
+  }
+  return cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN) - cpu0;
+}
+
+// The workers' result lines, each led by its job's index, until the last worker closes the pipe.
+size_t read_results(int fd, const std::vector<BotJob>& jobs, BotRunSet& set, ProgressBar& bar) {
+  std::string pending;
+  size_t received = 0;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      std::istringstream line(pending.substr(0, end));
+      pending.erase(0, end + 1);
+      size_t index = 0;
+      std::string rest;
+      line >> index;
+      std::getline(line, rest);
+      if (index < jobs.size() && parse_result_line(rest, set.results[index])) {
+        ++received;
+        bar.advance();
+      }
+    }
+  }
+  return received;
+}
+
+// The jobs shared out among forked workers, which take the next one as they finish one.
+double play_in_workers(const GameHooks& hooks, const std::string& asset_dir,
+                       const std::vector<BotJob>& jobs, int workers, BotRunSet& set,
+                       ProgressBar& bar) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE,
+                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw std::runtime_error("cannot share the job counter");
+  auto* next = new (shared) std::atomic<size_t>(0);
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("cannot open the workers' pipe");
+  const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
+  std::vector<pid_t> children;
+  for (int w = 0; w < workers; ++w) {
+    const pid_t pid = fork();
+    if (pid < 0) break;
+    if (pid == 0) {
+      close(pipe_fds[0]);
+      work(hooks, asset_dir, jobs, *next, pipe_fds[1]);
+    }
+    children.push_back(pid);
+  }
+  close(pipe_fds[1]);
+  const size_t received = read_results(pipe_fds[0], jobs, set, bar);
+  close(pipe_fds[0]);
+  bool all_well = !children.empty();
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    all_well = all_well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  munmap(shared, sizeof(std::atomic<size_t>));
+  if (!all_well || received != jobs.size()) {
+    throw std::runtime_error("a bot worker failed; " + std::to_string(received) + " of " +
+                             std::to_string(jobs.size()) + " runs came back");
+  }
+  return cpu_seconds(RUSAGE_CHILDREN) - cpu0;
+}
+
+}  // namespace
+
 BotRunSet run_bot_jobs(const GameHooks& hooks, const std::string& asset_dir,
                        const std::vector<BotJob>& jobs, int workers, std::ostream* progress) {
   const auto began = std::chrono::steady_clock::now();
   BotRunSet set;
   set.results.resize(jobs.size());
   ProgressBar bar(progress, jobs.size());
-  if (workers <= 1) {
-    // The lookahead's copies of the game are children of this process.
-    const double cpu0 = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN);
-    for (size_t i = 0; i < jobs.size(); ++i) {
-      set.results[i] = play_bot_job(hooks, asset_dir, jobs[i]);
-      bar.advance();
-    }
-    set.cpu_seconds = cpu_seconds(RUSAGE_SELF) + cpu_seconds(RUSAGE_CHILDREN) - cpu0;
-  } else {
-    void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE,
-                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw std::runtime_error("cannot share the job counter");
-    auto* next = new (shared) std::atomic<size_t>(0);
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) throw std::runtime_error("cannot open the workers' pipe");
-    const double cpu0 = cpu_seconds(RUSAGE_CHILDREN);
-    std::vector<pid_t> children;
-    for (int w = 0; w < workers; ++w) {
-      const pid_t pid = fork();
-      if (pid < 0) break;
-      if (pid == 0) {
-        close(pipe_fds[0]);
-        work(hooks, asset_dir, jobs, *next, pipe_fds[1]);
-      }
-      children.push_back(pid);
-    }
-    close(pipe_fds[1]);
-    std::string pending;
-    size_t received = 0;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        std::istringstream line(pending.substr(0, end));
-        pending.erase(0, end + 1);
-        size_t index = 0;
-        std::string rest;
-        line >> index;
-        std::getline(line, rest);
-        if (index < jobs.size() && parse_result_line(rest, set.results[index])) {
-          ++received;
-          bar.advance();
-        }
-      }
-    }
-    close(pipe_fds[0]);
-    bool all_well = !children.empty();
-    for (pid_t pid : children) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      all_well = all_well && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    munmap(shared, sizeof(std::atomic<size_t>));
-    if (!all_well || received != jobs.size()) {
-      throw std::runtime_error("a bot worker failed; " + std::to_string(received) + " of " +
-                               std::to_string(jobs.size()) + " runs came back");
-    }
-    set.cpu_seconds = cpu_seconds(RUSAGE_CHILDREN) - cpu0;
-  }
+  set.cpu_seconds = workers <= 1 ? play_here(hooks, asset_dir, jobs, set, bar)
+                                 : play_in_workers(hooks, asset_dir, jobs, workers, set, bar);
   for (const BotResult& r : set.results) set.frames += r.frames;
   set.wall_seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
