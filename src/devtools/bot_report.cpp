@@ -129,71 +129,89 @@ void write_table(const std::vector<LevelReport>& levels, std::ostream& out) {
   }
 }
 
-void draw_chart(const std::vector<LevelReport>& levels, const std::string& title, Canvas& canvas) {
-  constexpr double kLeft = 70, kRight = 690, kTop = 110, kBottom = 1230;
-  constexpr Colour kInk{40, 30, 50, 255}, kGrid{200, 190, 205, 255}, kPass{90, 160, 230, 255},
-      kThree{240, 170, 40, 255}, kBand{235, 225, 240, 255}, kWhiteBg{255, 255, 255, 255};
+namespace {
+
+constexpr double kLeft = 70, kRight = 690, kTop = 110, kBottom = 1230;
+constexpr Colour kInk{40, 30, 50, 255}, kGrid{200, 190, 205, 255}, kPass{90, 160, 230, 255},
+    kThree{240, 170, 40, 255}, kBand{235, 225, 240, 255}, kWhiteBg{255, 255, 255, 255};
+
+TextStyle chart_text(HAlign halign) {
+  return {
+      .font = font_small, .colour = kInk, .halign = halign, .valign = VAlign::middle, .scale = 0.6};
+}
+
+// The levels shown, one row each from the top.
+struct ChartRows {
+  int first = 0;
+  double row = 0;
+  double top(int level) const { return kTop + (level - first) * row; }
+};
+
+void draw_title_and_key(const std::string& title, Canvas& canvas) {
   canvas.clear(kWhiteBg);
-  TextStyle heading{.font = font_small, .colour = kInk, .halign = HAlign::centre, .scale = 0.8};
-  canvas.text(title, 360, 20, heading);
-  const TextStyle small{.font = font_small,
-                        .colour = kInk,
-                        .halign = HAlign::right,
-                        .valign = VAlign::middle,
-                        .scale = 0.6};
-  const TextStyle label{.font = font_small, .colour = kInk, .valign = VAlign::middle, .scale = 0.6};
+  canvas.text(title, 360, 20,
+              {.font = font_small, .colour = kInk, .halign = HAlign::centre, .scale = 0.8});
   canvas.rect(80, 72, 100, 88, kPass, false);
-  canvas.text("pass rate", 108, 80, label);
+  canvas.text("pass rate", 108, 80, chart_text(HAlign::left));
   canvas.rect(260, 72, 280, 88, kThree, false);
-  canvas.text("3-star rate", 288, 80, label);
-  if (levels.empty()) return;
-  const int first = levels.front().level, last = levels.back().level;
-  const double row = (kBottom - kTop) / (last - first + 1);
-  auto row_top = [&](int level) { return kTop + (level - first) * row; };
-  // Cities as alternating bands.
-  for (int level = first; level <= last; ++level) {
+  canvas.text("3-star rate", 288, 80, chart_text(HAlign::left));
+}
+
+// Cities as alternating bands, and the tenths of the rate axis.
+void draw_bands_and_grid(const ChartRows& rows, int last, Canvas& canvas) {
+  for (int level = rows.first; level <= last; ++level) {
     if (get_which_city_im_on(level) % 2 == 0) {
-      canvas.rect(kLeft, row_top(level), kRight, row_top(level) + row, kBand, false);
+      canvas.rect(kLeft, rows.top(level), kRight, rows.top(level) + rows.row, kBand, false);
     }
   }
   for (int tenth = 0; tenth <= 10; ++tenth) {
     const double x = kLeft + (kRight - kLeft) * tenth / 10;
     canvas.rect(x, kTop, x + 1, kBottom, kGrid, false);
     if (tenth % 2 == 0) {
-      canvas.text(format("%.0f%%", tenth * 10.0), x, kBottom + 18,
-                  {.font = font_small,
-                   .colour = kInk,
-                   .halign = HAlign::centre,
-                   .valign = VAlign::middle,
-                   .scale = 0.6});
+      canvas.text(format("%.0f%%", tenth * 10.0), x, kBottom + 18, chart_text(HAlign::centre));
     }
   }
+}
+
+void draw_bars(const std::vector<LevelReport>& levels, const ChartRows& rows, Canvas& canvas) {
+  const double row = rows.row;
   for (const LevelReport& l : levels) {
-    const double y = row_top(l.level);
+    const double y = rows.top(l.level);
     const double bar = std::max(1.0, row * 0.8);
     canvas.rect(kLeft, y + row * 0.1, kLeft + (kRight - kLeft) * l.pass_rate, y + row * 0.1 + bar,
                 kPass, false);
     canvas.rect(kLeft, y + row * 0.35, kLeft + (kRight - kLeft) * l.three_star_rate(),
                 y + row * 0.35 + bar * 0.4, kThree, false);
-    if (l.level % 5 == 0 || l.level == first) {
-      canvas.text(format("%.0f", l.level), kLeft - 8, y + row / 2, small);
+    if (l.level % 5 == 0 || l.level == rows.first) {
+      canvas.text(format("%.0f", l.level), kLeft - 8, y + row / 2, chart_text(HAlign::right));
     }
   }
-  // Each city named over its first level shown, on a label of its own.
-  for (int level = first; level <= last; ++level) {
+}
+
+// Each city named over its first level shown, on a label of its own.
+void draw_city_names(const ChartRows& rows, int last, Canvas& canvas) {
+  for (int level = rows.first; level <= last; ++level) {
     const City& c = city(get_which_city_im_on(level));
-    if (level != first && level != c.first) continue;
-    const double y = row_top(level);
+    if (level != rows.first && level != c.first) continue;
+    const double y = rows.top(level);
     canvas.rect(kLeft, y, kRight, y + 2, kInk, false);
     const double w = canvas.text_width(font_small, c.name) * 0.6;
     canvas.round_rect(kRight - w - 14, y + 4, kRight - 4, y + 26, 6, kWhiteBg, false);
-    canvas.text(c.name, kRight - 9, y + 15,
-                {.font = font_small,
-                 .colour = kInk,
-                 .halign = HAlign::right,
-                 .valign = VAlign::middle,
-                 .scale = 0.6});
+    canvas.text(c.name, kRight - 9, y + 15, chart_text(HAlign::right));
   }
+}
+
+}  // namespace
+
+void draw_chart(const std::vector<LevelReport>& levels, const std::string& title, Canvas& canvas) {
+  draw_title_and_key(title, canvas);
+  if (levels.empty()) return;
+  const int last = levels.back().level;
+  const ChartRows rows{.first = levels.front().level,
+                       .row = (kBottom - kTop) / (last - levels.front().level + 1)};
+  draw_bands_and_grid(rows, last, canvas);
+  draw_bars(levels, rows, canvas);
+  draw_city_names(rows, last, canvas);
   canvas.rect(kLeft, kTop, kRight, kBottom, kInk, true);
 }
 
