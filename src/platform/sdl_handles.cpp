@@ -5,6 +5,10 @@
 
 namespace bonbonia {
 
+void SdlFree::operator()(SDL_PixelFormat* format) const {
+  SDL_FreeFormat(format);
+}
+
 void SdlFree::operator()(SDL_Surface* surface) const {
   SDL_FreeSurface(surface);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+struct SDL_PixelFormat;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -13,11 +14,13 @@ namespace bonbonia {
 
 // Frees what SDL and SDL_ttf made, for the owners below.
 struct SdlFree {
+  void operator()(SDL_PixelFormat* format) const;
   void operator()(SDL_Surface* surface) const;
   void operator()(SDL_Texture* texture) const;
   void operator()(TTF_Font* font) const;
 };
 
+using PixelFormatPtr = std::unique_ptr<SDL_PixelFormat, SdlFree>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlFree>;

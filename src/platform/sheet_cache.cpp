@@ -29,7 +29,11 @@ auto on_own_thread(Work work) {
 }  // namespace
 
 SheetCache::SheetCache(SDL_Renderer* renderer, std::string art_dir)
-    : renderer_(renderer), art_dir_(std::move(art_dir)) {}
+    : renderer_(renderer),
+      art_dir_(std::move(art_dir)),
+      formats_{PixelFormatPtr(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)),
+               PixelFormatPtr(SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)),
+               PixelFormatPtr(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888))} {}
 
 SheetCache::~SheetCache() {
   finish_reading();

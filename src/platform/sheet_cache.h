@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -69,6 +70,9 @@ class SheetCache {
 
   SDL_Renderer* renderer_;
   std::string art_dir_;
+  // The pixel formats decoding makes, made before any decoding thread: SDL shares one description
+  // of each among threads (behind a lock of its own that ThreadSanitizer cannot see).
+  std::array<PixelFormatPtr, 3> formats_;
   std::unordered_map<const SpriteSheet*, SheetPicture> sheets_;
   std::unordered_map<const SpriteSheet*, Decoded> read_;  // read ahead, not yet textures
   // Shared with reader_ until it is joined: it reads the first and fills the second.
